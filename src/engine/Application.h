@@ -74,7 +74,9 @@ public:
     void DispatchEvent(const platform::Event& event);
 
 private:
-    void LoopOnce(bool allow_tick, bool& ticked);
+    // One pass of the loop: dispatch, then tick when due or wait for the next due event.
+    // Returns true when a tick fired.
+    bool LoopOnce();
     void DoTimer();
     void Tick();
     void FormKeyDown(uint16_t key, uint16_t shift);
@@ -86,7 +88,6 @@ private:
     bool terminated_ = false;
     uint64_t next_tick_us_ = 0;
     uint64_t tick_count_ = 0;
-    bool display_mode_set_ = false;
 };
 
 // The application object; exists while a TDXApplication lives.

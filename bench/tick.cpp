@@ -1,0 +1,72 @@
+// Runs an idle module with its 2-tick redraw on the real clock and reports how regular the 10 ms tick
+// is and what it costs: mean tick period, p99 lateness against the 10 ms schedule, CPU use.
+// Usage: kalvero-bench-tick [seconds]   (default 10)
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/DXCore.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+class IdleModule : public TGameModule {
+public:
+    void Redraw(bool full) override {
+        if (!full && !dirty) return;
+        dirty = false;
+        DXApplication->Flip();
+    }
+    bool dirty = true;
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const int ticks = static_cast<int>(seconds * 100.0);
+    TDXApplication app(platform::CreateHeadlessPlatform(false), "kalvero-bench-tick");
+    app.SetDisplayMode(640, 480);
+    IdleModule module;
+    module.FActive = true;
+    module.TakeFocus();
+
+    std::vector<uint64_t> stamps;
+    stamps.reserve(static_cast<size_t>(ticks) + 1);
+    TTimer probe(nullptr);
+    probe.FInterval = 0;
+    probe.OnTimer = [&](TTimer*) { stamps.push_back(app.Platform().NowUs()); };
+    probe.SetEnabled(true);
+
+    const double cpu0 = CpuSeconds();
+    const uint64_t wall0 = app.Platform().NowUs();
+    app.RunTicks(ticks);
+    const double wall = static_cast<double>(app.Platform().NowUs() - wall0) / 1e6;
+    const double cpu = CpuSeconds() - cpu0;
+
+    if (stamps.size() < 2) return 1;
+    const double mean_ms =
+        static_cast<double>(stamps.back() - stamps.front()) / 1000.0 / static_cast<double>(stamps.size() - 1);
+    std::vector<double> lateness;
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        const double scheduled = static_cast<double>(stamps.front()) + 10000.0 * static_cast<double>(i);
+        lateness.push_back(std::max(0.0, (static_cast<double>(stamps[i]) - scheduled) / 1000.0));
+    }
+    std::sort(lateness.begin(), lateness.end());
+    const double p99 = lateness[static_cast<size_t>(0.99 * static_cast<double>(lateness.size() - 1))];
+    std::printf("ticks: %zu over %.2f s\n", stamps.size(), wall);
+    std::printf("mean tick period: %.3f ms\n", mean_ms);
+    std::printf("p99 lateness: %.3f ms\n", p99);
+    std::printf("CPU use: %.2f %% of one core\n", 100.0 * cpu / wall);
+    return 0;
+}
