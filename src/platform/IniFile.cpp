@@ -1,0 +1,60 @@
+#include "platform/IniFile.h"
+
+#include <INIReader.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace platform {
+
+IniFile::IniFile(const std::string& path) : reader_(std::make_unique<INIReader>(path)) {}
+IniFile::~IniFile() = default;
+
+bool IniFile::Loaded() const { return reader_->ParseError() == 0; }
+
+std::string IniFile::GetString(const std::string& section, const std::string& key, const std::string& def) const {
+    return reader_->Get(section, key, def);
+}
+
+long IniFile::GetInteger(const std::string& section, const std::string& key, long def) const {
+    const std::string text = reader_->Get(section, key, "");
+    if (text.empty()) return def;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 0);
+    // Only a whole number counts; "12abc", "abc" or an overflow give the default.
+    if (errno != 0 || end == text.c_str() || *end != '\0') return def;
+    return value;
+}
+
+bool IniFile::Has(const std::string& section, const std::string& key) const {
+    return reader_->HasValue(section, key);
+}
+
+std::string ProgramPath() {
+    char path[PATH_MAX] = {0};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+std::string ProgramFolder() {
+    if (const char* home = std::getenv("KALVERO_HOME"); home && *home) {
+        std::string folder = home;
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        return folder;
+    }
+    const std::string path = ProgramPath();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Reading of INI files (Game.ini): sections and keys without regard to case, values as text or integers.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class INIReader;
+
+namespace platform {
+
+class IniFile {
+public:
+    // Parses path; a missing or unreadable file gives an empty set of values (see Loaded).
+    explicit IniFile(const std::string& path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    bool Loaded() const;
+    std::string GetString(const std::string& section, const std::string& key, const std::string& def) const;
+    // The value as a decimal (or 0x hexadecimal) integer; def when missing or not a number.
+    long GetInteger(const std::string& section, const std::string& key, long def) const;
+    bool Has(const std::string& section, const std::string& key) const;
+
+private:
+    std::unique_ptr<INIReader> reader_;
+};
+
+// Full path of the running program file.
+std::string ProgramPath();
+// The program's folder: KALVERO_HOME when set and not empty, otherwise the folder of the program file.
+std::string ProgramFolder();
+bool FileExists(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/IniFile.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlKeys.h"
+
+namespace {
+
+std::string WriteIni(const std::string& text) {
+    const std::string path = ::testing::TempDir() + "/kalvero_ini_test.ini";
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(IniFileTest, IntegersAreWholeNumbersOrTheDefault) {
+    const std::string path = WriteIni(
+        "[Game]\nLocalIndex=7\nNegative=-3\nWord=abc\nTrailing=12abc\nHex=0x10\nEmpty=\n[link]\nport = 6002\n");
+    platform::IniFile ini(path);
+    ASSERT_TRUE(ini.Loaded());
+    struct Case {
+        const char* section;
+        const char* key;
+        long expected;
+    } cases[] = {{"Game", "LocalIndex", 7}, {"game", "localindex", 7}, {"Game", "Negative", -3},
+                 {"Game", "Word", 1},       {"Game", "Trailing", 1},    {"Game", "Hex", 16},
+                 {"Game", "Empty", 1},      {"Game", "Missing", 1},     {"Link", "Port", 6002}};
+    for (const Case& c : cases) EXPECT_EQ(ini.GetInteger(c.section, c.key, 1), c.expected) << c.key;
+    EXPECT_EQ(ini.GetString("Link", "Missing", "dflt"), "dflt");
+    std::remove(path.c_str());
+}
+
+TEST(IniFileTest, MissingFileIsNotLoaded) {
+    platform::IniFile ini("/nonexistent/Game.ini");
+    EXPECT_FALSE(ini.Loaded());
+    EXPECT_EQ(ini.GetInteger("Game", "LocalIndex", 1), 1);
+}
+
+TEST(SdlKeysTest, PanelKeysMapToVirtualKeyCodes) {
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_RETURN), 13);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_ESCAPE), 27);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_LEFT), 37);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_UP), 38);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_RIGHT), 39);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_DOWN), 40);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_0), 48);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_9), 57);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_a), 65);
+    EXPECT_EQ(platform::VirtualKeyFromSdl(SDLK_z), 90);
+    EXPECT_EQ(platform::ShiftFromSdl(KMOD_LALT), platform::ssAlt);
+    EXPECT_EQ(platform::ShiftFromSdl(KMOD_RALT | KMOD_LCTRL), platform::ssAlt | platform::ssCtrl);
+}
+
+}  // namespace
