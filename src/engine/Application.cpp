@@ -98,7 +98,7 @@ void TDXApplication::Tick() {
 void TDXApplication::ProcessMessages() {
     platform_->ProcessIo();
     platform::Event event;
-    while (!terminated_ && platform_->PollEvent(event)) {
+    while (!terminated_ && platform_->NextEvent(event)) {
         DispatchEvent(event);
     }
 }

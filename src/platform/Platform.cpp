@@ -7,6 +7,15 @@
 
 namespace platform {
 
+bool Platform::NextEvent(Event& event) {
+    if (!injected_.empty()) {
+        event = injected_.front();
+        injected_.pop_front();
+        return true;
+    }
+    return PollEvent(event);
+}
+
 int Platform::Watch(WatchedFd watched) {
     const int id = next_watch_id_++;
     watched_.push_back(Entry{id, std::move(watched)});

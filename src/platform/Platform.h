@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,8 +102,15 @@ public:
     virtual void CreateWindow(const std::string& caption) = 0;
     virtual void Minimise() = 0;
 
-    // Takes the next pending event; false when none is pending.
+    // Takes the next pending event of the window system; false when none is pending.
     virtual bool PollEvent(Event& event) = 0;
+    // Queues an event as if it had come from the window system (key scripts, tests); injected
+    // events are dispatched before the window system's own.
+    void InjectEvent(const Event& event) { injected_.push_back(event); }
+    void InjectKey(uint16_t key, uint16_t shift = 0) { InjectEvent(Event{EventKind::KeyDown, key, shift}); }
+    size_t PendingInjected() const { return injected_.size(); }
+    // Takes the next injected event, else the next window-system event.
+    bool NextEvent(Event& event);
 
     // Monotonic time in microseconds.
     virtual uint64_t NowUs() = 0;
@@ -135,6 +143,7 @@ private:
         WatchedFd watched;
     };
     std::vector<Entry> watched_;
+    std::deque<Event> injected_;
     int next_watch_id_ = 1;
 };
 

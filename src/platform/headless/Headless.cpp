@@ -142,23 +142,10 @@ void HeadlessDisplay::SaveFrame(const std::string& path) const {
 HeadlessPlatform::HeadlessPlatform(bool manual_clock)
     : manual_(manual_clock), real_origin_us_(SteadyUs()), audio_([this] { return NowUs(); }) {}
 
-bool HeadlessPlatform::PollEvent(Event& event) {
-    if (events_.empty()) return false;
-    event = events_.front();
-    events_.pop_front();
-    return true;
-}
-
-void HeadlessPlatform::InjectKey(uint16_t key, uint16_t shift) {
-    events_.push_back(Event{EventKind::KeyDown, key, shift});
-}
-
-void HeadlessPlatform::InjectEvent(const Event& event) { events_.push_back(event); }
-
 uint64_t HeadlessPlatform::NowUs() { return manual_ ? manual_now_us_ : SteadyUs() - real_origin_us_; }
 
 void HeadlessPlatform::WaitUntil(uint64_t deadline_us) {
-    if (!events_.empty()) return;
+    if (PendingInjected() > 0) return;
     if (manual_) {
         if (PollWatched(0)) return;
         if (deadline_us > manual_now_us_) manual_now_us_ = deadline_us;
@@ -169,7 +156,7 @@ void HeadlessPlatform::WaitUntil(uint64_t deadline_us) {
 }
 
 void HeadlessPlatform::WaitForIo(uint64_t deadline_us) {
-    if (!events_.empty()) return;
+    if (PendingInjected() > 0) return;
     if (manual_) {
         if (PollWatched(static_cast<int64_t>(io_grace_ms_) * 1000)) return;
         if (deadline_us > manual_now_us_) manual_now_us_ = deadline_us;

@@ -6,7 +6,6 @@
 #include <SDL_surface.h>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,11 +108,8 @@ public:
     void Minimise() override { ++minimise_count_; }
     int MinimiseCount() const { return minimise_count_; }
 
-    bool PollEvent(Event& event) override;
-    // Queues a key-down event, as if the key had been pressed.
-    void InjectKey(uint16_t key, uint16_t shift = 0);
-    void InjectEvent(const Event& event);
-    size_t PendingEvents() const { return events_.size(); }
+    // Headless has no window system: every event is an injected one.
+    bool PollEvent(Event&) override { return false; }
 
     uint64_t NowUs() override;
     void WaitUntil(uint64_t deadline_us) override;
@@ -134,7 +130,6 @@ private:
     int io_grace_ms_ = 200;
     std::string caption_;
     int minimise_count_ = 0;
-    std::deque<Event> events_;
     std::vector<RecordedMessageBox> boxes_;
     HeadlessDisplay display_;
     HeadlessAudio audio_;

@@ -161,6 +161,7 @@ public:
     // descriptors in short slices and looks at SDL's queue between them.
     void WaitUntil(uint64_t deadline_us) override {
         for (;;) {
+            if (PendingInjected() > 0) return;
             SDL_PumpEvents();
             if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
             const uint64_t now = NowUs();
