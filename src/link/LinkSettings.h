@@ -1,0 +1,40 @@
+// Settings of the controller link, read from section "Link" of Game.ini. Every key is optional; the
+// defaults are the values the terminal and the controller emulator use unless told otherwise.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace link {
+
+// Constants of the datagram checksum and scramble; both ends of the link must use the same.
+struct TLinkConstants {
+    uint16_t checksum_addend = 0x01D3;  // added with every byte to the running sum
+    uint16_t checksum_mask = 0xA5C3;    // XORed onto the final sum
+    uint8_t scramble_a = 0x3D;          // per-byte addend A
+    uint8_t scramble_c = 0x6B;          // per-position multiplier C
+};
+
+// Which UDP port a datagram is sent to.
+enum class TDestinationPort {
+    Random,  // a port drawn at random for every datagram (the controller listens on every port)
+    Header,  // the port written in the datagram's header (a controller that listens on one port)
+};
+
+struct TLinkSettings {
+    // Where discovery sends its hello; the controller's answer then fixes the address and port.
+    std::string controller_address = "255.255.255.255";
+    uint16_t controller_port = 6002;
+    TLinkConstants constants;
+    TDestinationPort destination_port = TDestinationPort::Random;
+};
+
+// Reads section "Link" of the INI file at path (keys ControllerAddress, ControllerPort,
+// ChecksumAddend, ChecksumMask, ScrambleA, ScrambleC, DestinationPort; names without regard to
+// case; numbers decimal or 0x-hexadecimal). A missing file, section or key keeps the default.
+// Raises EGameError naming the key and the accepted values when a value is not valid.
+TLinkSettings ReadLinkSettings(const std::string& ini_path);
+// The same for INI text held in memory.
+TLinkSettings ParseLinkSettings(const std::string& ini_text);
+
+}  // namespace link
