@@ -37,7 +37,7 @@ void CopyReply(const uint8_t* from, size_t size, uint8_t* to, size_t capacity) {
 
 }  // namespace
 
-TIOManager::TIOManager(TGameModule* owner, bool strict, const link::TLinkSettings& settings)
+TIOManager::TIOManager(TGameModule* owner, bool strict, const udplink::TLinkSettings& settings)
     : TDXObject(owner), FStrict(strict), settings_(settings) {
     DXApplication->OnClose = [this] { SayGoodbye(); };
     FConnectionFailed = false;
@@ -256,13 +256,15 @@ bool TIOManager::Dequeue(TQueuedMessage& message) {
 }
 
 void TIOManager::SendQueued(const TQueuedMessage& message) {
-    std::vector<uint8_t> payload;
     const bool addressed = message.Type == mtWriteMemory || message.Type == 18;
+    const size_t prefix = addressed ? 2 : 0;
+    const auto length = static_cast<size_t>(std::clamp<int32_t>(message.Length, 0, chunk_bytes));
+    std::vector<uint8_t> payload(prefix + length);
     if (addressed) {
-        payload.push_back(static_cast<uint8_t>(message.Address));
-        payload.push_back(static_cast<uint8_t>(message.Address >> 8));
+        payload[0] = static_cast<uint8_t>(message.Address);
+        payload[1] = static_cast<uint8_t>(message.Address >> 8);
     }
-    payload.insert(payload.end(), message.Data, message.Data + message.Length);
+    if (length > 0) std::memcpy(payload.data() + prefix, message.Data, length);
     FPacket->SendMessage(static_cast<uint16_t>(message.Type), payload, false, 0);
 }
 

@@ -63,7 +63,7 @@ public:
     // system), then discovers the controller at settings.controller_address:controller_port.
     // strict: link failures end the program (always true in the terminal). Needs DXApplication.
     // Raises platform::SocketError when the socket cannot be opened or a send fails.
-    TIOManager(TGameModule* owner, bool strict, const link::TLinkSettings& settings = {});
+    TIOManager(TGameModule* owner, bool strict, const udplink::TLinkSettings& settings = {});
     ~TIOManager() override;
 
     // Registers the terminal: local_index 1..25 (above 25 raises "LocalIndex must be less or
@@ -152,7 +152,7 @@ private:
     void MemoryWriteFailed();
     void Disable();
 
-    link::TLinkSettings settings_;
+    udplink::TLinkSettings settings_;
     int watch_id_ = 0;
     // Discovery: the source of the answer that acknowledged the hello.
     bool discovering_ = false;

@@ -1,23 +1,21 @@
 #include "link/LinkSettings.h"
 
-#include <ini.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <strings.h>
 
+#include <cerrno>
+#include <cstdlib>
+
 #include "engine/Errors.h"
+#include "platform/IniFile.h"
 #include "platform/UdpSocket.h"
 
-namespace link {
+namespace udplink {
 
 namespace {
 
-std::string Trimmed(const char* value) {
-    std::string s(value);
+constexpr const char* section = "Link";
+
+std::string Trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(" \t");
@@ -39,60 +37,47 @@ unsigned long Number(const char* key, const std::string& value, unsigned long mi
     return n;
 }
 
-struct Reader {
-    TLinkSettings settings;
-    std::string error;
-};
-
-int OnValue(void* user, const char* section, const char* name, const char* raw) {
-    auto* reader = static_cast<Reader*>(user);
-    if (strcasecmp(section, "Link") != 0) return 1;
-    const std::string value = Trimmed(raw);
-    TLinkSettings& s = reader->settings;
-    try {
-        if (strcasecmp(name, "ControllerAddress") == 0) {
-            if (!platform::IsIpv4Address(value)) Invalid(name, value, "a dotted IPv4 address");
-            s.controller_address = value;
-        } else if (strcasecmp(name, "ControllerPort") == 0) {
-            s.controller_port = static_cast<uint16_t>(Number(name, value, 1, 65535));
-        } else if (strcasecmp(name, "ChecksumAddend") == 0) {
-            s.constants.checksum_addend = static_cast<uint16_t>(Number(name, value, 0, 0xFFFF));
-        } else if (strcasecmp(name, "ChecksumMask") == 0) {
-            s.constants.checksum_mask = static_cast<uint16_t>(Number(name, value, 0, 0xFFFF));
-        } else if (strcasecmp(name, "ScrambleA") == 0) {
-            s.constants.scramble_a = static_cast<uint8_t>(Number(name, value, 0, 0xFF));
-        } else if (strcasecmp(name, "ScrambleC") == 0) {
-            s.constants.scramble_c = static_cast<uint8_t>(Number(name, value, 0, 0xFF));
-        } else if (strcasecmp(name, "DestinationPort") == 0) {
-            if (strcasecmp(value.c_str(), "random") == 0) {
-                s.destination_port = TDestinationPort::Random;
-            } else if (strcasecmp(value.c_str(), "header") == 0) {
-                s.destination_port = TDestinationPort::Header;
-            } else {
-                Invalid(name, value, "random or header");
-            }
-        }
-    } catch (const EGameError& e) {
-        if (reader->error.empty()) reader->error = e.what();
-    }
-    return 1;
+// Calls read(value) when the key is present.
+template <class F>
+void IfPresent(const platform::IniFile& ini, const char* key, F read) {
+    if (ini.Has(section, key)) read(Trimmed(ini.GetString(section, key, "")));
 }
 
 }  // namespace
 
-TLinkSettings ParseLinkSettings(const std::string& ini_text) {
-    Reader reader;
-    ini_parse_string(ini_text.c_str(), OnValue, &reader);
-    if (!reader.error.empty()) throw EGameError(reader.error);
-    return reader.settings;
+TLinkSettings ReadLinkSettings(const platform::IniFile& ini) {
+    TLinkSettings s;
+    IfPresent(ini, "ControllerAddress", [&](const std::string& v) {
+        if (!platform::IsIpv4Address(v)) Invalid("ControllerAddress", v, "a dotted IPv4 address");
+        s.controller_address = v;
+    });
+    IfPresent(ini, "ControllerPort", [&](const std::string& v) {
+        s.controller_port = static_cast<uint16_t>(Number("ControllerPort", v, 1, 65535));
+    });
+    IfPresent(ini, "ChecksumAddend", [&](const std::string& v) {
+        s.constants.checksum_addend = static_cast<uint16_t>(Number("ChecksumAddend", v, 0, 0xFFFF));
+    });
+    IfPresent(ini, "ChecksumMask", [&](const std::string& v) {
+        s.constants.checksum_mask = static_cast<uint16_t>(Number("ChecksumMask", v, 0, 0xFFFF));
+    });
+    IfPresent(ini, "ScrambleA", [&](const std::string& v) {
+        s.constants.scramble_a = static_cast<uint8_t>(Number("ScrambleA", v, 0, 0xFF));
+    });
+    IfPresent(ini, "ScrambleC", [&](const std::string& v) {
+        s.constants.scramble_c = static_cast<uint8_t>(Number("ScrambleC", v, 0, 0xFF));
+    });
+    IfPresent(ini, "DestinationPort", [&](const std::string& v) {
+        if (strcasecmp(v.c_str(), "random") == 0) {
+            s.destination_port = TDestinationPort::Random;
+        } else if (strcasecmp(v.c_str(), "header") == 0) {
+            s.destination_port = TDestinationPort::Header;
+        } else {
+            Invalid("DestinationPort", v, "random or header");
+        }
+    });
+    return s;
 }
 
-TLinkSettings ReadLinkSettings(const std::string& ini_path) {
-    std::ifstream in(ini_path, std::ios::binary);
-    if (!in) return TLinkSettings{};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLinkSettings(text.str());
-}
+TLinkSettings ReadLinkSettings(const std::string& ini_path) { return ReadLinkSettings(platform::IniFile(ini_path)); }
 
-}  // namespace link
+}  // namespace udplink

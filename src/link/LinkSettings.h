@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
-namespace link {
+namespace platform {
+class IniFile;
+}
+
+namespace udplink {
 
 // Constants of the datagram checksum and scramble; both ends of the link must use the same.
 struct TLinkConstants {
@@ -34,7 +38,7 @@ struct TLinkSettings {
 // case; numbers decimal or 0x-hexadecimal). A missing file, section or key keeps the default.
 // Raises EGameError naming the key and the accepted values when a value is not valid.
 TLinkSettings ReadLinkSettings(const std::string& ini_path);
-// The same for INI text held in memory.
-TLinkSettings ParseLinkSettings(const std::string& ini_text);
+// The same from an INI file already read (the shell reads Game.ini once).
+TLinkSettings ReadLinkSettings(const platform::IniFile& ini);
 
-}  // namespace link
+}  // namespace udplink

@@ -7,7 +7,7 @@
 
 #include "engine/Errors.h"
 
-namespace link {
+namespace udplink {
 
 uint16_t PacketChecksum(const uint8_t* data, size_t size, const TLinkConstants& c) {
     uint16_t sum = 0;
@@ -121,9 +121,9 @@ uint32_t TLinkRandom::Draw(uint32_t n) {
     return static_cast<uint32_t>(((z >> 32) * static_cast<uint64_t>(n)) >> 32);
 }
 
-}  // namespace link
+}  // namespace udplink
 
-TUDPPacket::TUDPPacket(bool raise_send_errors, const link::TLinkSettings& settings, std::function<uint64_t()> now_us)
+TUDPPacket::TUDPPacket(bool raise_send_errors, const udplink::TLinkSettings& settings, std::function<uint64_t()> now_us)
     : FRaiseSendErrors(raise_send_errors), settings_(settings), now_us_(std::move(now_us)) {}
 
 uint64_t TUDPPacket::Now() const {
@@ -138,9 +138,9 @@ void TUDPPacket::Open(const std::string& local_address) {
 }
 
 void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq) {
-    if (payload.size() > link::max_payload) {
+    if (payload.size() > udplink::max_payload) {
         throw ERangeError("message payload of " + std::to_string(payload.size()) + " bytes is longer than " +
-                          std::to_string(link::max_payload));
+                          std::to_string(udplink::max_payload));
     }
     if (!is_reply) {
         FTries = 0;
@@ -150,7 +150,7 @@ void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload,
 }
 
 void TUDPPacket::BuildPacket(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq) {
-    link::TPacketHeader header;
+    udplink::TPacketHeader header;
     header.type = type;
     header.is_reply = is_reply;
     if (is_reply) {
@@ -164,14 +164,14 @@ void TUDPPacket::BuildPacket(uint16_t type, const std::vector<uint8_t>& payload,
     header.attempt = static_cast<uint8_t>(FTries);
     header.port = static_cast<uint16_t>(FAddresseePort & 0xFFFF);
     const uint16_t key = static_cast<uint16_t>(random_.Draw(65535) + 1);
-    link::BuildDatagram(FOutPacket, header, payload.data(), payload.size(), key, settings_.constants);
+    udplink::BuildDatagram(FOutPacket, header, payload.data(), payload.size(), key, settings_.constants);
 }
 
 void TUDPPacket::Transmit(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq) {
     if (!FEnabled) return;
     BuildPacket(type, payload, is_reply, reply_seq);
     // Port 0 cannot be sent to, so a random destination port is drawn from 1..65534.
-    const uint16_t port = settings_.destination_port == link::TDestinationPort::Random
+    const uint16_t port = settings_.destination_port == udplink::TDestinationPort::Random
                               ? static_cast<uint16_t>(random_.Draw(65534) + 1)
                               : static_cast<uint16_t>(FAddresseePort & 0xFFFF);
     try {
@@ -245,16 +245,16 @@ void TUDPPacket::ParsePacket(const uint8_t* data, size_t size, const std::string
         return;
     }
     FInPacket.assign(data, data + size);
-    link::TPacketHeader header;
-    const link::TDecodeResult result = link::DecodeDatagram(FInPacket.data(), FInPacket.size(),
+    udplink::TPacketHeader header;
+    const udplink::TDecodeResult result = udplink::DecodeDatagram(FInPacket.data(), FInPacket.size(),
                                                             static_cast<uint16_t>(FLocalPort), settings_.constants,
                                                             header);
-    if (result != link::TDecodeResult::Ok) {
+    if (result != udplink::TDecodeResult::Ok) {
         ++FInvalidDropped;
         FInPacket.clear();
         return;
     }
-    const std::vector<uint8_t> payload(FInPacket.begin() + link::header_size, FInPacket.end());
+    const std::vector<uint8_t> payload(FInPacket.begin() + udplink::header_size, FInPacket.end());
     FInPacket.clear();
     if (header.is_reply && header.seq == FLastSeq) {
         FRetryTimer.FEnabled = false;

@@ -16,7 +16,7 @@
 #include "link/LinkSettings.h"
 #include "platform/UdpSocket.h"
 
-namespace link {
+namespace udplink {
 
 constexpr size_t header_size = 12;
 constexpr size_t max_payload = 65535;
@@ -63,7 +63,7 @@ private:
     uint64_t state_;
 };
 
-}  // namespace link
+}  // namespace udplink
 
 enum TLinkState : uint8_t {
     psIdle = 0,
@@ -88,7 +88,7 @@ public:
     // raise_send_errors: socket errors while sending reach the caller (else they are swallowed and
     // the request runs into its timeout). now_us: the clock of the retry timer (a steady clock when
     // empty). The socket is created at Open.
-    TUDPPacket(bool raise_send_errors, const link::TLinkSettings& settings = {},
+    TUDPPacket(bool raise_send_errors, const udplink::TLinkSettings& settings = {},
                std::function<uint64_t()> now_us = {});
     TUDPPacket(const TUDPPacket&) = delete;
     TUDPPacket& operator=(const TUDPPacket&) = delete;
@@ -156,8 +156,8 @@ private:
     void RestartRetryTimer();
     uint64_t Now() const;
 
-    link::TLinkSettings settings_;
-    link::TLinkRandom random_;
+    udplink::TLinkSettings settings_;
+    udplink::TLinkRandom random_;
     std::function<uint64_t()> now_us_;
     platform::Datagram received_;
 };
