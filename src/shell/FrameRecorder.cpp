@@ -1,0 +1,37 @@
+#include "shell/FrameRecorder.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "engine/Application.h"
+#include "engine/Errors.h"
+#include "platform/headless/Headless.h"
+
+namespace shell {
+
+FrameRecorder::FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks)
+    : display_(display), folder_(std::move(folder)) {
+    if (every_ticks < 1) throw EGameError("frames are saved every 1 or more ticks");
+    mkdir(folder_.c_str(), 0755);
+    struct stat st {};
+    if (stat(folder_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        throw EGameError("frame folder \"" + folder_ + "\" not usable");
+    }
+    timer_ = std::make_unique<TTimer>(nullptr);
+    timer_->FInterval = every_ticks;
+    timer_->OnTimer = [this](TTimer*) {
+        if (display_.PresentCount() == last_present_) return;
+        last_present_ = display_.PresentCount();
+        char name[64];
+        std::snprintf(name, sizeof(name), "/frame-%08llu.png",
+                      static_cast<unsigned long long>(DXApplication->TickCount()));
+        display_.SaveFrame(folder_ + name);
+        ++saved_;
+    };
+    timer_->SetEnabled(true);
+}
+
+FrameRecorder::~FrameRecorder() = default;
+
+}  // namespace shell

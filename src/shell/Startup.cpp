@@ -1,0 +1,42 @@
+#include "shell/Startup.h"
+
+#include "engine/Errors.h"
+#include "platform/IniFile.h"
+
+namespace shell {
+
+std::string GameIniPath(const std::string& folder) {
+    std::string base = folder;
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/Game.ini";
+}
+
+int ReadLocalIndex(const std::string& ini_path) {
+    if (!platform::FileExists(ini_path)) throw EGameError("file \"" + ini_path + "\" not found !");
+    platform::IniFile ini(ini_path);
+    const long value = ini.GetInteger("Game", "LocalIndex", 1);
+    if (value < 1) throw EGameError("LocalIndex=" + std::to_string(value) + ", must be > 0");
+    // Anything beyond the controller's range is refused by the IO manager's registration.
+    return value > 1000000 ? 1000000 : static_cast<int>(value);
+}
+
+std::string VersionBanner(const std::vector<BannerEntry>& games) {
+    std::string text = "Kalvero v2.0\r\r";
+    for (size_t i = 0; i < games.size(); ++i) {
+        text += "    " + games[i].file_name + "  v" + games[i].version;
+        if (i + 1 < games.size()) text += "\r";
+    }
+    return text;
+}
+
+std::string LocateArchive(const std::string& program_folder, const std::string& file_name) {
+    if (file_name.find('/') != std::string::npos) return platform::FileExists(file_name) ? file_name : "";
+    std::string in_program = program_folder;
+    if (!in_program.empty() && in_program.back() != '/') in_program += '/';
+    in_program += file_name;
+    if (platform::FileExists(in_program)) return in_program;
+    if (platform::FileExists(file_name)) return file_name;
+    return "";
+}
+
+}  // namespace shell

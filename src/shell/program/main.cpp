@@ -1,0 +1,71 @@
+// The terminal program.
+//
+//   kalvero [version] [--window] [--headless [--frames DIR --every N] [--keys FILE]]
+//
+// A first argument of exactly "version" shows the version banner once the first game is up.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DXCore.h"
+#include "platform/IniFile.h"
+#include "platform/headless/Headless.h"
+#include "shell/FrameRecorder.h"
+#include "shell/KeyScript.h"
+
+int main(int argc, char** argv) {
+    const bool show_version = argc > 1 && std::string(argv[1]) == "version";
+
+    CLI::App cli{"Kalvero, a multi-game video slot terminal"};
+    bool window = false, headless = false;
+    std::string frames_dir, keys_file;
+    int every = 100;
+    cli.add_flag("--window", window, "start in a window instead of full screen (Alt+Enter switches)");
+    cli.add_flag("--headless", headless, "run without a display (real clock, no sound)");
+    cli.add_option("--frames", frames_dir, "headless: save the picture into DIR as PNG files");
+    cli.add_option("--every", every, "headless: with --frames, save every N ticks (10 ms each)")->check(CLI::PositiveNumber);
+    cli.add_option("--keys", keys_file, "play a script of key presses (lines \"<tick> <key>\")");
+    cli.allow_extras();
+    try {
+        cli.parse(show_version ? argc - 1 : argc, show_version ? argv + 1 : argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (!frames_dir.empty() && !headless) {
+        std::fprintf(stderr, "kalvero: --frames needs --headless\n");
+        return 2;
+    }
+
+    std::unique_ptr<platform::Platform> platform;
+    platform::HeadlessDisplay* headless_display = nullptr;
+    try {
+        if (headless) {
+            auto h = platform::CreateHeadlessPlatform(false);
+            headless_display = &h->Screen();
+            platform = std::move(h);
+        } else {
+            platform = platform::CreateSdlPlatform(!window);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Critical error: %s (without a display, start with --headless)\n", e.what());
+        return 1;
+    }
+
+    TDXApplication app(std::move(platform), platform::ProgramPath());
+    std::unique_ptr<shell::FrameRecorder> recorder;
+    std::unique_ptr<shell::KeyScriptPlayer> script;
+    GuardCritical([&] {
+        UseArchive = true;
+        if (headless_display && !frames_dir.empty()) {
+            recorder = std::make_unique<shell::FrameRecorder>(*headless_display, frames_dir, every);
+        }
+        if (!keys_file.empty()) script = std::make_unique<shell::KeyScriptPlayer>(shell::LoadKeyScript(keys_file));
+        app.SetDisplayMode(640, 480);
+        if (show_version) app.Platform().MessageBox("Kalvero", "Kalvero v2.0\r\r");
+    });
+    app.Run();
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/Errors.h"
+#include "shell/KeyScript.h"
+#include "shell/Startup.h"
+
+namespace {
+
+std::string TempFolder() {
+    std::string dir = ::testing::TempDir() + "kalvero_startup";
+    std::string cmd = "mkdir -p '" + dir + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return dir;
+}
+
+std::string MessageOf(const std::string& ini_path) {
+    try {
+        shell::ReadLocalIndex(ini_path);
+    } catch (const EGameError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(StartupTest, LocalIndexRulesAndMessages) {
+    const std::string dir = TempFolder();
+    const std::string ini = shell::GameIniPath(dir);
+    EXPECT_EQ(ini, dir + "/Game.ini");
+    EXPECT_EQ(shell::GameIniPath("/"), "/Game.ini");
+
+    std::remove(ini.c_str());
+    EXPECT_EQ(MessageOf(ini), "file \"" + ini + "\" not found !");
+
+    struct Case {
+        const char* text;
+        int index;             // expected value when accepted
+        const char* message;   // expected message when refused
+    } cases[] = {
+        {"[Game]\nLocalIndex=3\n", 3, ""},
+        {"[Game]\nLocalIndex=0\n", 0, "LocalIndex=0, must be > 0"},
+        {"[Game]\nLocalIndex=-3\n", 0, "LocalIndex=-3, must be > 0"},
+        {"[Game]\nLocalIndex=abc\n", 1, ""},
+        {"[Game]\n", 1, ""},
+        {"[Other]\nLocalIndex=9\n", 1, ""},
+        {"[Game]\nLocalIndex=26\n", 26, ""},  // the controller link refuses it, not the core
+    };
+    for (const Case& c : cases) {
+        std::ofstream(ini) << c.text;
+        if (*c.message) {
+            EXPECT_EQ(MessageOf(ini), c.message) << c.text;
+        } else {
+            EXPECT_EQ(shell::ReadLocalIndex(ini), c.index) << c.text;
+        }
+    }
+    std::remove(ini.c_str());
+}
+
+TEST(StartupTest, BannerLinesEndInALoneCarriageReturn) {
+    EXPECT_EQ(shell::VersionBanner({{"Kolvat.dat", "2.0"}, {"Yaskul.dat", "1.0"}}),
+              "Kalvero v2.0\r\r    Kolvat.dat  v2.0\r    Yaskul.dat  v1.0");
+    EXPECT_EQ(shell::VersionBanner({{"Yaskul.dat", "1.0"}}), "Kalvero v2.0\r\r    Yaskul.dat  v1.0");
+}
+
+TEST(StartupTest, ArchivesAreFoundInTheProgramFolderFirst) {
+    const std::string dir = TempFolder();
+    std::ofstream(dir + "/Kolvat.dat") << "x";
+    EXPECT_EQ(shell::LocateArchive(dir, "Kolvat.dat"), dir + "/Kolvat.dat");
+    EXPECT_EQ(shell::LocateArchive(dir, "Pomaro.dat"), "");
+    std::remove((dir + "/Kolvat.dat").c_str());
+}
+
+TEST(KeyScriptTest, ParsesNamesModifiersAndCodes) {
+    const auto keys = shell::ParseKeyScript(
+        "# a session\n\n300 Escape\n100 down\n150 Alt+Enter   # full screen\n200 ctrl+shift+j\n250 65\n120 F1\n");
+    ASSERT_EQ(keys.size(), 6u);
+    struct Expect {
+        uint64_t tick;
+        uint16_t key, shift;
+    } expected[] = {{100, 40, 0}, {120, 112, 0}, {150, 13, 2}, {200, 'J', 5}, {250, 65, 0}, {300, 27, 0}};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].tick, expected[i].tick) << i;
+        EXPECT_EQ(keys[i].key, expected[i].key) << i;
+        EXPECT_EQ(keys[i].shift, expected[i].shift) << i;
+    }
+}
+
+TEST(KeyScriptTest, FaultsNameTheirLine) {
+    const char* bad[] = {"10\n", "x Down\n", "10 Sideways\n", "10 Hyper+Down\n", "10 Down Up\n"};
+    for (const char* text : bad) {
+        try {
+            shell::ParseKeyScript(std::string("# ok\n") + text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const EGameError& e) {
+            EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
