@@ -9,6 +9,24 @@
 
 TDXApplication* DXApplication = nullptr;
 
+namespace {
+// Every error that nothing handles ends the program through the critical-error path, never through
+// the runtime's abort.
+[[noreturn]] void UnhandledError() {
+    std::string message = "unknown error";
+    if (const std::exception_ptr error = std::current_exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            message = e.what();
+        } catch (...) {
+        }
+    }
+    CriticalError(message);
+    std::_Exit(1);
+}
+}  // namespace
+
 TDXApplication::TDXApplication(std::unique_ptr<platform::Platform> platform, const std::string& caption)
     : platform_(std::move(platform)) {
     if (!platform_) throw EGameError("application created without a platform");
@@ -17,6 +35,7 @@ TDXApplication::TDXApplication(std::unique_ptr<platform::Platform> platform, con
         std::exit(code);
     };
     DXApplication = this;
+    std::set_terminate(UnhandledError);
     FHalted = false;
     next_tick_us_ = platform_->NowUs() + tick_us;
     platform_->CreateWindow(caption);
