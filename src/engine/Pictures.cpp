@@ -1,0 +1,87 @@
+#include "engine/Pictures.h"
+
+#include <SDL_image.h>
+#include <SDL_rwops.h>
+#include <SDL_surface.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/Errors.h"
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+namespace {
+constexpr uint32_t kFormat = SDL_PIXELFORMAT_XRGB8888;
+
+// Locks a surface for direct pixel access where SDL requires it.
+class Locked {
+public:
+    explicit Locked(SDL_Surface* s) : s_(s), locked_(SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0) {}
+    ~Locked() {
+        if (locked_) SDL_UnlockSurface(s_);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SDL_Surface* s_;
+    bool locked_;
+};
+
+uint8_t* Row(SDL_Surface* s, int y) { return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch; }
+}  // namespace
+
+TSurfacePtr DecodeBmp(const std::vector<uint8_t>& bytes, const std::string& what) {
+    if (bytes.size() > INT_MAX) throw EGameError(what + ": picture file too large");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) throw EGameError(what + ": " + SDL_GetError());
+    // The BMP reader of the image library also takes run-length encoded files.
+    TSurfacePtr decoded(IMG_LoadBMP_RW(rw));
+    SDL_RWclose(rw);
+    if (!decoded) throw EGameError(what + ": " + IMG_GetError());
+    if (decoded->format->format == kFormat) return decoded;
+    TSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
+    if (!converted) throw EGameError(what + ": " + SDL_GetError());
+    return converted;
+}
+
+TSurfacePtr NewPicture(int width, int height) {
+    TSurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    if (!s) throw EGameError(std::string("Cannot create a picture: ") + SDL_GetError());
+    return s;
+}
+
+TSurfacePtr CopyRows(SDL_Surface* picture, int first_row, int rows) {
+    TSurfacePtr out = NewPicture(picture->w, rows);
+    Locked a(picture), b(out.get());
+    const size_t row_bytes = static_cast<size_t>(picture->w) * 4;
+    for (int y = 0; y < rows; ++y) std::memcpy(Row(out.get(), y), Row(picture, first_row + y), row_bytes);
+    return out;
+}
+
+void DrawPicture(SDL_Surface* target, int x, int y, SDL_Surface* picture, bool keyed, uint32_t key_pixel) {
+    if (target == nullptr || picture == nullptr) return;
+    // Clip in 64 bits so positions far off the screen cannot overflow.
+    const int64_t x0 = std::max<int64_t>(0, x), y0 = std::max<int64_t>(0, y);
+    const int64_t x1 = std::min<int64_t>(target->w, static_cast<int64_t>(x) + picture->w);
+    const int64_t y1 = std::min<int64_t>(target->h, static_cast<int64_t>(y) + picture->h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int w = static_cast<int>(x1 - x0);
+    const int sx = static_cast<int>(x0 - x), sy = static_cast<int>(y0 - y);
+    Locked a(target), b(picture);
+    const uint32_t key = key_pixel & 0xFFFFFF;
+    for (int row = 0; row < static_cast<int>(y1 - y0); ++row) {
+        auto* dst = reinterpret_cast<uint32_t*>(Row(target, static_cast<int>(y0) + row)) + x0;
+        const auto* src = reinterpret_cast<const uint32_t*>(Row(picture, sy + row)) + sx;
+        if (!keyed) {
+            std::memcpy(dst, src, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        for (int i = 0; i < w; ++i) {
+            const uint32_t p = src[i];
+            dst[i] = ((p & 0xFFFFFF) == key) ? dst[i] : p;
+        }
+    }
+}

@@ -1,0 +1,288 @@
+#include "pack/Pack.h"
+
+#include <SDL_audio.h>
+#include <SDL_rwops.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "engine/Pictures.h"
+
+namespace fs = std::filesystem;
+
+namespace pack {
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+std::string Key(const std::string& type, const std::string& name) { return Upper(type) + '\0' + Upper(name); }
+
+bool IsIndex(const TResourceArchive::Resource& r) { return Upper(r.type) == kIndexType && Upper(r.name) == kIndexName; }
+
+// The asset paths the archive's index lists, in its order (empty without an index).
+std::vector<std::string> IndexLines(const TResourceArchive& archive) {
+    std::vector<std::string> lines;
+    const TResourceArchive::Resource* index = archive.Find(kIndexType, kIndexName);
+    if (index == nullptr) return lines;
+    const std::vector<uint8_t> text = archive.ReadStoredAll(*index);
+    std::string line;
+    for (const uint8_t c : text) {
+        if (c == '\n') {
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Empty when an index path is safe to create below a folder: relative, no empty, "." or ".."
+// component, no "/" inside a component, no control characters.
+std::string UnsafePathReason(const std::string& path) {
+    if (path.empty()) return "empty path";
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '/') return "forbidden character";
+    }
+    size_t begin = 0;
+    while (true) {
+        const size_t end = path.find('\\', begin);
+        const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (part.empty() || part == "." || part == "..") return "empty, \".\" or \"..\" component";
+        if (end == std::string::npos) return {};
+        begin = end + 1;
+    }
+}
+
+fs::path ToFsPath(const std::string& asset_path) {
+    fs::path p;
+    size_t begin = 0;
+    while (true) {
+        const size_t end = asset_path.find('\\', begin);
+        p /= asset_path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (end == std::string::npos) return p;
+        begin = end + 1;
+    }
+}
+
+// A flat file name for a resource the index does not name: the name with its "_ext" ending
+// turned back into ".ext", anything that could leave the folder replaced.
+std::string FallbackFileName(const TResourceArchive::Resource& r) {
+    std::string name = r.name;
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\') c = '_';
+    }
+    const std::string suffix = "_" + Upper(r.type);
+    if (name.size() > suffix.size() && Upper(name.substr(name.size() - suffix.size())) == suffix) {
+        name[name.size() - suffix.size()] = '.';
+    } else {
+        std::string ext = r.type;
+        for (char& c : ext) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\') c = '_';
+        }
+        name += "." + ext;
+    }
+    if (name == "." || name == "..") name = "_" + name;
+    return name;
+}
+
+// Index paths by resource key, for the lines that are safe and whose resource exists.
+std::map<std::string, std::string> IndexedPaths(const TResourceArchive& archive) {
+    std::map<std::string, std::string> paths;
+    for (const std::string& line : IndexLines(archive)) {
+        if (!UnsafePathReason(line).empty()) continue;
+        const TResourceId id = AssetToResource(line);
+        if (archive.Find(id.ResType, id.ResName) == nullptr) continue;
+        paths.emplace(Key(id.ResType, id.ResName), line);
+    }
+    return paths;
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw PackError("cannot read \"" + path.string() + "\"");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw PackError("cannot read \"" + path.string() + "\"");
+    return bytes;
+}
+
+}  // namespace
+
+AssetKind KindOfType(const std::string& res_type) {
+    const std::string t = Upper(res_type);
+    if (t == "BMP") return AssetKind::Picture;
+    if (t == "WAV") return AssetKind::Sound;
+    return AssetKind::Other;
+}
+
+std::string CheckAsset(AssetKind kind, const std::vector<uint8_t>& bytes) {
+    if (kind == AssetKind::Picture) {
+        try {
+            DecodeBmp(bytes, "picture");
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    }
+    if (kind == AssetKind::Sound) {
+        if (bytes.size() > INT_MAX) return "sound file too large";
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) {
+            return std::string("sound: ") + SDL_GetError();
+        }
+        SDL_FreeWAV(samples);
+        return {};
+    }
+    return "not a picture or sound";
+}
+
+std::unique_ptr<TResourceArchive> OpenForTool(const std::string& path) {
+    try {
+        return TResourceArchive::Open(path);
+    } catch (const EArchiveError& e) {
+        throw PackError(e.what());
+    }
+}
+
+std::vector<ListedEntry> ListArchive(const TResourceArchive& archive) {
+    const std::map<std::string, std::string> paths = IndexedPaths(archive);
+    std::vector<ListedEntry> out;
+    for (const TResourceArchive::Resource& r : archive.Resources()) {
+        if (IsIndex(r)) continue;
+        ListedEntry e{r.type, r.name, {}, r.language, r.size};
+        const auto it = paths.find(Key(r.type, r.name));
+        // Only the first resource under a type and name is the one readers find.
+        if (it != paths.end() && archive.Find(r.type, r.name) == &r) e.asset_path = it->second;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::vector<uint8_t> ReadAssetBytes(const TResourceArchive& archive, const TResourceArchive::Resource& res) {
+    try {
+        std::vector<uint8_t> bytes = archive.ReadStoredAll(res);
+        archive_transform::DecodeBytes(bytes.data(), bytes.size(), 0);
+        return bytes;
+    } catch (const EArchiveError& e) {
+        throw PackError(e.what());
+    }
+}
+
+size_t AddFolder(ArchiveWriter& writer, const std::string& folder, std::ostream& log) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw PackError("\"" + folder + "\" is not a folder");
+    std::vector<fs::path> files;
+    fs::recursive_directory_iterator it(folder, ec), end;
+    if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
+    for (; it != end; it.increment(ec)) {
+        if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    }
+    if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
+    std::sort(files.begin(), files.end());
+    size_t added = 0;
+    for (const fs::path& file : files) {
+        const fs::path rel = file.lexically_relative(folder);
+        const AssetKind kind = KindOfType(rel.extension().string().substr(rel.extension().empty() ? 0 : 1));
+        if (kind == AssetKind::Other) {
+            log << "skipped " << rel.string() << " (not a .bmp or .wav file)\n";
+            continue;
+        }
+        std::string asset_path;
+        for (const fs::path& part : rel) {
+            const std::string s = part.string();
+            if (s.find('\\') != std::string::npos) {
+                throw PackError("\"" + rel.string() + "\": a backslash in a file name cannot be an asset path");
+            }
+            if (!asset_path.empty()) asset_path += '\\';
+            asset_path += s;
+        }
+        std::vector<uint8_t> bytes = ReadFile(file);
+        const std::string problem = CheckAsset(kind, bytes);
+        if (!problem.empty()) throw PackError("\"" + rel.string() + "\" does not decode: " + problem);
+        writer.Add(asset_path, std::move(bytes));
+        ++added;
+    }
+    return added;
+}
+
+size_t ExtractArchive(const TResourceArchive& archive, const std::string& folder, std::ostream& log) {
+    const std::map<std::string, std::string> paths = IndexedPaths(archive);
+    std::set<std::string> written;
+    size_t count = 0;
+    for (const TResourceArchive::Resource& r : archive.Resources()) {
+        if (IsIndex(r)) continue;
+        if (KindOfType(r.type) == AssetKind::Other) {
+            log << "skipped " << r.type << "/" << r.name << " (not a picture or sound)\n";
+            continue;
+        }
+        if (archive.Find(r.type, r.name) != &r) {
+            log << "skipped " << r.type << "/" << r.name << " (shadowed by an earlier resource of that name)\n";
+            continue;
+        }
+        const auto it = paths.find(Key(r.type, r.name));
+        const fs::path rel = it != paths.end() ? ToFsPath(it->second) : fs::path(FallbackFileName(r));
+        if (!written.insert(Upper(rel.string())).second) {
+            throw PackError("two resources extract to \"" + rel.string() + "\"");
+        }
+        const fs::path out = fs::path(folder) / rel;
+        std::error_code ec;
+        fs::create_directories(out.parent_path(), ec);
+        if (ec) throw PackError("cannot create \"" + out.parent_path().string() + "\": " + ec.message());
+        const std::vector<uint8_t> bytes = ReadAssetBytes(archive, r);
+        std::ofstream file(out, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        if (!file) throw PackError("cannot write \"" + out.string() + "\"");
+        ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> VerifyArchive(const TResourceArchive& archive) {
+    std::vector<std::string> problems;
+    for (const std::string& line : IndexLines(archive)) {
+        const std::string unsafe = UnsafePathReason(line);
+        if (!unsafe.empty()) {
+            problems.push_back("index line \"" + line + "\": " + unsafe);
+            continue;
+        }
+        const TResourceId id = AssetToResource(line);
+        if (archive.Find(id.ResType, id.ResName) == nullptr) {
+            problems.push_back("index names \"" + line + "\" but there is no resource " + id.ResType + "/" +
+                               id.ResName);
+        }
+    }
+    for (const TResourceArchive::Resource& r : archive.Resources()) {
+        if (IsIndex(r)) continue;
+        const AssetKind kind = KindOfType(r.type);
+        if (kind == AssetKind::Other) {
+            problems.push_back(r.type + "/" + r.name + ": not a picture or sound resource");
+            continue;
+        }
+        try {
+            const std::string problem = CheckAsset(kind, ReadAssetBytes(archive, r));
+            if (!problem.empty()) problems.push_back(r.type + "/" + r.name + ": " + problem);
+        } catch (const PackError& e) {
+            problems.push_back(r.type + "/" + r.name + ": " + e.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace pack

@@ -1,0 +1,57 @@
+// kalvero-pack: builds, lists, extracts and verifies game archives.
+//   kalvero-pack build DIR OUT.dat     every BMP and WAV below DIR, under its path relative to DIR
+//   kalvero-pack list ARCHIVE          one line per asset: type, resource name, size, asset path
+//   kalvero-pack extract ARCHIVE DIR   the assets back into files below DIR
+//   kalvero-pack verify ARCHIVE        checks that every asset decodes; exit status 1 if not
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "pack/Pack.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Builds, lists, extracts and verifies game archives"};
+    app.require_subcommand(1);
+    std::string dir, out, archive;
+
+    CLI::App* build = app.add_subcommand("build", "Build an archive from a folder of BMP and WAV files");
+    build->add_option("DIR", dir, "Folder of assets")->required();
+    build->add_option("OUT", out, "Archive file to write")->required();
+    CLI::App* list = app.add_subcommand("list", "List an archive's assets");
+    list->add_option("ARCHIVE", archive, "Archive file")->required();
+    CLI::App* extract = app.add_subcommand("extract", "Extract an archive's assets into a folder");
+    extract->add_option("ARCHIVE", archive, "Archive file")->required();
+    extract->add_option("DIR", dir, "Folder to write into")->required();
+    CLI::App* verify = app.add_subcommand("verify", "Check that every asset decodes as BMP or WAV");
+    verify->add_option("ARCHIVE", archive, "Archive file")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (build->parsed()) {
+            pack::ArchiveWriter writer;
+            const size_t n = pack::AddFolder(writer, dir, std::cerr);
+            writer.Write(out);
+            std::cout << "wrote " << out << ": " << n << " assets\n";
+        } else if (list->parsed()) {
+            for (const pack::ListedEntry& e : pack::ListArchive(*pack::OpenForTool(archive))) {
+                std::cout << e.type << '\t' << e.name << '\t' << e.size << '\t' << e.asset_path << '\n';
+            }
+        } else if (extract->parsed()) {
+            const size_t n = pack::ExtractArchive(*pack::OpenForTool(archive), dir, std::cerr);
+            std::cout << "extracted " << n << " assets into " << dir << '\n';
+        } else if (verify->parsed()) {
+            const auto opened = pack::OpenForTool(archive);
+            const std::vector<std::string> problems = pack::VerifyArchive(*opened);
+            for (const std::string& p : problems) std::cout << p << '\n';
+            if (!problems.empty()) {
+                std::cout << archive << ": " << problems.size() << " problem(s)\n";
+                return 1;
+            }
+            std::cout << archive << ": " << pack::ListArchive(*opened).size() << " assets, all decode\n";
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "kalvero-pack: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
