@@ -139,7 +139,7 @@ public:
     size_t ReadAt(uint64_t offset, void* dst, size_t n) const override {
         if (offset >= bytes_.size()) return 0;
         const size_t avail = static_cast<size_t>(std::min<uint64_t>(n, bytes_.size() - offset));
-        std::memcpy(dst, bytes_.data() + offset, avail);
+        if (avail != 0) std::memcpy(dst, bytes_.data() + offset, avail);
         return avail;
     }
 
@@ -209,7 +209,7 @@ public:
             Fail(std::string(what) + " at offset " + std::to_string(offset) + " lies outside the file (" +
                  std::to_string(src_.Size()) + " bytes)");
         }
-        if (src_.ReadAt(offset, dst, n) != n) Fail(std::string("cannot read ") + what);
+        if (n != 0 && src_.ReadAt(offset, dst, n) != n) Fail(std::string("cannot read ") + what);
     }
 
     void Headers() {
