@@ -203,9 +203,9 @@ TEST(ArchiveHandles, OpenArchiveFindsFilesAndReportsWhyNot) {
     SmallArchive a;
     fixtures::WriteFile(dir / "Kolvat.dat", a.Image());
     fixtures::WriteFile(dir / "Broken.dat", {'M', 'Z', 0, 0});
+    UseArchive = true;
     ASSERT_TRUE(OpenArchive((dir / "Kolvat.dat").string()));
     ASSERT_NE(ArchiveHandle, nullptr);
-    UseArchive = true;
     EXPECT_EQ(ReadAsset("Kolvat\\Sounds\\Bet.wav"), a.bet);
     EXPECT_THROW(ReadAsset("Kolvat\\Sounds\\Win.wav"), EResNotFound);
     CloseArchive();
@@ -337,6 +337,7 @@ TEST(BrokenArchives, ABrokenFileOnDiskDoesNotOpen) {
     std::vector<uint8_t> v = SmallArchive().Image();
     v.resize(v.size() / 2);
     fixtures::WriteFile(dir / "Kolvat.dat", v);
+    UseArchive = true;
     EXPECT_FALSE(OpenArchive((dir / "Kolvat.dat").string()));
     EXPECT_NE(LastArchiveError().find("Kolvat.dat"), std::string::npos);
 }

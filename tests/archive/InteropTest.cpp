@@ -60,12 +60,12 @@ TEST(Interop, ReaderReadsALibraryBuiltByTheCrossToolchain) {
                  ld + " -shared -e 0 Kolvat.o -o Kolvat.dll");
     ASSERT_EQ(r.status, 0) << r.output;
 
+    UseArchive = true;
     ASSERT_TRUE(OpenArchive((dir / "Kolvat.dll").string())) << LastArchiveError();
     // The resource compiler upper-cases names; lookups ignore case.
     const auto* res = ArchiveHandle->Find("BMP", "Kolvat_Graphics_MainBack_bmp");
     ASSERT_NE(res, nullptr);
     EXPECT_EQ(res->name, "KOLVAT_GRAPHICS_MAINBACK_BMP");
-    UseArchive = true;
     EXPECT_EQ(ReadAsset("Kolvat\\Graphics\\MainBack.bmp"), back);
     EXPECT_EQ(ReadAsset("Kolvat\\Sounds\\Bet.wav"), bet);
     CloseArchive();
