@@ -116,6 +116,8 @@ public:
     int Fd() const { return FServer.Fd(); }
 
     void SetLinkState(uint8_t state);
+    // Restarts the key and port generator from seed (tests that compare datagrams).
+    void SeedRandom(uint64_t seed) { random_ = udplink::TLinkRandom(seed); }
 
     int32_t FMaxTries = 2;
     bool FRaiseSendErrors = false;
