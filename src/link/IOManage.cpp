@@ -328,6 +328,10 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
         case mtCreditIn: {
             if (At(payload, 0) == wire_index) {
                 int32_t amount = At(payload, 1) + 256 * At(payload, 2);
+                // With no mathematics object attached yet (start-up) the credit would be lost while
+                // the controller counts it delivered: it stays unanswered and unrecorded, so the
+                // controller's retransmission brings it again.
+                if (amount > 0 && !OnCreditIn) return;
                 if (attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount) {
                     amount = 0;  // the retransmission of a credit already counted
                 } else {
