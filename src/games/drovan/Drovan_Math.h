@@ -1,0 +1,19 @@
+// Game 2, Drovan: the mathematics object with the game's tables and bonus draws.
+#pragma once
+
+#include "math/BaseMath.h"
+
+namespace Drovan {
+
+// Bonus: no protection; bonus-table prizes kept 1 in 2 (always in demo), super-table prizes 1 in 3.
+class TMath : public TBaseMath {
+public:
+    // The base creation, then the game's symbol roles and tables.
+    TMath(TGameModule* owner, TIOManager* io);
+
+    void BeginBonus() override;
+    void DrawBonusPrize() override;
+    void DrawSuperPrize() override;
+};
+
+}  // namespace Drovan

@@ -1,0 +1,83 @@
+#include "games/fendor/Fendor_Math.h"
+
+#include "engine/Errors.h"
+#include "games/fendor/Fendor_GameConfig.h"
+#include "math/Random.h"
+
+namespace Fendor {
+
+TMath::TMath(TGameModule* owner, TIOManager* io) : TBaseMath(owner, io) { ApplyConfig(GameConfig.Math); }
+
+void TMath::BeginBonus() { BeginBonusWithLives(0); }
+
+void TMath::DrawBonusPrize() { RuleDraw(ptBonus, GameCountHigh() ? 4 : 2, true); }
+
+void TMath::DrawSuperPrize() { RuleDraw(ptSuper, 1, false); }
+
+int32_t TMath::BoxPrize(int i) const {
+    CheckIndex(i, static_cast<long long>(GameConfig.BoxPrizes.size()), "box prize");
+    return GameConfig.BoxPrizes[static_cast<size_t>(i)];
+}
+
+void TMath::BeginBoxBonus() {
+    TBaseMath::BeginBonus();
+    BonusLives = 0;
+    FBoxStreak = 0;
+    if (!FDemoMode) Save();
+}
+
+void TMath::DrawBoxPrize() {
+    if (FDemoMode) {
+        DemoDraw(static_cast<int32_t>(GameConfig.BoxPrizes.size()), true);
+    } else {
+        TableDraw(GameConfig.BoxPrizes, 3);
+    }
+    FBoxStreak = FPrizeIndex < 0 ? 0 : FBoxStreak + 1;
+    if (FBoxStreak >= max_box_streak) FPrizeIndex = -1;
+}
+
+void TMath::TakeBoxPrize() {
+    if (FDemoMode) return;
+    if (FPrizeIndex >= 0) {
+        AddPrize(BoxPrize(FPrizeIndex));
+        if (FPrizeIndex <= 2) {
+            const int box = 2 - FPrizeIndex;
+            SetGameByte(box, GameByte(box) + 1);
+            SetGameValue(box, GameValue(box) + (4 - FPrizeIndex) * TotalBet());
+        }
+    } else if (BonusLives > 0) {
+        --BonusLives;
+    }
+    Save();
+}
+
+void TMath::CollectBox() {
+    if (FDemoMode) return;
+    const int box = 2 - FPrizeIndex;
+    FWin += GameValue(box);
+    SetGameByte(box, 0);
+    SetGameValue(box, 0);
+}
+
+void TMath::EndBoxBonus() {
+    if (!FDemoMode) {
+        CollectWin();
+        BonusLives = 0;
+    }
+    FWin = 0;
+    if (!FDemoMode) Save();
+}
+
+void TMath::CountGame() {
+    if (FDemoMode) return;
+    ++FGameCounter;
+    Save();
+}
+
+void TMath::ResetGameCount() {
+    if (FDemoMode) return;
+    FGameCounter = 0;
+    Save();
+}
+
+}  // namespace Fendor

@@ -1,0 +1,42 @@
+// Game 5, Fendor: the mathematics object with the game's tables, its locks bonus and its boxes
+// bonus, and the game counter kept in meter cell 12.
+#pragma once
+
+#include <cstdint>
+
+#include "math/BaseMath.h"
+
+namespace Fendor {
+
+// Locks bonus: the standard slots, bonus-table prizes kept 1 in 4 while the game counter is high,
+// else 1 in 2. Boxes bonus: box prizes drawn from the box table, at most four in a row; the three
+// smallest also fill the box of their own (byte and value cells 13 to 16).
+class TMath : public TBaseMath {
+public:
+    // Box prizes in a row after which every further box draw is empty.
+    static constexpr int32_t max_box_streak = 5;
+
+    // The base creation, then the game's symbol roles and tables.
+    TMath(TGameModule* owner, TIOManager* io);
+
+    void BeginBonus() override;
+    void DrawBonusPrize() override;
+    void DrawSuperPrize() override;
+
+    void BeginBoxBonus();
+    void DrawBoxPrize();
+    void TakeBoxPrize();
+    // Adds the box of the current box prize (index 0..2) to the win and empties it; not saved.
+    void CollectBox();
+    void EndBoxBonus();
+    int32_t BoxPrize(int i) const;
+
+    // Cell 12: count a game, reset the count (both outside demo, saved); high above 8.
+    void CountGame();
+    void ResetGameCount();
+    bool GameCountHigh() const { return FGameCounter > 8; }
+
+    int32_t FBoxStreak = 0;
+};
+
+}  // namespace Fendor

@@ -1,0 +1,15 @@
+#include "games/yaskul/Yaskul_Math.h"
+
+#include "games/yaskul/Yaskul_GameConfig.h"
+
+namespace Yaskul {
+
+TMath::TMath(TGameModule* owner, TIOManager* io) : TBaseMath(owner, io) { ApplyConfig(GameConfig.Math); }
+
+void TMath::BeginBonus() { BeginGuessBonus(FHiddenPick); }
+
+void TMath::DrawBonusPrize() { GuessDraw(FHiddenPick, false); }
+
+void TMath::TakeBonusPrize() { TakeGuessPrize(FHiddenPick); }
+
+}  // namespace Yaskul

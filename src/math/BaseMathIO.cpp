@@ -1,0 +1,129 @@
+// TBaseMath's side of the controller link: the meter cells mirrored through the IO manager, the
+// shared variables record and the payout report.
+#include "math/BaseMath.h"
+
+#if __has_include("link/IOManage.h")
+#include "link/CommonVariables.h"
+#include "link/IOManage.h"
+
+namespace {
+constexpr int game_counter_cell = 12;
+}
+
+void TBaseMath::DeclareCells() {
+    FIO->SetBlockCount(meter_cell_count);
+    for (int i = 0; i < meter_cell_count; ++i) FIO->SetBlock(i, &MeterCell(i));
+}
+
+void TBaseMath::ConnectIO() {
+    if (FIO == nullptr) return;
+    DeclareCells();
+    FIO->LoadMemory();
+    FIO->OnCreditIn = [this](int32_t amount, const std::vector<uint8_t>&) { CreditIn(amount); };
+    FIO->OnCashOutRequest = [this](int32_t index) { CashOutRequest(index); };
+}
+
+bool TBaseMath::Attached() const { return FIO != nullptr && FIO->BlockCount() > 0 && FIO->GetBlock(0) == &FTotalIn; }
+
+TBaseMath::~TBaseMath() {
+    // Objects normally live as long as the program; one that goes earlier must not leave the IO
+    // manager pointing at its cells or calling into it.
+    if (Attached()) {
+        FIO->SetBlockCount(0);
+        FIO->OnCreditIn = nullptr;
+        FIO->OnCashOutRequest = nullptr;
+    }
+}
+
+void TBaseMath::AttachIO() {
+    if (FIO == nullptr) return;
+    // Cell 12 is not carried by the shared record. Only the object attached before this one holds
+    // its latest value (the one the controller's memory mirrors), so take it over before this
+    // object's cells are declared; otherwise a stale start-up copy would overwrite it.
+    if (FIO->BlockCount() > game_counter_cell) {
+        const int32_t* previous = FIO->GetBlock(game_counter_cell);
+        if (previous != nullptr) FGameCounter = *previous;
+    }
+    DeclareCells();
+    FIO->OnCreditIn = [this](int32_t amount, const std::vector<uint8_t>&) { CreditIn(amount); };
+    FIO->OnCashOutRequest = [this](int32_t index) { CashOutRequest(index); };
+    Save();
+}
+
+TCommonVariables* TBaseMath::Variables() const {
+    if (FVariablesOverride != nullptr) return FVariablesOverride;
+    return FIO != nullptr ? &FIO->Variables() : nullptr;
+}
+
+void TBaseMath::StoreVariables() {
+    TCommonVariables* v = Variables();
+    if (v == nullptr) return;
+    v->FHighBetIndex = FHighBetIndex;
+    v->FPercentIndex = FPercentIndex;
+    v->FCredit = FCredit;
+    v->FTotalWon = FTotalWon;
+    v->FTotalBet = FTotalBet;
+    v->FTotalIn = FTotalIn;
+    v->FTotalOut = FTotalOut;
+    v->FCountedIn = FCountedIn;
+    v->FCountedOut = FCountedOut;
+    v->FPendingWin = FPendingWin;
+    v->FCreditLimitIndex = FCreditLimitIndex;
+    v->FDoubleLimitIndex = FDoubleLimitIndex;
+    v->FGameBytes = FGameBytes;
+    for (int k = 0; k < 3; ++k) v->FGameValues[k] = FGameValues[static_cast<size_t>(k)];
+    v->FDenomIndex = FDenomIndex;
+}
+
+void TBaseMath::LoadVariables() {
+    const TCommonVariables* v = Variables();
+    if (v == nullptr) return;
+    FHighBetIndex = v->FHighBetIndex;
+    FPercentIndex = v->FPercentIndex;
+    FCredit = v->FCredit;
+    FTotalWon = v->FTotalWon;
+    FTotalBet = v->FTotalBet;
+    FTotalIn = v->FTotalIn;
+    FTotalOut = v->FTotalOut;
+    FCountedIn = v->FCountedIn;
+    FCountedOut = v->FCountedOut;
+    FPendingWin = v->FPendingWin;
+    FCreditLimitIndex = v->FCreditLimitIndex;
+    FDoubleLimitIndex = v->FDoubleLimitIndex;
+    FGameBytes = v->FGameBytes;
+    for (int k = 0; k < 3; ++k) FGameValues[static_cast<size_t>(k)] = v->FGameValues[k];
+    FDenomIndex = v->FDenomIndex;
+}
+
+void TBaseMath::Save() {
+    if (FDemoMode) return;
+    FPendingWin = FWin;
+    if (FIO != nullptr) FIO->SaveMemory();
+}
+
+void TBaseMath::Payout() {
+    if (FIO != nullptr) FIO->SendPayout(FCredit);
+    FTotalOut += FCredit;
+    FCountedOut += FCredit;
+    FCredit = 0;
+    Save();
+}
+#else
+void TBaseMath::DeclareCells() {}
+void TBaseMath::ConnectIO() {}
+bool TBaseMath::Attached() const { return false; }
+TBaseMath::~TBaseMath() = default;
+void TBaseMath::AttachIO() {}
+TCommonVariables* TBaseMath::Variables() const { return nullptr; }
+void TBaseMath::StoreVariables() {}
+void TBaseMath::LoadVariables() {}
+void TBaseMath::Save() {
+    if (!FDemoMode) FPendingWin = FWin;
+}
+void TBaseMath::Payout() {
+    FTotalOut += FCredit;
+    FCountedOut += FCredit;
+    FCredit = 0;
+    Save();
+}
+#endif
