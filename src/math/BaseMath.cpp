@@ -326,7 +326,7 @@ void TBaseMath::SetGameByte(int k, int32_t v) {
 // ---- Double-up ----
 
 void TBaseMath::DealDouble() {
-    if (FDemoMode) {
+    if (PlainDraws()) {
         FDealerCard = Random(13) + 2;
         FPlayerCard = Random(14) + 2;
     } else {
@@ -407,7 +407,7 @@ void TBaseMath::BeginBonus() {
 }
 
 void TBaseMath::DrawBonusPrize() {
-    if (FDemoMode) {
+    if (PlainDraws()) {
         FPrizeIndex = Random(FBonusCount);
     } else {
         FPrizeIndex = -1;
@@ -467,7 +467,7 @@ void TBaseMath::DemoDraw(int32_t count, bool drop_one_in_three) {
 
 void TBaseMath::RuleDraw(TPrizeTable table, int32_t keep_one_in, bool demo_drop_one_in_three, bool bounded) {
     const std::span<const int32_t> prizes = PrizeTable(table);
-    if (FDemoMode) {
+    if (PlainDraws()) {
         DemoDraw(static_cast<int32_t>(prizes.size()), demo_drop_one_in_three);
     } else {
         TableDraw(prizes, keep_one_in, bounded);
@@ -475,14 +475,14 @@ void TBaseMath::RuleDraw(TPrizeTable table, int32_t keep_one_in, bool demo_drop_
 }
 
 void TBaseMath::GuessDraw(int32_t hidden_pick, bool demo_guesses) {
-    if (FDemoMode && !demo_guesses) {
+    if (PlainDraws() && !demo_guesses) {
         DemoDraw(FBonusCount, true);
         return;
     }
-    if (!FDemoMode) WalkTable(PrizeTable(ptBonus), BonusPrizeLimit());
+    if (!PlainDraws()) WalkTable(PrizeTable(ptBonus), BonusPrizeLimit());
     FPrizeIndex = Random(FBonusCount);
     if (Random(3) == 0) FPrizeIndex = hidden_pick;
-    if (!FDemoMode) {
+    if (!PlainDraws()) {
         if (FPrizeIndex >= 0) FBonusBudget -= BonusPrize(FPrizeIndex);
         Save();
     }

@@ -153,6 +153,8 @@ public:
     void SetWildFor(int32_t symbol, bool on);
     // Symbol at (row, reel) of FScreen; raises ERangeError outside 0..2 / 0..4.
     int32_t ScreenSymbol(int row, int reel) const;
+    // The draws are plain random: in demo, or with the regulation switched off.
+    bool PlainDraws() const { return FDemoMode || FRegulationOff; }
     bool HasFlag(TResultFlag flag) const { return (FFlags >> flag) & 1u; }
 
     int32_t GameValue(int k) const;
@@ -217,6 +219,10 @@ public:
     int32_t FDoubleSteps = 0;
     int32_t FPrizeIndex = -1;
     bool FDemoMode = false;
+    // Pure chance with the money counted (the simulator's regulation-off mode): the spin is not
+    // regulated and the double-up and bonus draws are plain random, as in demo, while stakes, wins
+    // and meters are kept as in play.
+    bool FRegulationOff = false;
     int32_t FBonusSymbol = 0;
     int32_t FFeatureSymbolC = 0;
     int32_t FWild = 0;

@@ -169,12 +169,12 @@ void TBaseMath::ApplyResult(const TSpinResult& result) {
 }
 
 void TBaseMath::DrawResult() {
-    if (!FDemoMode) {
+    if (!PlainDraws()) {
         FPayback = PaybackPercent();
         FBank = ComputeBank();
     }
     DrawReels();
-    if (!FDemoMode) {
+    if (!PlainDraws()) {
         DecideSpin();
         RegulateSpin();
     }

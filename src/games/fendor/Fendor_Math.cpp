@@ -27,7 +27,7 @@ void TMath::BeginBoxBonus() {
 }
 
 void TMath::DrawBoxPrize() {
-    if (FDemoMode) {
+    if (PlainDraws()) {
         DemoDraw(static_cast<int32_t>(GameConfig.BoxPrizes.size()), true);
     } else {
         TableDraw(GameConfig.BoxPrizes, 3);

@@ -16,7 +16,7 @@ void TMath::TakeBonusPrize() { TakeGuessPrize(FHiddenPick); }
 void TMath::RestartBonus() { BeginBonus(); }
 
 void TMath::DrawExtraPrize() {
-    if (FDemoMode) {
+    if (PlainDraws()) {
         FPrizeIndex = Random(FExtraCount);
         AddPrize(ExtraPrize(FPrizeIndex));
         return;
@@ -30,7 +30,7 @@ void TMath::DrawExtraPrize() {
 }
 
 void TMath::DrawSuperPrizeNow() {
-    if (FDemoMode) {
+    if (PlainDraws()) {
         FPrizeIndex = Random(FSuperCount);
         AddPrize(SuperPrize(FPrizeIndex));
         return;

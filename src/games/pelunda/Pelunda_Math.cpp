@@ -72,7 +72,7 @@ int32_t TMath::WheelSpin(int32_t limit) {
 
 void TMath::DrawBonusPrize() {
     SpinMiddleReels();
-    if (FDemoMode) {
+    if (PlainDraws()) {
         DemoDraw(FBonusCount, true);
         FWheelMatches = Random(3) + 1;
         FWheelEnd = Random(5) == 0;

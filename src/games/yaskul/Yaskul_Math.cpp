@@ -12,4 +12,6 @@ void TMath::DrawBonusPrize() { GuessDraw(FHiddenPick, false); }
 
 void TMath::TakeBonusPrize() { TakeGuessPrize(FHiddenPick); }
 
+void TMath::DrawSuperPrize() { RuleDraw(ptSuper, 3, true, true); }
+
 }  // namespace Yaskul

@@ -8,7 +8,8 @@
 namespace Yaskul {
 
 // Bonus: one hidden winning position per bonus; a pick pays its prize only when it is the hidden
-// one. In demo the picks are plain random draws.
+// one. In demo the picks are plain random draws. The second stage draws its single super prize
+// with a bounded draw (nothing when it exceeds the limit), kept 1 in 3, so that stage ends.
 class TMath : public TBaseMath {
 public:
     // The base creation, then the game's symbol roles and tables.
@@ -17,6 +18,7 @@ public:
     void BeginBonus() override;
     void DrawBonusPrize() override;
     void TakeBonusPrize() override;
+    void DrawSuperPrize() override;
 
     int32_t FHiddenPick = 0;
 };

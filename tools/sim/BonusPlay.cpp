@@ -1,0 +1,176 @@
+#include "sim/BonusPlay.h"
+
+#include "games/fendor/Fendor_Math.h"
+#include "games/lurra/Lurra_Math.h"
+#include "games/pelunda/Pelunda_Math.h"
+
+namespace sim {
+
+namespace {
+
+// A bonus game never runs longer than this many picks (every game's own rules end it far earlier).
+constexpr int max_picks = 10000;
+
+// The pick games: `levels` main picks, each a prize or a loss that ends the bonus unless a
+// protection absorbs it, then one super pick.
+void PlayLevels(TBaseMath& m, int levels) {
+    m.BeginBonus();
+    for (int level = 0; level < levels; ++level) {
+        m.DrawBonusPrize();
+        const bool lost = m.FPrizeIndex < 0 && m.BonusLives <= 0;
+        m.TakeBonusPrize();
+        if (lost) {
+            m.EndBonus();
+            return;
+        }
+    }
+    m.DrawSuperPrize();
+    m.TakeSuperPrize();
+    m.EndBonus();
+}
+
+// Game 5's locks: five rows, then the doors; a full super key opens the first row without a draw.
+void PlayLocks(Fendor::TMath& m) {
+    m.BeginBonus();
+    for (int row = 0; row < 5; ++row) {
+        if (row == 0 && m.GameCountHigh()) {
+            m.ResetGameCount();
+            continue;
+        }
+        m.DrawBonusPrize();
+        const bool lost = m.FPrizeIndex < 0 && m.BonusLives <= 0;
+        m.TakeBonusPrize();
+        if (lost) {
+            m.EndBonus();
+            return;
+        }
+    }
+    m.DrawSuperPrize();
+    m.TakeSuperPrize();
+    m.EndBonus();
+}
+
+// Game 5's boxes: open boxes until an empty one. Every box opened before it is counted once more,
+// and an indicator holding more than 4 units pays its value.
+void PlayBoxes(Fendor::TMath& m) {
+    m.BeginBoxBonus();
+    int prizes[5] = {};
+    int opened = 0;
+    for (int box = 0; box < 5; ++box) {
+        m.DrawBoxPrize();
+        const int32_t index = m.FPrizeIndex;
+        m.TakeBoxPrize();
+        if (index < 0) {
+            for (int i = 0; i < opened; ++i) m.FWin += m.TotalBet() * m.BoxPrize(prizes[i]);
+            break;
+        }
+        prizes[opened++] = index;
+        for (int b = 0; b < 3; ++b) {
+            if (m.GameByte(b) > 4 && b == 2 - index) {
+                m.FWin += m.GameValue(b);
+                m.CollectBox();
+                break;
+            }
+        }
+    }
+    m.EndBoxBonus();
+}
+
+void PlayWheel(Pelunda::TMath& m) {
+    m.BeginBonus();
+    for (int pick = 0; pick < max_picks; ++pick) {
+        m.DrawBonusPrize();
+        m.TakeBonusPrize();
+        if (m.FWheelEnd && m.BonusLives <= 0) break;
+    }
+    m.EndBonus();
+}
+
+// Games 6 and 7: guesses at the hidden pick.
+void PlayGuesses(TBaseMath& m, int attempts) {
+    m.BeginBonus();
+    for (int i = 0; i < attempts; ++i) {
+        m.DrawBonusPrize();
+        m.TakeBonusPrize();
+    }
+    m.EndBonus();
+}
+
+// Game 7: throws until a miss or the tambourine (index 4), whose second stage repeats its super
+// pick until that misses.
+void PlayFishing(TBaseMath& m) {
+    constexpr int32_t tambourine = 4;
+    m.BeginBonus();
+    bool second_stage = false;
+    for (int pick = 0; pick < max_picks; ++pick) {
+        m.DrawBonusPrize();
+        const int32_t index = m.FPrizeIndex;
+        m.TakeBonusPrize();
+        if (index < 0) break;
+        if (index == tambourine) {
+            second_stage = true;
+            break;
+        }
+    }
+    for (int pick = 0; second_stage && pick < max_picks; ++pick) {
+        m.DrawSuperPrize();
+        const int32_t index = m.FPrizeIndex;
+        m.TakeSuperPrize();
+        if (index < 0) break;
+    }
+    m.EndBonus();
+}
+
+// Game 6's multiplier pick: three columns showing the multiplier symbol, each an extra prize;
+// the empty entry (index 10) adds the extra reel's super prize.
+void PlayMultiplier(Lurra::TMath& m) {
+    int columns = 0;
+    for (int reel = 0; reel < math::reel_count; ++reel) {
+        bool shows = false;
+        for (int row = 0; row < math::row_count; ++row) shows = shows || m.ScreenSymbol(row, reel) == m.FFeatureSymbolC;
+        columns += shows ? 1 : 0;
+    }
+    m.BeginBonus();
+    bool extra = false;
+    for (int pick = 0; pick < 3 && pick < columns; ++pick) {
+        m.DrawExtraPrize();
+        extra = extra || m.FPrizeIndex == Lurra::TMath::empty_extra_index;
+    }
+    if (extra) m.DrawSuperPrizeNow();
+    m.CollectBonusWin();
+}
+
+}  // namespace
+
+bool PlayFeatures(TBaseMath& m, int game_id) {
+    const bool bonus = m.HasFlag(rfBonus);
+    switch (game_id) {
+        case 0: case 3: if (bonus) PlayLevels(m, game_id == 0 ? 4 : 5); return bonus;
+        case 2: case 4: case 8: if (bonus) PlayLevels(m, 5); return bonus;
+        case 1: if (bonus) PlayWheel(static_cast<Pelunda::TMath&>(m)); return bonus;
+        case 5: {
+            auto& f = static_cast<Fendor::TMath&>(m);
+            const bool boxes = m.HasFlag(rfFeatureB);
+            const bool part = m.HasFlag(rfTwoBonus);
+            if (part) f.CountGame();
+            // The boxes' intro comes last and takes over from the locks' intro.
+            if (boxes) {
+                PlayBoxes(f);
+            } else if (bonus) {
+                PlayLocks(f);
+            }
+            return boxes || bonus || part;
+        }
+        case 6: {
+            auto& l = static_cast<Lurra::TMath&>(m);
+            const bool multiplier = m.HasFlag(rfFeatureC);
+            if (bonus) PlayGuesses(l, 3);
+            if (multiplier) PlayMultiplier(l);
+            return bonus || multiplier;
+        }
+        case 7: if (bonus) PlayFishing(m); return bonus;
+        default: return false;
+    }
+}
+
+}  // namespace sim

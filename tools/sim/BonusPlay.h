@@ -1,0 +1,17 @@
+// How a player plays each game's features and bonus games, reduced to the mathematics calls the
+// game's screens make (picks chosen at random where the choice does not change the odds).
+#pragma once
+
+#include <cstdint>
+
+#include "math/BaseMath.h"
+
+namespace sim {
+
+// Plays whatever features and bonus game the last spin of game `game_id` started, through to the
+// end of each. Bonus games collect their total (line win included) into the credit themselves;
+// features that leave a win in FWin (nothing else to do) return with it, for the caller's take or
+// risk. Returns true when a bonus game or a feature ran.
+bool PlayFeatures(TBaseMath& math, int game_id);
+
+}  // namespace sim

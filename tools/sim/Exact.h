@@ -1,0 +1,28 @@
+// The exact unregulated return of a game's line wins and the exact distribution of bonus symbols
+// on the screen, computed from the reel strips alone. Every stop position of a reel is equally
+// likely in the long run, the five reels stop independently, and a line takes one symbol from
+// each reel, so a line's pay is a function of five independent symbols with the strips' symbol
+// frequencies. The line rules are applied directly (not through the evaluation's lookups), so a
+// simulation agreeing with these figures confirms the evaluation.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "math/BaseMath.h"
+
+namespace sim {
+
+struct TExactResult {
+    // Expected line-win return per unit staked, for 1 .. FLineCount played lines.
+    std::vector<double> LineReturn;
+    // Probability of each number 0..15 of bonus symbols on the screen.
+    std::array<double, math::cell_count + 1> BonusSymbols{};
+    // Probability of 3 or more feature-B, and feature-C symbols (0 when the role is off).
+    double FeatureB = 0;
+    double FeatureC = 0;
+};
+
+TExactResult ComputeExact(const TBaseMath& math);
+
+}  // namespace sim

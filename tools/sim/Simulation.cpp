@@ -1,0 +1,199 @@
+#include "sim/Simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "games/GameMaths.h"
+#include "math/Random.h"
+#include "sim/BonusPlay.h"
+
+namespace sim {
+
+void TTally::Add(const TTally& o) {
+    Rounds += o.Rounds;
+    Bet += o.Bet;
+    Won += o.Won;
+    LineWon += o.LineWon;
+    BonusWon += o.BonusWon;
+    DoubleWon += o.DoubleWon;
+    Hits += o.Hits;
+    Bonuses += o.Bonuses;
+    MaxWin = std::max(MaxWin, o.MaxWin);
+    SumSquares += o.SumSquares;
+    LineSumSquares += o.LineSumSquares;
+    for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) BonusSymbolRounds[i] += o.BonusSymbolRounds[i];
+}
+
+namespace {
+
+double Ratio(int64_t a, int64_t b) { return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b); }
+
+// Half width of the 95 % interval of a mean return (in percent) from the sums of a per-round ratio.
+double Interval95(double sum_squares, int64_t won, const TTally& t) {
+    if (t.Rounds < 2 || t.Bet == 0) return 0;
+    const double n = static_cast<double>(t.Rounds);
+    const double stake = static_cast<double>(t.Bet) / n;
+    const double mean = static_cast<double>(won) / stake / n;
+    const double variance = std::max(0.0, sum_squares / n - mean * mean) * n / (n - 1);
+    return 196.0 * std::sqrt(variance / n);
+}
+
+}  // namespace
+
+double TSimResult::Percent() const { return 100.0 * Ratio(Total.Won, Total.Bet); }
+double TSimResult::LinePercent() const { return 100.0 * Ratio(Total.LineWon, Total.Bet); }
+double TSimResult::BonusPercent() const { return 100.0 * Ratio(Total.BonusWon, Total.Bet); }
+double TSimResult::DoublePercent() const { return 100.0 * Ratio(Total.DoubleWon, Total.Bet); }
+double TSimResult::Confidence95() const { return Interval95(Total.SumSquares, Total.Won, Total); }
+double TSimResult::LineConfidence95() const { return Interval95(Total.LineSumSquares, Total.LineWon, Total); }
+double TSimResult::HitFrequency() const { return Ratio(Total.Hits, Total.Rounds); }
+double TSimResult::BonusFrequency() const { return Ratio(Total.Bonuses, Total.Rounds); }
+
+double TSimResult::StdDevPerRound() const {
+    if (Total.Rounds == 0) return 0;
+    const double n = static_cast<double>(Total.Rounds);
+    const double mean = Percent() / 100.0;
+    return std::sqrt(std::max(0.0, Total.SumSquares / n - mean * mean));
+}
+
+void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up, TTally& t) {
+    const int32_t stake = m.TotalBet();
+    if (m.FCredit < stake) m.AddCredit(top_up > 0 ? top_up : 100 * stake);
+    const int32_t won_before = m.FTotalWon;
+    m.Spin();
+    const int32_t line = m.FWin;
+    int bonus_symbols = 0;
+    for (const uint8_t s : m.FScreen) bonus_symbols += s == m.FBonusSymbol ? 1 : 0;
+    t.BonusSymbolRounds[static_cast<size_t>(bonus_symbols)] += 1;
+    if (m.HasFlag(rfBonus)) ++t.Bonuses;
+
+    PlayFeatures(m, game_id);
+    const int32_t before_double = m.FWin;
+    if (m.FWin > 0 && policy.DoubleSteps > 0) {
+        m.ResetDoubleSteps();
+        for (int k = 0; k < policy.DoubleSteps && m.FWin > 0 && !m.DoubleLimitReached(); ++k) {
+            m.DealDouble();
+            m.ResolveDouble();
+        }
+    }
+    const int32_t doubled = m.FWin - before_double;
+    m.CollectWin();
+
+    const int64_t won = int64_t{m.FTotalWon} - won_before;
+    ++t.Rounds;
+    t.Bet += stake;
+    t.Won += won;
+    t.LineWon += line;
+    t.DoubleWon += doubled;
+    t.BonusWon += won - line - doubled;
+    t.Hits += won > 0 ? 1 : 0;
+    t.MaxWin = std::max(t.MaxWin, won);
+    const double r = static_cast<double>(won) / stake;
+    const double rl = static_cast<double>(line) / stake;
+    t.SumSquares += r * r;
+    t.LineSumSquares += rl * rl;
+}
+
+namespace {
+
+struct TWorker {
+    uint32_t Seed = 0;
+    int64_t Rounds = 0;
+    TTally Tally;
+    std::vector<TTally> Checkpoints;  // cumulative, at the same fractions in every worker
+};
+
+// Keeps the meters of a long run inside their 32-bit cells: once the stakes pass this, the
+// worker's totals move into its tally and the meters restart with the same balance.
+constexpr int32_t meter_rebase_at = 1 << 30;
+
+void RunWorker(const TSimOptions& o, TWorker& w, int checkpoints, std::atomic<int64_t>& done) {
+    std::unique_ptr<TBaseMath> m = games::CreateMath(o.GameId, nullptr, nullptr);
+    RandSeed = w.Seed;
+    m->FPercentIndex = o.PercentIndex;
+    m->FHighBetIndex = o.HighBetIndex;
+    m->FCreditLimitIndex = o.CreditLimitIndex;
+    m->FDoubleLimitIndex = o.DoubleLimitIndex;
+    m->FRegulationOff = !o.Regulation;
+    m->FLineBet = o.Policy.Bet;
+    m->FPlayedLines = o.Policy.Lines;
+    const int64_t step = std::max<int64_t>(1, w.Rounds / std::max(1, checkpoints));
+    int64_t since_report = 0;
+    for (int64_t i = 0; i < w.Rounds; ++i) {
+        PlayRound(*m, o.GameId, o.Policy, o.TopUp, w.Tally);
+        if ((i + 1) % step == 0 && static_cast<int>(w.Checkpoints.size()) < checkpoints) {
+            w.Checkpoints.push_back(w.Tally);
+        }
+        if (++since_report == 4096) {
+            done += since_report;
+            since_report = 0;
+        }
+        if (m->FTotalBet > meter_rebase_at || m->FTotalIn > meter_rebase_at || m->FTotalWon > meter_rebase_at) {
+            // Payback and bank depend on ratios and differences of the meters; scale them down
+            // together so both stay as they were.
+            m->FTotalBet /= 2;
+            m->FTotalWon /= 2;
+            m->FTotalIn /= 2;
+            m->FTotalOut /= 2;
+            m->FCredit /= 2;
+            m->FCountedIn = m->FTotalIn;
+            m->FCountedOut = m->FTotalOut;
+        }
+    }
+    done += since_report;
+}
+
+}  // namespace
+
+TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t)>& progress) {
+    TSimResult result;
+    result.Options = options;
+    const int threads = options.Threads > 0 ? options.Threads
+                                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    uint32_t base = options.Seed;
+    if (base == 0) {
+        base = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        result.Options.Seed = base;
+    }
+    std::vector<TWorker> workers(static_cast<size_t>(threads));
+    for (int i = 0; i < threads; ++i) {
+        auto& w = workers[static_cast<size_t>(i)];
+        w.Seed = base + static_cast<uint32_t>(i) * 0x9E3779B9u;
+        w.Rounds = options.Rounds / threads + (i < options.Rounds % threads ? 1 : 0);
+        result.Seeds.push_back(w.Seed);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<int64_t> done{0};
+    std::atomic<int> running{threads};
+    std::vector<std::thread> pool;
+    for (auto& w : workers) {
+        pool.emplace_back([&options, &w, &done, &running] {
+            RunWorker(options, w, options.Checkpoints, done);
+            --running;
+        });
+    }
+    while (running > 0) {
+        if (progress) progress(done.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (auto& t : pool) t.join();
+    if (progress) progress(done.load());
+    result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    size_t points = SIZE_MAX;
+    for (const auto& w : workers) {
+        result.Total.Add(w.Tally);
+        points = std::min(points, w.Checkpoints.size());
+    }
+    for (size_t p = 0; p < points; ++p) {
+        TTally sum;
+        for (const auto& w : workers) sum.Add(w.Checkpoints[p]);
+        result.Convergence.push_back({sum.Rounds, 100.0 * Ratio(sum.Won, sum.Bet)});
+    }
+    return result;
+}
+
+}  // namespace sim

@@ -1,0 +1,94 @@
+// The payout simulation: N rounds of one game at one percent setting, played by a fixed player
+// policy against an in-memory meter store, with the regulation on (as the terminal plays) or off
+// (pure chance), spread over worker threads with one generator each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "math/BaseMath.h"
+
+namespace sim {
+
+struct TPolicy {
+    int32_t Lines = 9;
+    int32_t Bet = 1;
+    // Risk each win in the double-up up to this many times (0: take every win).
+    int DoubleSteps = 0;
+};
+
+struct TSimOptions {
+    int GameId = 0;
+    int PercentIndex = 0;
+    int64_t Rounds = 1000000;
+    bool Regulation = true;
+    TPolicy Policy;
+    // Worker threads; 0 means one per core.
+    int Threads = 0;
+    // Base seed of the workers' generators; 0 draws one from the clock.
+    uint32_t Seed = 0;
+    // Settings cells: high-bet threshold index (cell 11) and the credit and double-up limit
+    // indexes (cells 8 and 9; 7 means no limit).
+    int32_t HighBetIndex = 0;
+    int32_t CreditLimitIndex = 7;
+    int32_t DoubleLimitIndex = 7;
+    // Credits inserted whenever the credit no longer covers the stake; 0 means 100 total bets.
+    int32_t TopUp = 0;
+    // Points of the convergence record.
+    int Checkpoints = 200;
+};
+
+// Sums over played rounds. Money in credits; Returns in total bets per round.
+struct TTally {
+    int64_t Rounds = 0;
+    int64_t Bet = 0;
+    int64_t Won = 0;
+    int64_t LineWon = 0;
+    int64_t BonusWon = 0;
+    int64_t DoubleWon = 0;  // net: wins doubled minus wins lost in the double-up
+    int64_t Hits = 0;
+    int64_t Bonuses = 0;
+    int64_t MaxWin = 0;
+    double SumSquares = 0;  // of each round's collected win in total bets
+    double LineSumSquares = 0;
+    // Rounds by the number of bonus symbols on the spin's screen.
+    std::array<int64_t, math::cell_count + 1> BonusSymbolRounds{};
+
+    void Add(const TTally& other);
+};
+
+struct TConvergencePoint {
+    int64_t Rounds = 0;
+    double Percent = 0;
+};
+
+struct TSimResult {
+    TSimOptions Options;
+    TTally Total;
+    std::vector<uint32_t> Seeds;
+    std::vector<TConvergencePoint> Convergence;
+    double Seconds = 0;
+
+    double Percent() const;        // payout in percent of the stakes
+    double LinePercent() const;
+    double BonusPercent() const;
+    double DoublePercent() const;
+    // Half width of the 95 % confidence interval of Percent (and of LinePercent).
+    double Confidence95() const;
+    double LineConfidence95() const;
+    double StdDevPerRound() const;  // in total bets
+    double HitFrequency() const;
+    double BonusFrequency() const;
+};
+
+// Plays one round: insert credit when needed, spin, play the features, risk the win as the
+// policy says, collect. Adds it to tally.
+void PlayRound(TBaseMath& math, int game_id, const TPolicy& policy, int32_t top_up, TTally& tally);
+
+// Runs the simulation; progress (if given) is called now and then from the calling thread with
+// the rounds done so far.
+TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t)>& progress = {});
+
+}  // namespace sim
