@@ -2,7 +2,6 @@
 // shared variables record and the payout report.
 #include "math/BaseMath.h"
 
-#if __has_include("link/IOManage.h")
 #include "link/CommonVariables.h"
 #include "link/IOManage.h"
 
@@ -108,22 +107,3 @@ void TBaseMath::Payout() {
     FCredit = 0;
     Save();
 }
-#else
-void TBaseMath::DeclareCells() {}
-void TBaseMath::ConnectIO() {}
-bool TBaseMath::Attached() const { return false; }
-TBaseMath::~TBaseMath() = default;
-void TBaseMath::AttachIO() {}
-TCommonVariables* TBaseMath::Variables() const { return nullptr; }
-void TBaseMath::StoreVariables() {}
-void TBaseMath::LoadVariables() {}
-void TBaseMath::Save() {
-    if (!FDemoMode) FPendingWin = FWin;
-}
-void TBaseMath::Payout() {
-    FTotalOut += FCredit;
-    FCountedOut += FCredit;
-    FCredit = 0;
-    Save();
-}
-#endif
