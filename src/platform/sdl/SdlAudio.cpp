@@ -1,22 +1,119 @@
-// Silent stand-in until the mixer-based device lands: accepts every call and plays nothing.
+// Sound on SDL2_mixer: each sample is a decoded chunk; an instance plays on a mixer channel. A
+// sample has at most one instance: Play halts the running one first, so a sound restarts instead
+// of overlapping itself. Channels are added when all are busy, so any number of different sounds
+// can play at once.
 #include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
-class SilentAudio : public Audio {
+
+class MixerAudio : public Audio {
 public:
-    SampleHandle Load(const std::vector<uint8_t>&) override { return next_++; }
-    void Unload(SampleHandle) override {}
-    void Play(SampleHandle, bool) override {}
-    void Stop(SampleHandle) override {}
-    bool Playing(SampleHandle) const override { return false; }
-    void StopAll() override {}
+    MixerAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            throw std::runtime_error(std::string("Sound device not available: ") + SDL_GetError() +
+                                     " (SDL_AUDIODRIVER=dummy runs without sound)");
+        }
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            const std::string error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            throw std::runtime_error("Sound device not available: " + error +
+                                     " (SDL_AUDIODRIVER=dummy runs without sound)");
+        }
+        channels_ = Mix_AllocateChannels(kFirstChannels);
+    }
+
+    ~MixerAudio() override {
+        Mix_HaltChannel(-1);
+        for (Sample& s : samples_) {
+            if (s.chunk) Mix_FreeChunk(s.chunk);
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    SampleHandle Load(const std::vector<uint8_t>& wav) override {
+        if (wav.size() > INT_MAX) throw std::runtime_error("WAV not decoded: file too large");
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) throw std::runtime_error(std::string("WAV not decoded: ") + Mix_GetError());
+        for (size_t i = 0; i < samples_.size(); ++i) {
+            if (!samples_[i].chunk) {
+                samples_[i] = {chunk, -1};
+                return static_cast<SampleHandle>(i);
+            }
+        }
+        samples_.push_back({chunk, -1});
+        return static_cast<SampleHandle>(samples_.size() - 1);
+    }
+
+    void Unload(SampleHandle sample) override {
+        Sample* s = Find(sample);
+        if (!s) return;
+        Halt(*s);
+        Mix_FreeChunk(s->chunk);
+        *s = Sample{};
+    }
+
+    void Play(SampleHandle sample, bool looped) override {
+        Sample* s = Find(sample);
+        if (!s) return;
+        Halt(*s);
+        int channel = Mix_PlayChannel(-1, s->chunk, looped ? -1 : 0);
+        if (channel < 0) {
+            channels_ = Mix_AllocateChannels(channels_ * 2);
+            channel = Mix_PlayChannel(-1, s->chunk, looped ? -1 : 0);
+        }
+        s->channel = channel;
+    }
+
+    void Stop(SampleHandle sample) override {
+        if (Sample* s = Find(sample)) Halt(*s);
+    }
+
+    bool Playing(SampleHandle sample) const override {
+        const Sample* s = const_cast<MixerAudio*>(this)->Find(sample);
+        return s && OnItsChannel(*s) && Mix_Playing(s->channel) != 0;
+    }
+
+    void StopAll() override {
+        Mix_HaltChannel(-1);
+        for (Sample& s : samples_) s.channel = -1;
+    }
 
 private:
-    SampleHandle next_ = 0;
+    static constexpr int kFirstChannels = 16;
+    struct Sample {
+        Mix_Chunk* chunk = nullptr;
+        int channel = -1;  // channel of its last instance, -1 for none
+    };
+
+    Sample* Find(SampleHandle sample) {
+        if (sample < 0 || static_cast<size_t>(sample) >= samples_.size()) return nullptr;
+        Sample& s = samples_[static_cast<size_t>(sample)];
+        return s.chunk ? &s : nullptr;
+    }
+    // The channel may have finished and been given to another sample since.
+    static bool OnItsChannel(const Sample& s) { return s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk; }
+    static void Halt(Sample& s) {
+        if (OnItsChannel(s) && Mix_Playing(s.channel)) Mix_HaltChannel(s.channel);
+        s.channel = -1;
+    }
+
+    std::vector<Sample> samples_;
+    int channels_ = 0;
 };
+
 }  // namespace
 
-std::unique_ptr<Audio> CreateSdlAudio() { return std::make_unique<SilentAudio>(); }
+std::unique_ptr<Audio> CreateSdlAudio() { return std::make_unique<MixerAudio>(); }
 
 }  // namespace platform

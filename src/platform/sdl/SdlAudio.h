@@ -1,4 +1,4 @@
-// The SDL backend's sound device.
+// The SDL backend's sound device, on SDL2_mixer.
 #pragma once
 
 #include <memory>
@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Opens the audio device; without one, returns a device that plays nothing.
+// Opens the audio device. Raises std::runtime_error when it cannot be opened (the program cannot
+// start without its sound device; SDL_AUDIODRIVER=dummy runs it silently where there is none).
 std::unique_ptr<Audio> CreateSdlAudio();
 
 }  // namespace platform

@@ -1,0 +1,361 @@
+// Pictures, animations and digit fonts: loading from archives and plain files, strip cutting,
+// the stepping rules, drawing with and without the colour key, and number layout.
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "Fixtures.h"
+#include "pack/ArchiveWriter.h"
+
+namespace {
+
+using fixtures::Bmp24;
+
+uint32_t PicturePixel(SDL_Surface* s, int x, int y) {
+    const uint32_t p = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+}
+
+// Red carries the row, green the column: every pixel says where it came from.
+uint32_t Where(int x, int y) { return static_cast<uint32_t>(0x110000 | ((x & 0xFF) << 8) | (y & 0xFF)); }
+
+class BitmapsTest : public AppTest {
+protected:
+    // Writes an archive of the given assets and points module at it.
+    void Archive(TGameModule* module, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& assets,
+                 const std::string& name = "Kolvat.dat") {
+        pack::ArchiveWriter w;
+        for (const auto& [path, bytes] : assets) w.Add(path, bytes);
+        w.Write((dir / name).string());
+        module->FFileName = (dir / name).string();
+    }
+    fixtures::TempDir dir;
+};
+
+TEST_F(BitmapsTest, StripOf100RowsAnd3FramesGives33RowFramesAndIgnoresTheRest) {
+    auto* module = Make<TTestModule>();
+    Archive(module, {{"Kolvat\\Graphics\\Strip.bmp", Bmp24(10, 100, Where)}});
+    auto* anim = Make<TDXAnim>(module);
+    anim->SetFileName("Kolvat\\Graphics\\Strip.bmp", 3);
+    EXPECT_TRUE(anim->FHasFile);
+    EXPECT_EQ(anim->FramesLoaded(), 0);  // nothing loads before activation
+    module->Activate();
+    ASSERT_EQ(anim->FramesLoaded(), 3);
+    EXPECT_EQ(anim->FrameWidth(), 10);
+    EXPECT_EQ(anim->FrameHeight(), 33);
+    for (int f = 0; f < 3; ++f) {
+        SDL_Surface* frame = anim->FImages[static_cast<size_t>(f)].FPicture.get();
+        ASSERT_EQ(frame->format->format, SDL_PIXELFORMAT_XRGB8888);
+        for (int y : {0, 17, 32}) {
+            for (int x : {0, 9}) EXPECT_EQ(PicturePixel(frame, x, y), Where(x, f * 33 + y)) << f << "," << y;
+        }
+    }
+    module->Deactivate();
+    EXPECT_EQ(anim->FramesLoaded(), 0);
+    EXPECT_THROW(anim->Draw(), ERangeError);  // a released animation must not be drawn
+}
+
+TEST_F(BitmapsTest, StripsThatCannotBeCutAreErrors) {
+    auto* module = Make<TTestModule>();
+    Archive(module, {{"Kolvat\\Graphics\\Short.bmp", Bmp24(4, 2, Where)}});
+    ASSERT_TRUE(OpenArchive(module->FFileName));
+    auto* anim = Make<TDXAnim>(module);
+    EXPECT_THROW(anim->LoadFromFile("Kolvat\\Graphics\\Short.bmp", 3), EGameError);
+    EXPECT_THROW(anim->LoadFromFile("Kolvat\\Graphics\\Short.bmp", 0), EGameError);
+    anim->LoadFromFile("Kolvat\\Graphics\\Short.bmp", 2);
+    EXPECT_EQ(anim->FrameHeight(), 1);
+}
+
+struct PlayCase {
+    const char* what;
+    bool forward, looped;
+    int32_t first, last, count, start;
+    std::vector<int32_t> frames;  // after each step
+    int on_end_after;             // step after which OnEnd fires (0: never)
+};
+
+TEST_F(BitmapsTest, StepFollowsTheRangeDirectionAndLoopRules) {
+    const std::vector<PlayCase> cases = {
+        {"forward looped over 2..5 of 10", true, true, 2, 5, 10, 2, {3, 4, 2, 3, 4, 2, 3}, 0},
+        {"forward once over 4 frames", true, false, 0, -1, 4, 0, {1, 2, 3, 3}, 4},
+        {"backward looped over 4 frames", false, true, 0, -1, 4, 3, {2, 1, 0, 3, 2, 1, 0, 3}, 0},
+        {"backward looped over 1..6 of 8", false, true, 1, 6, 8, 6, {5, 4, 3, 2, 6, 5}, 0},
+        {"backward once from 5 to 2", false, false, 2, 5, 8, 5, {4, 3, 3}, 3},
+    };
+    auto* module = Make<TTestModule>();
+    for (const PlayCase& c : cases) {
+        auto* anim = Make<TDXAnim>(module);
+        anim->FFrameCount = c.count;
+        anim->FForward = c.forward;
+        anim->FLooped = c.looped;
+        anim->FFirstFrame = c.first;
+        anim->FLastFrame = c.last;
+        int frames_fired = 0, ended_at = 0, step = 0;
+        anim->OnFrame = [&](TDXAnim*) { ++frames_fired; };
+        anim->OnEnd = [&](TDXAnim* sender) {
+            EXPECT_EQ(sender, anim);
+            ended_at = step;
+        };
+        anim->Rewind();
+        ASSERT_EQ(anim->FFrame, c.start) << c.what;
+        anim->SetPlaying(true);
+        frames_fired = 0;
+        std::vector<int32_t> seen;
+        int rewinds = 0;
+        for (step = 1; step <= static_cast<int>(c.frames.size()); ++step) {
+            const int32_t before = anim->FFrame;
+            anim->Step();
+            seen.push_back(anim->FFrame);
+            if (c.looped && anim->FFrame != before + (c.forward ? 1 : -1)) ++rewinds;
+        }
+        EXPECT_EQ(seen, c.frames) << c.what;
+        EXPECT_EQ(ended_at, c.on_end_after) << c.what;
+        if (c.on_end_after) {
+            EXPECT_TRUE(anim->FFinished) << c.what;
+            EXPECT_FALSE(anim->IsPlaying()) << c.what;
+            // One OnFrame per step until the end; steps after it do nothing.
+            EXPECT_EQ(frames_fired, c.on_end_after) << c.what;
+        } else {
+            // OnFrame fires on every step, twice on a step that rewinds.
+            EXPECT_EQ(frames_fired, static_cast<int>(c.frames.size()) + rewinds) << c.what;
+        }
+    }
+}
+
+TEST_F(BitmapsTest, RewindClampsTheRangeStartAndDoesNotStartPlaying) {
+    auto* anim = Make<TDXAnim>(nullptr);
+    anim->FFrameCount = 10;
+    anim->FFirstFrame = 12;
+    anim->FFinished = true;
+    anim->Rewind();
+    EXPECT_EQ(anim->FFrame, 9);
+    EXPECT_FALSE(anim->FFinished);
+    EXPECT_FALSE(anim->IsPlaying());
+    anim->FFirstFrame = -1;
+    anim->Rewind();
+    EXPECT_EQ(anim->FFrame, 0);
+    anim->FForward = false;
+    anim->Rewind();
+    EXPECT_EQ(anim->FFrame, 9);
+    anim->FLastFrame = 4;
+    anim->Rewind();
+    EXPECT_EQ(anim->FFrame, 4);
+}
+
+TEST_F(BitmapsTest, FrameTimerStepsEveryIntervalWhileTheModuleIsActive) {
+    auto* module = Make<TTestModule>();
+    Archive(module, {{"Kolvat\\Graphics\\Strip.bmp", Bmp24(2, 40, Where)}});
+    auto* anim = Make<TDXAnim>(module);
+    anim->SetFileName("Kolvat\\Graphics\\Strip.bmp", 4);
+    EXPECT_EQ(anim->FTimer->FModule, module);
+    anim->SetInterval(3);
+    anim->SetPlaying(true);
+    app->RunTicks(9);
+    EXPECT_EQ(anim->FFrame, 0);  // frozen while the module is inactive
+    module->Activate();
+    app->RunTicks(9);
+    EXPECT_EQ(anim->FFrame, 3);
+    app->RunTicks(3);
+    EXPECT_EQ(anim->FFrame, 0);  // looped
+}
+
+TEST_F(BitmapsTest, DrawCopiesWithTheExactColourKeyAndClipsAtTheEdges) {
+    auto* module = Make<TTestModule>();
+    const uint32_t key = clTransparentKey;
+    // Left half key colour, then colours one step away from it in each channel.
+    auto sprite = Bmp24(8, 4, [&](int x, int y) -> uint32_t {
+        if (x < 4) return key;
+        const uint32_t near[] = {key ^ 0x000001, key ^ 0x000100, key ^ 0x010000, 0x123456};
+        return near[y];
+    });
+    Archive(module, {{"Kolvat\\Graphics\\Sprite.bmp", sprite}});
+    auto* bmp = Make<TDXBitmap>(module);
+    bmp->SetFileName("Kolvat\\Graphics\\Sprite.bmp");
+    bmp->SetTransparentColor(key);
+    bmp->SetTransparent(true);
+    module->Activate();
+    ASSERT_TRUE(bmp->Loaded());
+    Clear(0x777777);
+    bmp->X = 100;
+    bmp->Y = 50;
+    bmp->Draw();
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(100 + x, 50 + y), 0x777777u) << x << "," << y;
+        EXPECT_EQ(Pixel(104, 50 + y), PicturePixel(bmp->Graphic(), 4, y)) << y;
+    }
+    EXPECT_EQ(Pixel(104, 50), key ^ 0x000001);
+    // Plain copy draws every pixel.
+    bmp->SetTransparent(false);
+    bmp->Draw();
+    EXPECT_EQ(Pixel(100, 50), key);
+    // Partly and wholly off screen, at every edge.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{-6, -2}, {636, 478}, {-8, 0}, {640, 0}, {0, 480},
+                                                        {-2000000000, 5}, {2000000000, 2000000000}}) {
+        bmp->X = x;
+        bmp->Y = y;
+        bmp->Draw();
+    }
+    EXPECT_EQ(Pixel(0, 0), PicturePixel(bmp->Graphic(), 6, 2));
+    EXPECT_EQ(Pixel(639, 479), key);
+}
+
+TEST_F(BitmapsTest, ReleasedPicturesDrawNothingAndPersistentOnesStay) {
+    auto* game = Make<TTestModule>();
+    auto* selector = Make<TTestModule>();
+    Archive(game, {{"Kolvat\\Graphics\\Back.bmp", Bmp24(3, 3, Where)},
+                   {"Kolvat\\Graphics\\Icon.bmp", Bmp24(2, 2, [](int, int) { return 0x00FF00u; })}});
+    Archive(selector, {{"Selector\\Graphics\\Back.bmp", Bmp24(3, 3, Where)}}, "Selector.dat");
+    auto* back = Make<TDXBitmap>(game);
+    back->SetFileName("Kolvat\\Graphics\\Back.bmp");
+    auto* icon = Make<TDXBitmap>(game);
+    icon->SetFileName("Kolvat\\Graphics\\Icon.bmp");
+    icon->FPersistent = true;
+    icon->SetTransparent(true);
+    icon->SetTransparentColor(0x00FF00);
+
+    // Activating the selector loads the game's persistent icon from the game's own archive.
+    selector->Activate();
+    EXPECT_TRUE(icon->Loaded());
+    EXPECT_FALSE(back->Loaded());
+    EXPECT_TRUE(icon->FImages.FTransparent);  // transparency reapplied after loading
+    selector->Deactivate();
+    game->Activate();
+    EXPECT_TRUE(back->Loaded());
+    game->Deactivate();
+    EXPECT_FALSE(back->Loaded());
+    EXPECT_EQ(back->FFileName, "Kolvat\\Graphics\\Back.bmp");  // the path stays
+    EXPECT_TRUE(icon->Loaded());
+    Clear(0x010203);
+    back->Draw();
+    EXPECT_EQ(Pixel(0, 0), 0x010203u);
+}
+
+TEST_F(BitmapsTest, GraphicIsThePictureDrawn) {
+    auto* bmp = Make<TDXBitmap>(nullptr);
+    EXPECT_EQ(bmp->Graphic(), nullptr);
+    bmp->CreateBlank(5, 5);
+    ASSERT_NE(bmp->Graphic(), nullptr);
+    SDL_Rect r{1, 1, 2, 2};
+    SDL_FillRect(bmp->Graphic(), &r, ColourToPixel(0xABCDEF));
+    bmp->Restore();
+    Clear();
+    bmp->Draw();
+    EXPECT_EQ(Pixel(1, 1), 0xABCDEFu);
+    EXPECT_EQ(Pixel(0, 0), 0u);
+    bmp->Release();
+    Clear(0x111111);
+    bmp->Draw();
+    EXPECT_EQ(Pixel(1, 1), 0x111111u);
+}
+
+class DigitFontTest : public BitmapsTest {
+protected:
+    void SetUp() override {
+        BitmapsTest::SetUp();
+        module = Make<TTestModule>();
+        // Digit d is 12 x 8 of colour 0x10 * (d + 1) in every channel.
+        Archive(module, {{"Kolvat\\Graphics\\Digits.bmp", Bmp24(12, 80, [](int, int y) {
+                              return 0x101010u * static_cast<uint32_t>(y / 8 + 1);
+                          })}});
+        font = Make<TDigitFont>(module);
+        font->SetFileName("Kolvat\\Graphics\\Digits.bmp");
+        EXPECT_FALSE(font->FAnim->FLooped);
+        module->Activate();
+        Clear();
+    }
+    // The digits seen at the left edge of each 12-pixel cell in [from, from + 12 * n).
+    std::string DigitsAt(int from, int n, int y = 100) {
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t p = Pixel(from + 12 * i, y);
+            s += p == 0 ? '.' : static_cast<char>('0' + (p & 0xFF) / 0x10 - 1);
+        }
+        return s;
+    }
+    TTestModule* module = nullptr;
+    TDigitFont* font = nullptr;
+};
+
+TEST_F(DigitFontTest, NumbersArePlacedByAlignment) {
+    struct Case {
+        uint8_t alignment;
+        int32_t x;
+        int64_t value;
+        int first_cell;  // x of the first digit
+        const char* digits;
+        int32_t right;
+    } cases[] = {
+        {TDigitFont::faLeft, 100, 1234, 100, "1234", 148},
+        {TDigitFont::faRight, 500, 1234, 464, "1234", 512},
+        {TDigitFont::faCentre, 300, 75, 294, "75", 318},
+        {TDigitFont::faCentre, 300, 123, 288, "123", 324},
+        {TDigitFont::faLeft, 10, 0, 10, "0", 22},
+        {TDigitFont::faRight, 10, 0, 10, "0", 22},
+        {TDigitFont::faLeft, 0, 2147483647, 0, "2147483647", 120},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        font->FAlignment = c.alignment;
+        font->DrawNumber(c.x, 96, c.value);
+        const int n = static_cast<int>(std::string(c.digits).size());
+        EXPECT_EQ(DigitsAt(c.first_cell, n), c.digits) << c.value << " alignment " << int(c.alignment);
+        if (c.first_cell >= 12) {
+            EXPECT_EQ(Pixel(c.first_cell - 1, 100), 0u) << c.value;
+        }
+        EXPECT_EQ(Pixel(c.first_cell + 12 * n, 100), 0u) << c.value;
+        EXPECT_EQ(font->FRight, c.right) << c.value;
+        EXPECT_EQ(font->FAnim->FLastFrame, -1);
+    }
+}
+
+TEST_F(DigitFontTest, NegativeValuesAndUnknownAlignmentsAreRejected) {
+    font->DrawNumber(0, 0, 5);
+    const int32_t right = font->FRight;
+    EXPECT_THROW(font->DrawNumber(100, 0, -1), EGameError);
+    EXPECT_EQ(font->FRight, right);
+    font->FAlignment = 3;
+    EXPECT_THROW(font->DrawNumber(100, 0, 1), EGameError);
+}
+
+TEST_F(BitmapsTest, MissingAndUndecodableAssetsRaiseTheLoadersErrors) {
+    auto* module = Make<TTestModule>();
+    Archive(module, {{"Kolvat\\Graphics\\Bad.bmp", {'B', 'M', 0, 1, 2, 3}}});
+    auto* missing = Make<TDXBitmap>(module);
+    missing->SetFileName("Kolvat\\Graphics\\Gone.bmp");
+    try {
+        module->Activate();
+        FAIL() << "activated";
+    } catch (const EResNotFound& e) {
+        EXPECT_STREQ(e.what(), "Resource Kolvat_Graphics_Gone_bmp not found");
+    }
+    EXPECT_FALSE(module->FActive);
+    EXPECT_EQ(ArchiveHandle, nullptr);  // closed on the way out
+    missing->SetFileName("Kolvat\\Graphics\\Bad.bmp");
+    try {
+        module->Activate();
+        FAIL() << "activated";
+    } catch (const EGameError& e) {
+        EXPECT_NE(std::string(e.what()).find("Picture \"Kolvat\\Graphics\\Bad.bmp\": "), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(BitmapsTest, PlainFileModeReadsRelativePathsWithoutRegardToCase) {
+    const auto strip = Bmp24(4, 20, Where);
+    fixtures::WriteFile(dir / "kolvat" / "graphics" / "STRIP.bmp", strip);
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    UseArchive = false;
+    auto* module = Make<TTestModule>();
+    module->FFileName = "Kolvat.dat";  // not there, and not needed
+    auto* anim = Make<TDXAnim>(module);
+    anim->SetFileName("Kolvat\\Graphics\\Strip.bmp", 2);
+    auto* bmp = Make<TDXBitmap>(module);
+    bmp->SetFileName("Kolvat\\Graphics\\Strip.bmp");
+    EXPECT_NO_THROW(module->Activate());
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(anim->FramesLoaded(), 2);
+    ASSERT_TRUE(bmp->Loaded());
+    EXPECT_EQ(PicturePixel(bmp->Graphic(), 3, 19), Where(3, 19));
+}
+
+}  // namespace
