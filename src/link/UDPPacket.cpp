@@ -10,12 +10,15 @@
 namespace udplink {
 
 uint16_t PacketChecksum(const uint8_t* data, size_t size, const TLinkConstants& c) {
-    uint16_t sum = 0;
-    for (size_t i = 0; i < size; ++i) {
-        const bool zeroed = i == 5 || i == 6 || i == 10 || i == 11;
-        sum = static_cast<uint16_t>(sum + (zeroed ? 0 : data[i]) + c.checksum_addend);
+    // Plain sum of the bytes (a loop the compiler vectorises), less the bytes counted as 0, plus
+    // one addend per byte; everything modulo 65536.
+    uint32_t sum = 0;
+    for (size_t i = 0; i < size; ++i) sum += data[i];
+    for (size_t i : {size_t{5}, size_t{6}, size_t{10}, size_t{11}}) {
+        if (i < size) sum -= data[i];
     }
-    return static_cast<uint16_t>(sum ^ c.checksum_mask);
+    sum += static_cast<uint32_t>(size) * c.checksum_addend;
+    return static_cast<uint16_t>(static_cast<uint16_t>(sum) ^ c.checksum_mask);
 }
 
 void Scramble(uint8_t* data, size_t size, uint16_t key, const TLinkConstants& c) {
@@ -24,11 +27,10 @@ void Scramble(uint8_t* data, size_t size, uint16_t key, const TLinkConstants& c)
     const uint8_t mix = static_cast<uint8_t>(lo + hi);
     uint8_t position = lo;  // C * i + lo on 8 bits, advanced by C per byte
     for (size_t i = 0; i < size; ++i) {
-        uint8_t b = data[i];
-        if (i + 1 < size) b = static_cast<uint8_t>(b - data[i + 1]);
-        b = static_cast<uint8_t>(~static_cast<uint8_t>(b + c.scramble_a));
-        b = static_cast<uint8_t>((b + position) ^ mix);
-        data[i] = b;
+        // The next byte as it still stands (not yet scrambled); none after the last.
+        const uint8_t next = i + 1 < size ? data[i + 1] : 0;
+        const uint8_t b = static_cast<uint8_t>(~static_cast<uint8_t>(data[i] - next + c.scramble_a));
+        data[i] = static_cast<uint8_t>(static_cast<uint8_t>(b + position) ^ mix);
         position = static_cast<uint8_t>(position + c.scramble_c);
     }
     if (size > 6) {
@@ -37,22 +39,32 @@ void Scramble(uint8_t* data, size_t size, uint16_t key, const TLinkConstants& c)
     }
 }
 
+namespace {
+
+// Restores data[first..last] from the last down, next being the restored byte after last.
+inline void UnscrambleRange(uint8_t* data, size_t first, size_t last, uint8_t next, uint8_t lo, uint8_t mix,
+                            const TLinkConstants& c) {
+    uint8_t position = static_cast<uint8_t>(c.scramble_c * static_cast<uint8_t>(last) + lo);
+    for (size_t i = last + 1; i-- > first;) {
+        const uint8_t b = static_cast<uint8_t>(static_cast<uint8_t>(data[i] ^ mix) - position);
+        next = static_cast<uint8_t>(static_cast<uint8_t>(~b) - c.scramble_a + next);
+        data[i] = next;
+        position = static_cast<uint8_t>(position - c.scramble_c);
+    }
+}
+
+}  // namespace
+
 void Unscramble(uint8_t* data, size_t size, const TLinkConstants& c) {
     if (size < 7) return;
     const uint8_t lo = data[5];
     const uint8_t hi = data[6];
     const uint8_t mix = static_cast<uint8_t>(lo + hi);
-    for (size_t i = size; i-- > 0;) {
-        if (i == 5 || i == 6) {
-            data[i] = 0;  // the key's bytes were 0 when the datagram was scrambled
-            continue;
-        }
-        const uint8_t position = static_cast<uint8_t>(c.scramble_c * static_cast<uint8_t>(i) + lo);
-        uint8_t b = static_cast<uint8_t>((data[i] ^ mix) - position);
-        b = static_cast<uint8_t>(static_cast<uint8_t>(~b) - c.scramble_a);
-        if (i + 1 < size) b = static_cast<uint8_t>(b + data[i + 1]);
-        data[i] = b;
-    }
+    // Bytes 7 on, then 0..4; the key's bytes were 0 when the datagram was scrambled.
+    if (size > 7) UnscrambleRange(data, 7, size - 1, 0, lo, mix, c);
+    data[5] = 0;
+    data[6] = 0;
+    UnscrambleRange(data, 0, 4, 0, lo, mix, c);
 }
 
 namespace {
