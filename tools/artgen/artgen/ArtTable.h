@@ -1,0 +1,207 @@
+// The vocabulary of the per-module art tables: what each registered picture, animation strip and
+// sound looks or sounds like. A module's table sits next to its code as constexpr data written with
+// designated initializers; the generator walks what the module registered and looks every asset up
+// here for its size and looks. Header-only and free of dependencies, so a module folder can hold its
+// table without pulling the generator in.
+//
+// Fields of Art must be given in declaration order (designated initializers), for example
+//   {.path = "Selector\\Graphics\\Bar.bmp", .kind = Kind::Frame, .width = 139, .height = 139,
+//    .base = Rgb(0xFFD040), .accent = Rgb(0xFF8000)}
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace artgen {
+
+// An RGB colour. Colour keys are written 0xBBGGRR in the program (blue in the high byte); table
+// authors write Rgb(0xRRGGBB) as on the web, and FromBGR for keys, so the byte order is explicit.
+struct Colour {
+    uint8_t r = 0, g = 0, b = 0;
+    constexpr bool operator==(const Colour&) const = default;
+};
+
+constexpr Colour Rgb(uint32_t rrggbb) {
+    return {static_cast<uint8_t>(rrggbb >> 16), static_cast<uint8_t>(rrggbb >> 8), static_cast<uint8_t>(rrggbb)};
+}
+constexpr Colour FromBGR(uint32_t bbggrr) {
+    return {static_cast<uint8_t>(bbggrr), static_cast<uint8_t>(bbggrr >> 8), static_cast<uint8_t>(bbggrr >> 16)};
+}
+constexpr uint32_t ToBGR(Colour c) {
+    return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16;
+}
+
+// The common colour key of transparent pictures: red 0x48, green 0x00, blue 0x50.
+inline constexpr uint32_t kKeyColourBGR = 0x500048;
+inline constexpr Colour kKeyColour = FromBGR(kKeyColourBGR);
+static_assert(kKeyColour.r == 0x48 && kKeyColour.g == 0x00 && kKeyColour.b == 0x50);
+
+// What a picture is; each kind has its own painter.
+enum class Kind : uint8_t {
+    Background,  // full-screen scene: gradient, title, and the panels where numbers and reels go (scene)
+    Panel,       // a plate with a label: messages, captions, buttons, notices
+    Digits,      // a digit font: ten equal frames 0..9 (ink on base; transparent fonts leave the key)
+    Symbol,      // a reel symbol: glyph on a coloured cell with its name
+    Card,        // a playing card; rank and suit from the path ({suit}, {rank index}) or param; param 15 = joker
+    CardBack,    // the back of a card
+    Line,        // a pay line over the reels, traced through its cells (line)
+    Lamps,       // line lamps: frame i shows the number (i mod param) + 1, lit
+    Help,        // a help page (help): pay table, line shapes and rules from the game's tables
+    Icon,        // a game's selector icon; param 1 = the greyed variant
+    Frame,       // a highlight frame or bar with an empty (transparent) middle
+    Figure,      // a drawn object or character (shape) whose frames move (motion)
+    Sound,       // a synthesized sound (tone)
+};
+
+// The object a Figure draws.
+enum class Shape : uint8_t {
+    None,
+    Man,       // a character: head and shoulders, eyes, smile
+    Safe,      // a steel safe with a round dial
+    Door,      // a wooden door in its frame
+    Chest,     // a treasure chest
+    Box,       // a gift box
+    Star,      // a star or flare
+    Coin,      // a gold coin
+    Heart,     // a heart
+    Flame,     // a flame
+    Lamp,      // a round lamp or bulb
+    Bomb,      // a bomb with a burning fuse
+    Cloud,     // smoke or steam
+    Glyph,     // the glyph field, large, on a disc
+};
+
+// How the frames of a Figure (or any strip) differ from one another.
+enum class Motion : uint8_t {
+    None,     // every frame the same picture (a still strip)
+    Blink,    // eyes or lights close in the middle frames
+    Grow,     // grows from small to full size
+    Open,     // a door or lid opens over the frames
+    Pulse,    // brightness swells and fades
+    Spin,     // turns about its centre
+    Bounce,   // jumps up and lands
+    Flash,    // alternates lit and dark
+    Shake,    // shakes from side to side
+    Rise,     // drifts upwards and fades (steam, smoke)
+    Explode,  // bursts into pieces
+};
+
+// Synthesized sound shapes.
+enum class Sound : uint8_t {
+    Tone,     // a clean note with a soft attack (pitch, ms)
+    Chime,    // a bell-like rising arpeggio of notes (pitch, notes, step semitones)
+    Click,    // a short button click
+    Coin,     // a coin ringing: two bright notes
+    Whoosh,   // filtered noise sweeping past
+    Loop,     // a seamless mechanical loop (reels spinning); its length is whole periods
+    Fanfare,  // a short triumphant phrase
+    Boom,     // an explosion: low noise with a fast decay
+    Buzz,     // a low buzz (loss, refusal)
+    Beat,     // hammer beats (notes beats)
+    Type,     // typewriter keys (notes keys)
+};
+
+struct Tone {
+    Sound sound = Sound::Tone;
+    int pitch = 660;  // Hz of the first note
+    int ms = 200;     // length
+    int notes = 3;    // notes, beats or keys
+    int step = 4;     // semitones between notes
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A panel of a background where the program draws numbers (or a label sits).
+struct ScenePanel {
+    Rect rect = {};
+    std::string_view label = {};  // caption above or inside the panel
+    Colour paper = {};            // the flat colour of the panel's inside (the digit fonts' base)
+};
+
+// The reel window: five reels of three cells.
+struct Reels {
+    int x = 48, y = 64;         // top-left of reel 0, row 0 on the screen
+    int pitch_x = 112, pitch_y = 112;
+    int cell_w = 96, cell_h = 112;
+    int reels = 5, rows = 3;
+};
+
+// What a Background shows besides its gradient.
+struct Scene {
+    std::string_view title = {};
+    std::string_view subtitle = {};
+    std::span<const ScenePanel> panels = {};
+    const Reels* reels = nullptr;  // draws the reel window frame when set
+    Rect title_box = {0, 120, 640, 100};
+};
+
+// A line's row on each reel (0 top, 1 middle, 2 bottom).
+using LineShape = std::array<uint8_t, 5>;
+
+// Geometry of one game's line pictures: picture L (1-based, from the path's {line}) is drawn at
+// (x, y[L-1]) and traces shapes[L-1] through the cell centres of reels.
+struct LineArt {
+    const Reels* reels = nullptr;
+    int x = 40;
+    std::span<const int> y = {};
+    std::span<const LineShape> shapes = {};
+    int thickness = 6;
+};
+
+struct PayEntry {
+    int symbol = 0, count = 0, multiplier = 0;
+};
+
+// A help page: title, optional pay table (with the symbols' names), optional line shapes, rules.
+struct HelpPage {
+    std::string_view title = {};
+    std::span<const PayEntry> pays = {};
+    std::span<const std::string_view> symbol_names = {};  // by symbol number, for the pay table
+    std::span<const LineShape> lines = {};                // drawn as small diagrams, numbered from first_line
+    int first_line = 1;
+    std::span<const std::string_view> rules = {};         // paragraphs
+    int page = 1, pages = 5;
+};
+
+// One asset's looks. path is the exact asset path, or a pattern where each "{}" matches a decimal
+// number (for example "Kolvat\\Graphics\\Lines\\Normal\\{}.bmp"); the matched numbers reach the painter.
+struct Art {
+    std::string_view path = {};
+    Kind kind = Kind::Panel;
+    int width = 0, height = 0;  // the picture, or one frame of a strip
+    Colour base = Rgb(0x203060);
+    Colour accent = Rgb(0xF0C040);
+    Colour ink = Rgb(0xFFFFFF);
+    std::string_view label = {};
+    std::string_view glyph = {};
+    Shape shape = Shape::None;
+    Motion motion = Motion::None;
+    int param = 0;
+    int depth = 24;  // bits per pixel of the BMP: 24 or 32
+    const Scene* scene = nullptr;
+    const HelpPage* help = nullptr;
+    const LineArt* line = nullptr;
+    Tone tone = {};
+};
+
+// A picture placed on a preview screen of the contact sheet (a module's screen as the program
+// composes it). path may name another module's asset.
+struct Placement {
+    std::string_view path = {};
+    int x = 0, y = 0;
+    int frame = 0;
+    int number = -1;  // >= 0: draw this number with the digit font path, aligned as a digit font would
+    int align = 2;    // 0 left, 1 right, 2 centred (as the engine's digit fonts)
+};
+
+struct Preview {
+    std::string_view title = {};
+    int width = 640, height = 480;
+    std::span<const Placement> items = {};
+};
+
+}  // namespace artgen

@@ -1,0 +1,862 @@
+#include "artgen/Paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "artgen/Canvas.h"
+#include "artgen/Figures.h"
+
+namespace artgen {
+namespace {
+
+constexpr Colour kLinePalette[] = {
+    Rgb(0xFF3030), Rgb(0x30A0FF), Rgb(0x30D040), Rgb(0xFFB000), Rgb(0xD040FF), Rgb(0x00D0C0), Rgb(0xFF6FA0),
+    Rgb(0xA0E020), Rgb(0xFF7A00), Rgb(0x6060FF), Rgb(0xE0E000), Rgb(0x00B070), Rgb(0xC08040), Rgb(0xFF40D0),
+    Rgb(0x40E0FF), Rgb(0xB0B0FF), Rgb(0xE04060), Rgb(0x80FF80), Rgb(0xFFD080), Rgb(0x9040C0),
+};
+
+struct Frame {
+    double w = 0, h = 0;
+    int index = 0, count = 1;
+    const PaintRequest* request = nullptr;
+    bool transparent() const { return request->transparent; }
+    // Progress over the strip, 0 at the first frame and 1 at the last.
+    double t() const { return count > 1 ? static_cast<double>(index) / (count - 1) : 1.0; }
+    // Cyclic phase, 0 .. (count-1)/count.
+    double cycle() const { return count > 1 ? static_cast<double>(index) / count : 0.0; }
+};
+
+int Number(const PaintRequest& r, size_t i, int fallback) {
+    return i < r.numbers.size() ? r.numbers[i] : fallback;
+}
+
+// Deterministic decoration positions.
+struct Scatter {
+    uint32_t state;
+    double Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / 16777216.0;
+    }
+};
+
+void Backdrop(cairo_t* cr, const Art& art, const Frame& f) {
+    SetVertical(cr, 0, f.h, Darken(art.base, 0.35), Darken(art.base, 0.75));
+    cairo_paint(cr);
+}
+
+// ---- Background ------------------------------------------------------------------------------
+
+void PaintReelWindow(cairo_t* cr, const Art& art, const Reels& reels) {
+    const double x0 = reels.x - 8, y0 = reels.y - 8;
+    const double w = (reels.reels - 1) * reels.pitch_x + reels.cell_w + 16;
+    const double h = (reels.rows - 1) * reels.pitch_y + reels.cell_h + 16;
+    RoundRect(cr, x0 - 6, y0 - 6, w + 12, h + 12, 14);
+    SetVertical(cr, y0, y0 + h, Lighten(art.accent, 0.3), Darken(art.accent, 0.45));
+    cairo_fill(cr);
+    RoundRect(cr, x0, y0, w, h, 9);
+    SetColour(cr, Rgb(0x101018));
+    cairo_fill(cr);
+    for (int j = 0; j < reels.reels; ++j) {
+        const double x = reels.x + j * reels.pitch_x;
+        cairo_rectangle(cr, x, reels.y, reels.cell_w, (reels.rows - 1) * reels.pitch_y + reels.cell_h);
+        SetVertical(cr, reels.y, reels.y + h, Rgb(0x606068), Rgb(0x303038));
+        cairo_fill(cr);
+    }
+}
+
+void PaintScenePanel(cairo_t* cr, const Art& art, const ScenePanel& p) {
+    const Rect& r = p.rect;
+    RoundRect(cr, r.x - 3, r.y - 3, r.w + 6, r.h + 6, 10);
+    SetVertical(cr, r.y - 3, r.y + r.h + 3, Lighten(art.accent, 0.35), Darken(art.accent, 0.4));
+    cairo_fill(cr);
+    RoundRect(cr, r.x, r.y, r.w, r.h, 7);
+    SetColour(cr, p.paper);
+    cairo_fill(cr);
+    if (r.h > 80) {  // a big panel (a shelf, a reel area) gets a soft sheen; number panels stay flat
+        RoundRect(cr, r.x, r.y, r.w, r.h, 7);
+        SetVertical(cr, r.y, r.y + r.h, Lighten(p.paper, 0.12), Darken(p.paper, 0.2));
+        cairo_fill(cr);
+    }
+    if (!p.label.empty()) {
+        TextStyle s;
+        s.size = 13;
+        s.ink = Lighten(art.accent, 0.5);
+        s.ink2 = art.accent;
+        DrawText(cr, p.label, r.x + 4, r.y + 1, r.w - 8, 18, s);
+    }
+}
+
+void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
+    SetVertical(cr, 0, f.h, Lighten(art.base, 0.12), Darken(art.base, 0.6));
+    cairo_paint(cr);
+    const double cx = f.w / 2, cy = f.h * 0.32;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, f.w * 0.65);
+    cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0, art.accent.b / 255.0, 0.35);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    // Light rays from the glow.
+    for (int i = 0; i < 24; i += 2) {
+        const double a0 = i * M_PI / 12, a1 = (i + 1) * M_PI / 12;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a0) * f.w * 1.5, cy + std::sin(a0) * f.w * 1.5);
+        cairo_line_to(cr, cx + std::cos(a1) * f.w * 1.5, cy + std::sin(a1) * f.w * 1.5);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, Rgb(0xFFFFFF), 0.035);
+    cairo_fill(cr);
+    // Sparkles.
+    Scatter rnd{HashText(f.request->path)};
+    for (int i = 0; i < 70; ++i) {
+        const double x = rnd.Next() * f.w, y = rnd.Next() * f.h, s = 0.6 + rnd.Next() * 1.8;
+        cairo_arc(cr, x, y, s, 0, 2 * M_PI);
+        SetColour(cr, Lighten(art.accent, 0.6), 0.25 + rnd.Next() * 0.5);
+        cairo_fill(cr);
+    }
+    // A bevelled border round the screen.
+    cairo_rectangle(cr, 2, 2, f.w - 4, f.h - 4);
+    cairo_set_line_width(cr, 4);
+    SetColour(cr, Darken(art.accent, 0.3), 0.9);
+    cairo_stroke(cr);
+    if (art.scene) {
+        const Scene& scene = *art.scene;
+        if (scene.reels) PaintReelWindow(cr, art, *scene.reels);
+        const Rect& tb = scene.title_box;
+        if (!scene.title.empty()) {
+            TextStyle s;
+            s.size = tb.h * 0.7;
+            s.ink = Lighten(art.accent, 0.55);
+            s.ink2 = Darken(art.accent, 0.25);
+            s.outline = 3;
+            s.outline_colour = Darken(art.base, 0.8);
+            s.shadow = 5;
+            DrawText(cr, scene.title, tb.x, tb.y, tb.w, tb.h * 0.72, s);
+        }
+        if (!scene.subtitle.empty()) {
+            TextStyle s;
+            s.size = tb.h * 0.2;
+            s.bold = false;
+            s.ink = art.ink;
+            s.shadow = 2;
+            DrawText(cr, scene.subtitle, tb.x, tb.y + tb.h * 0.72, tb.w, tb.h * 0.28, s);
+        }
+        for (const ScenePanel& p : scene.panels) PaintScenePanel(cr, art, p);
+    }
+}
+
+// ---- Panels, digits, frames ------------------------------------------------------------------
+
+double Brightness(const Art& art, const Frame& f) {
+    switch (art.motion) {
+        case Motion::Flash: return f.index % 2 == 0 ? 0.0 : -0.45;
+        case Motion::Pulse: return 0.3 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+        default: return 0.0;
+    }
+}
+
+Colour Shade(Colour c, double b) { return b >= 0 ? Lighten(c, b) : Darken(c, -b); }
+
+void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
+    const double b = Brightness(art, f);
+    const Colour base = Shade(art.base, b), rim = Shade(art.accent, b);
+    if (!f.transparent()) {
+        SetColour(cr, Darken(art.base, 0.7));
+        cairo_paint(cr);
+    }
+    const double r = std::min(f.h * 0.3, 16.0);
+    Plate(cr, 1, 1, f.w - 2, f.h - 2, r, base, rim);
+    TextStyle s;
+    s.size = std::min(f.h * 0.5, 40.0);
+    s.ink = Shade(art.ink, b);
+    s.ink2 = Darken(s.ink, 0.2);
+    s.outline = std::max(1.0, f.h / 24);
+    s.outline_colour = Darken(art.base, 0.75);
+    s.wrap = art.label.find('\n') != std::string_view::npos;
+    DrawText(cr, art.label, 8, 2, f.w - 16, f.h - 4, s);
+}
+
+void PaintDigits(cairo_t* cr, const Art& art, const Frame& f) {
+    if (!f.transparent()) {
+        SetColour(cr, art.base);
+        cairo_paint(cr);
+    }
+    const char digit[2] = {static_cast<char>('0' + f.index % 10), 0};
+    TextStyle s;
+    s.family = art.label.empty() ? "DejaVu Sans" : art.label;
+    s.size = f.h * 1.05;
+    s.ink = Lighten(art.ink, 0.25);
+    s.ink2 = Darken(art.ink, 0.3);
+    s.outline = std::max(1.0, f.h / 22);
+    s.outline_colour = Darken(art.accent, 0.2);
+    DrawText(cr, digit, 0, 0, f.w, f.h, s);
+}
+
+void PaintFrame(cairo_t* cr, const Art& art, const Frame& f) {
+    const double b = Brightness(art, f);
+    const double th = art.param > 0 ? art.param : 7;
+    if (!f.transparent()) Backdrop(cr, art, f);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    RoundRect(cr, 0.5, 0.5, f.w - 1, f.h - 1, th * 1.6);
+    RoundRect(cr, th, th, f.w - 2 * th, f.h - 2 * th, th * 0.6);
+    SetVertical(cr, 0, f.h, Shade(Lighten(art.accent, 0.5), b), Shade(Darken(art.accent, 0.35), b));
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    RoundRect(cr, th - 1, th - 1, f.w - 2 * th + 2, f.h - 2 * th + 2, th * 0.6);
+    cairo_set_line_width(cr, 2);
+    SetColour(cr, Darken(art.accent, 0.6));
+    cairo_stroke(cr);
+    RoundRect(cr, 2.5, 2.5, f.w - 5, f.h - 5, th * 1.4);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Shade(Lighten(art.accent, 0.8), b));
+    cairo_stroke(cr);
+    // Corner gems.
+    for (int i = 0; i < 4; ++i) {
+        const double x = i % 2 ? f.w - th / 2 - 1 : th / 2 + 1, y = i / 2 ? f.h - th / 2 - 1 : th / 2 + 1;
+        cairo_arc(cr, x, y, th * 0.45, 0, 2 * M_PI);
+        SetColour(cr, Shade(art.base, b));
+        cairo_fill(cr);
+    }
+}
+
+// ---- Symbols and icons -----------------------------------------------------------------------
+
+void RadialCell(cairo_t* cr, double w, double h, Colour base) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.42, 2, w / 2, h * 0.42, std::max(w, h) * 0.75);
+    const Colour in = Lighten(base, 0.35), out = Darken(base, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0, in.r / 255.0, in.g / 255.0, in.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, out.r / 255.0, out.g / 255.0, out.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+// Applies a Motion to the drawing about (cx, cy); returns the alpha to draw with.
+double ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double cy) {
+    cairo_translate(cr, cx, cy);
+    double alpha = 1.0;
+    switch (motion) {
+        case Motion::Grow: {
+            const double s = 0.2 + 0.8 * f.t();
+            cairo_scale(cr, s, s);
+            break;
+        }
+        case Motion::Spin: cairo_rotate(cr, 2 * M_PI * f.cycle()); break;
+        case Motion::Bounce: cairo_translate(cr, 0, -std::sin(M_PI * f.t()) * f.h * 0.15); break;
+        case Motion::Shake: cairo_translate(cr, std::sin(2 * M_PI * f.cycle()) * f.w * 0.06, 0); break;
+        case Motion::Rise:
+            cairo_translate(cr, 0, -f.t() * f.h * 0.25);
+            alpha = 1.0 - 0.6 * f.t();
+            break;
+        case Motion::Pulse: {
+            const double s = 0.92 + 0.1 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+            cairo_scale(cr, s, s);
+            break;
+        }
+        default: break;
+    }
+    cairo_translate(cr, -cx, -cy);
+    return alpha;
+}
+
+void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
+    if (f.transparent()) {
+        RoundRect(cr, 2, 2, f.w - 4, f.h - 4, 12);
+        cairo_clip(cr);
+    }
+    RadialCell(cr, f.w, f.h, art.base);
+    RoundRect(cr, 3, 3, f.w - 6, f.h - 6, 10);
+    cairo_set_line_width(cr, 2.5);
+    SetColour(cr, art.accent, 0.85);
+    cairo_stroke(cr);
+    const bool named = !art.label.empty();
+    const double glyph_h = named ? f.h * 0.74 : f.h;
+    cairo_save(cr);
+    ApplyMotion(cr, art.motion, f, f.w / 2, glyph_h / 2);
+    if (art.motion == Motion::Pulse || art.motion == Motion::Flash) {
+        const double glow = art.motion == Motion::Flash ? (f.index % 2 ? 0.0 : 0.8)
+                                                        : 0.8 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+        cairo_pattern_t* p = cairo_pattern_create_radial(f.w / 2, glyph_h / 2, 0, f.w / 2, glyph_h / 2, f.w * 0.5);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, glow);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.85, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+    }
+    if (art.shape != Shape::None && art.shape != Shape::Glyph) {
+        FigureState st;
+        DrawFigure(cr, art, art.shape, f.w * 0.12, glyph_h * 0.1, f.w * 0.76, glyph_h * 0.8, st);
+    } else {
+        TextStyle s;
+        s.size = glyph_h * 0.72;
+        s.ink = art.ink;
+        s.ink2 = Mix(art.ink, art.accent, 0.55);
+        s.outline = std::max(2.0, f.h / 45);
+        s.outline_colour = Darken(art.base, 0.75);
+        s.shadow = 3;
+        DrawText(cr, art.glyph, 2, 4, f.w - 4, glyph_h - 4, s);
+    }
+    cairo_restore(cr);
+    if (named) {
+        const double rh = f.h * 0.2, ry = f.h - rh - 5;
+        Plate(cr, 6, ry, f.w - 12, rh, rh / 2, art.accent, Darken(art.accent, 0.5));
+        TextStyle s;
+        s.size = rh * 0.62;
+        s.ink = Darken(art.accent, 0.85);
+        DrawText(cr, art.label, 10, ry, f.w - 20, rh, s);
+    }
+}
+
+void PaintIcon(cairo_t* cr, const Art& art, const Frame& f) {
+    const bool grey = art.param == 1;
+    const Colour base = grey ? Greyed(art.base) : art.base;
+    const Colour accent = grey ? Greyed(art.accent) : art.accent;
+    const Colour ink = grey ? Mix(Greyed(art.ink), Rgb(0x808080), 0.3) : art.ink;
+    SetColour(cr, Darken(base, 0.8));
+    cairo_paint(cr);
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, 16);
+    SetVertical(cr, 0, f.h, Lighten(accent, 0.35), Darken(accent, 0.4));
+    cairo_fill(cr);
+    RoundRect(cr, 6, 6, f.w - 12, f.h - 12, 12);
+    cairo_save(cr);
+    cairo_clip(cr);
+    RadialCell(cr, f.w, f.h, base);
+    Scatter rnd{HashText(art.label)};
+    for (int i = 0; i < 14; ++i) {
+        cairo_arc(cr, rnd.Next() * f.w, rnd.Next() * f.h * 0.7, 0.8 + rnd.Next() * 1.6, 0, 2 * M_PI);
+        SetColour(cr, Lighten(accent, 0.7), grey ? 0.25 : 0.6);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    TextStyle g;
+    g.size = f.h * 0.5;
+    g.ink = ink;
+    g.ink2 = Mix(ink, accent, 0.6);
+    g.outline = 2.5;
+    g.outline_colour = Darken(base, 0.8);
+    g.shadow = 3;
+    DrawText(cr, art.glyph, 8, 8, f.w - 16, f.h * 0.62, g);
+    const double rh = f.h * 0.24, ry = f.h - rh - 9;
+    Plate(cr, 9, ry, f.w - 18, rh, 8, Darken(base, 0.45), accent);
+    TextStyle s;
+    s.size = rh * 0.62;
+    s.ink = Lighten(accent, 0.6);
+    s.ink2 = accent;
+    s.outline = 1.2;
+    s.outline_colour = Darken(base, 0.85);
+    DrawText(cr, art.label, 12, ry, f.w - 24, rh, s);
+    if (grey) {
+        SetColour(cr, Rgb(0x000000), 0.25);
+        cairo_paint(cr);
+    }
+}
+
+// ---- Cards -----------------------------------------------------------------------------------
+
+constexpr const char* kSuitGlyph[] = {"\u2660", "\u2665", "\u2666", "\u2663"};  // spades hearts diamonds clubs
+constexpr const char* kRankText[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr const char* kFaceGlyph[] = {"\u265E", "\u265B", "\u265A"};  // knight, queen, king
+
+Colour SuitColour(int suit) { return suit == 1 || suit == 2 ? Rgb(0xD01818) : Rgb(0x141414); }
+
+void CardBody(cairo_t* cr, const Art& art, const Frame& f) {
+    if (!f.transparent()) {
+        SetColour(cr, art.base);
+        cairo_paint(cr);
+    }
+    const double r = f.w * 0.09;
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, r);
+    SetVertical(cr, 0, f.h, Rgb(0xFFFFFF), Rgb(0xECE6D8));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Rgb(0x707070));
+    cairo_stroke(cr);
+}
+
+void Pip(cairo_t* cr, double cx, double cy, double size, int suit) {
+    TextStyle s;
+    s.size = size;
+    s.ink = SuitColour(suit);
+    s.ink2 = Lighten(SuitColour(suit), 0.15);
+    DrawText(cr, kSuitGlyph[suit], cx - size, cy - size * 0.6, size * 2, size * 1.2, s);
+}
+
+void PaintCard(cairo_t* cr, const Art& art, const Frame& f) {
+    const PaintRequest& req = *f.request;
+    const bool joker = art.param == 15 || req.path.find("Joker") != std::string_view::npos;
+    CardBody(cr, art, f);
+    if (joker) {
+        RoundRect(cr, f.w * 0.1, f.h * 0.08, f.w * 0.8, f.h * 0.84, f.w * 0.06);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, f.w, f.h);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.1, 0.75);
+        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.95, 0.25, 0.35);
+        cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.75, 0.1);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        TextStyle star;
+        star.size = f.h * 0.45;
+        star.ink = Rgb(0xFFF6A0);
+        star.ink2 = Rgb(0xFFB000);
+        star.outline = 2;
+        star.outline_colour = Rgb(0x501040);
+        DrawText(cr, "\u2605", 0, f.h * 0.12, f.w, f.h * 0.5, star);
+        TextStyle word;
+        word.size = f.h * 0.16;
+        word.ink = Rgb(0xFFFFFF);
+        word.outline = 1.5;
+        word.outline_colour = Rgb(0x400830);
+        DrawText(cr, "JOKER", f.w * 0.1, f.h * 0.64, f.w * 0.8, f.h * 0.2, word);
+        return;
+    }
+    const int suit = std::clamp(Number(req, 0, art.param / 100), 0, 3);
+    const int rank = std::clamp(Number(req, 1, art.param % 100), 0, 12);
+    const Colour ink = SuitColour(suit);
+    // Corners: rank over suit, top-left and (turned) bottom-right.
+    for (int corner = 0; corner < 2; ++corner) {
+        cairo_save(cr);
+        if (corner == 1) {
+            cairo_translate(cr, f.w, f.h);
+            cairo_rotate(cr, M_PI);
+        }
+        TextStyle s;
+        s.size = f.h * 0.15;
+        s.ink = ink;
+        DrawText(cr, kRankText[rank], 2, 3, f.w * 0.26, f.h * 0.15, s);
+        Pip(cr, 2 + f.w * 0.13, 5 + f.h * 0.22, f.h * 0.1, suit);
+        cairo_restore(cr);
+    }
+    const double l = f.w * 0.36, m = f.w * 0.5, r = f.w * 0.64;
+    const double top = f.h * 0.2, bottom = f.h * 0.8, mid = f.h * 0.5;
+    const double pip = f.h * 0.14;
+    if (rank >= 9 && rank <= 11) {  // faces
+        RoundRect(cr, f.w * 0.24, f.h * 0.14, f.w * 0.52, f.h * 0.72, 4);
+        SetVertical(cr, f.h * 0.14, f.h * 0.86, Lighten(art.accent, 0.55), Lighten(art.accent, 0.15));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.5);
+        SetColour(cr, ink);
+        cairo_stroke(cr);
+        TextStyle s;
+        s.size = f.h * 0.42;
+        s.ink = ink;
+        s.ink2 = Lighten(ink, 0.3);
+        DrawText(cr, kFaceGlyph[rank - 9], f.w * 0.24, f.h * 0.16, f.w * 0.52, f.h * 0.5, s);
+        Pip(cr, m, f.h * 0.74, pip * 0.9, suit);
+        return;
+    }
+    if (rank == 12) {  // ace
+        Pip(cr, m, mid, f.h * 0.32, suit);
+        return;
+    }
+    const int n = rank + 2;
+    struct P {
+        double x, y;
+    };
+    std::vector<P> pips;
+    const double q1 = top + (bottom - top) / 3, q2 = top + 2 * (bottom - top) / 3;
+    switch (n) {
+        case 2: pips = {{m, top}, {m, bottom}}; break;
+        case 3: pips = {{m, top}, {m, mid}, {m, bottom}}; break;
+        case 4: pips = {{l, top}, {r, top}, {l, bottom}, {r, bottom}}; break;
+        case 5: pips = {{l, top}, {r, top}, {m, mid}, {l, bottom}, {r, bottom}}; break;
+        case 6: pips = {{l, top}, {r, top}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}}; break;
+        case 7: pips = {{l, top}, {r, top}, {m, (top + mid) / 2}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}}; break;
+        case 8:
+            pips = {{l, top}, {r, top}, {m, (top + mid) / 2}, {l, mid}, {r, mid}, {m, (mid + bottom) / 2},
+                    {l, bottom}, {r, bottom}};
+            break;
+        case 9: pips = {{l, top}, {r, top}, {l, q1}, {r, q1}, {m, mid}, {l, q2}, {r, q2}, {l, bottom}, {r, bottom}}; break;
+        default:
+            pips = {{l, top}, {r, top}, {m, (top + q1) / 2}, {l, q1}, {r, q1}, {l, q2}, {r, q2}, {m, (q2 + bottom) / 2},
+                    {l, bottom}, {r, bottom}};
+            break;
+    }
+    for (const P& p : pips) Pip(cr, p.x, p.y, pip, suit);
+}
+
+void PaintCardBack(cairo_t* cr, const Art& art, const Frame& f) {
+    if (!f.transparent()) {
+        SetColour(cr, Darken(art.base, 0.6));
+        cairo_paint(cr);
+    }
+    const double r = f.w * 0.09;
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, r);
+    SetColour(cr, Rgb(0xF4F0E6));
+    cairo_fill(cr);
+    RoundRect(cr, 5, 5, f.w - 10, f.h - 10, r * 0.7);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetVertical(cr, 0, f.h, Lighten(art.base, 0.15), Darken(art.base, 0.3));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.2);
+    SetColour(cr, art.accent, 0.45);
+    for (double d = -f.h; d < f.w + f.h; d += 9) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + f.h, f.h);
+        cairo_move_to(cr, d + f.h, 0);
+        cairo_line_to(cr, d, f.h);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, f.w / 2, f.h / 2, f.w * 0.22, 0, 2 * M_PI);
+    SetColour(cr, Darken(art.base, 0.35));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    SetColour(cr, art.accent);
+    cairo_stroke(cr);
+    TextStyle s;
+    s.size = f.w * 0.3;
+    s.ink = Lighten(art.accent, 0.4);
+    s.ink2 = art.accent;
+    DrawText(cr, art.glyph.empty() ? "\u2605" : art.glyph, 0, f.h / 2 - f.w * 0.2, f.w, f.w * 0.4, s);
+}
+
+// ---- Lines, lamps ----------------------------------------------------------------------------
+
+struct LinePoints {
+    std::vector<std::pair<double, double>> points;
+    double max_y = 0;
+};
+
+LinePoints TraceLine(const Art& art, const PaintRequest& req, double width) {
+    if (!art.line || !art.line->reels) throw std::runtime_error("line picture without line geometry: " + std::string(req.path));
+    const LineArt& la = *art.line;
+    const int n = Number(req, 0, art.param);
+    if (n < 1 || n > static_cast<int>(la.shapes.size()) || n > static_cast<int>(la.y.size()))
+        throw std::runtime_error("line number " + std::to_string(n) + " has no shape: " + std::string(req.path));
+    const Reels& reels = *la.reels;
+    const int top = la.y[static_cast<size_t>(n - 1)];
+    const LineShape& shape = la.shapes[static_cast<size_t>(n - 1)];
+    LinePoints out;
+    for (int j = 0; j < 5; ++j) {
+        const double x = reels.x + j * reels.pitch_x + reels.cell_w / 2.0 - la.x;
+        const double y = reels.y + shape[static_cast<size_t>(j)] * reels.pitch_y + reels.cell_h / 2.0 - top;
+        if (j == 0) out.points.emplace_back(0.0, y);
+        out.points.emplace_back(x, y);
+        if (j == 4) out.points.emplace_back(width, y);
+        out.max_y = std::max(out.max_y, y);
+    }
+    return out;
+}
+
+void PaintLine(cairo_t* cr, const Art& art, const Frame& f) {
+    const PaintRequest& req = *f.request;
+    if (!f.transparent()) {
+        SetColour(cr, req.key);
+        cairo_paint(cr);
+    }
+    const double th = art.line->thickness;
+    LinePoints lp = TraceLine(art, req, f.w);
+    const int n = Number(req, 0, art.param);
+    const Colour colour = LineColour(n);
+    cairo_new_path(cr);
+    for (size_t i = 0; i < lp.points.size(); ++i) {
+        auto& [x, y] = lp.points[i];
+        y = std::clamp(y, th, f.h - th);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, th + 3);
+    SetColour(cr, Darken(colour, 0.6));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, th);
+    SetColour(cr, colour);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.0, th / 3));
+    SetColour(cr, Lighten(colour, 0.55));
+    cairo_stroke(cr);
+    for (size_t i = 1; i + 1 < lp.points.size(); ++i) {
+        cairo_arc(cr, lp.points[i].first, lp.points[i].second, th * 0.9, 0, 2 * M_PI);
+        SetColour(cr, Lighten(colour, 0.3));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.5);
+        SetColour(cr, Darken(colour, 0.6));
+        cairo_stroke(cr);
+    }
+}
+
+void PaintLamps(cairo_t* cr, const Art& art, const Frame& f) {
+    const int per_side = art.param > 0 ? art.param : std::max(1, f.count / 2);
+    const int n = f.index % per_side + 1;
+    const bool right = f.index >= per_side;
+    const Colour c = LineColour(n);
+    if (!f.transparent()) {
+        SetColour(cr, Darken(art.base, 0.5));
+        cairo_paint(cr);
+    }
+    // A lamp with a pointed end towards the reels.
+    const double tip = f.w * 0.22, x0 = right ? tip : 1, x1 = right ? f.w - 1 : f.w - tip;
+    const double r = f.h * 0.3;
+    cairo_new_path(cr);
+    if (right) {
+        cairo_move_to(cr, 1, f.h / 2);
+        cairo_line_to(cr, x0, 1);
+        cairo_arc(cr, x1 - r, 1 + r, r, -M_PI / 2, 0);
+        cairo_arc(cr, x1 - r, f.h - 1 - r, r, 0, M_PI / 2);
+        cairo_line_to(cr, x0, f.h - 1);
+    } else {
+        cairo_move_to(cr, f.w - 1, f.h / 2);
+        cairo_line_to(cr, x1, f.h - 1);
+        cairo_arc(cr, x0 + r, f.h - 1 - r, r, M_PI / 2, M_PI);
+        cairo_arc(cr, x0 + r, 1 + r, r, M_PI, 3 * M_PI / 2);
+        cairo_line_to(cr, x1, 1);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(f.w / 2, f.h * 0.4, 1, f.w / 2, f.h / 2, f.w * 0.6);
+    const Colour hot = Lighten(c, 0.7), edge = Darken(c, 0.25);
+    cairo_pattern_add_color_stop_rgb(p, 0, hot.r / 255.0, hot.g / 255.0, hot.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, edge.r / 255.0, edge.g / 255.0, edge.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Darken(c, 0.65));
+    cairo_stroke(cr);
+    TextStyle s;
+    s.size = f.h * 0.62;
+    s.ink = Rgb(0xFFFFFF);
+    s.outline = 1.6;
+    s.outline_colour = Darken(c, 0.7);
+    const std::string label = std::to_string(n);
+    DrawText(cr, label, x0 + 1, 0, x1 - x0 - 2, f.h, s);
+}
+
+// ---- Help pages ------------------------------------------------------------------------------
+
+void LineDiagram(cairo_t* cr, double x, double y, double w, double h, const LineShape& shape, int number) {
+    RoundRect(cr, x, y, w, h, 4);
+    SetColour(cr, Rgb(0x000000), 0.35);
+    cairo_fill(cr);
+    const double cw = (w - 8) / 5, ch = (h - 20) / 3;
+    for (int j = 0; j < 5; ++j)
+        for (int r = 0; r < 3; ++r) {
+            cairo_rectangle(cr, x + 4 + j * cw + 1, y + 16 + r * ch + 1, cw - 2, ch - 2);
+            SetColour(cr, Rgb(0x505868));
+            cairo_fill(cr);
+        }
+    const Colour c = LineColour(number);
+    for (int j = 0; j < 5; ++j) {
+        const double px = x + 4 + j * cw + cw / 2, py = y + 16 + shape[static_cast<size_t>(j)] * ch + ch / 2;
+        cairo_rectangle(cr, x + 4 + j * cw + 1, y + 16 + shape[static_cast<size_t>(j)] * ch + 1, cw - 2, ch - 2);
+        SetColour(cr, c, 0.45);
+        cairo_fill(cr);
+        if (j == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
+    }
+    cairo_set_line_width(cr, 2.5);
+    SetColour(cr, Lighten(c, 0.2));
+    cairo_stroke(cr);
+    TextStyle s;
+    s.size = 12;
+    s.ink = Lighten(c, 0.4);
+    DrawText(cr, std::to_string(number), x, y + 1, w, 14, s);
+}
+
+void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
+    SetVertical(cr, 0, f.h, Lighten(art.base, 0.1), Darken(art.base, 0.55));
+    cairo_paint(cr);
+    cairo_rectangle(cr, 3, 3, f.w - 6, f.h - 6);
+    cairo_set_line_width(cr, 4);
+    SetColour(cr, art.accent);
+    cairo_stroke(cr);
+    const HelpPage* page = art.help;
+    const std::string_view title = page ? page->title : art.label;
+    Plate(cr, 20, 12, f.w - 40, 48, 14, Darken(art.base, 0.3), art.accent);
+    TextStyle ts;
+    ts.size = 30;
+    ts.ink = Lighten(art.accent, 0.55);
+    ts.ink2 = art.accent;
+    ts.outline = 2;
+    ts.outline_colour = Darken(art.base, 0.8);
+    DrawText(cr, title, 30, 12, f.w - 60, 48, ts);
+    double y = 72;
+    const double bottom = f.h - 40;
+    if (page && !page->pays.empty()) {
+        // One row per symbol, in the order the pay table first names it.
+        std::vector<int> symbols;
+        for (const PayEntry& e : page->pays)
+            if (std::find(symbols.begin(), symbols.end(), e.symbol) == symbols.end()) symbols.push_back(e.symbol);
+        const int columns = symbols.size() > 5 ? 2 : 1;
+        const int per_column = static_cast<int>((symbols.size() + columns - 1) / columns);
+        const double col_w = (f.w - 60) / columns;
+        const double row_h = std::min(44.0, (bottom - y - (page->rules.empty() ? 0 : 60)) / std::max(per_column, 1));
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            const int s = symbols[i];
+            const double cx = 30 + (static_cast<int>(i) / per_column) * col_w;
+            const double cy = y + (static_cast<int>(i) % per_column) * row_h;
+            RoundRect(cr, cx, cy + 2, col_w - 10, row_h - 4, 6);
+            SetColour(cr, Rgb(0x000000), 0.3);
+            cairo_fill(cr);
+            std::string name = static_cast<size_t>(s) < page->symbol_names.size()
+                                   ? std::string(page->symbol_names[static_cast<size_t>(s)])
+                                   : "Symbol " + std::to_string(s);
+            TextStyle ns;
+            ns.size = row_h * 0.45;
+            ns.ink = Lighten(art.accent, 0.4);
+            ns.align = Align::Left;
+            DrawText(cr, name, cx + 8, cy, col_w * 0.38, row_h, ns);
+            std::string pays;
+            for (const PayEntry& e : page->pays)
+                if (e.symbol == s) {
+                    if (!pays.empty()) pays += "   ";
+                    pays += std::to_string(e.count) + "\u00D7 " + std::to_string(e.multiplier);
+                }
+            TextStyle ps;
+            ps.size = row_h * 0.42;
+            ps.bold = false;
+            ps.ink = art.ink;
+            ps.align = Align::Right;
+            DrawText(cr, pays, cx + col_w * 0.38, cy, col_w * 0.62 - 22, row_h, ps);
+        }
+        y += per_column * row_h + 8;
+    }
+    if (page && !page->lines.empty()) {
+        const int count = static_cast<int>(page->lines.size());
+        const int per_row = count > 10 ? 7 : 5;
+        const double dw = (f.w - 60 - (per_row - 1) * 10) / per_row;
+        const double dh = std::min(dw * 0.7, 84.0);
+        for (int i = 0; i < count; ++i) {
+            const double dx = 30 + (i % per_row) * (dw + 10), dy = y + (i / per_row) * (dh + 8);
+            if (dy + dh > bottom) break;
+            LineDiagram(cr, dx, dy, dw, dh, page->lines[static_cast<size_t>(i)], page->first_line + i);
+        }
+        y += ((count + per_row - 1) / per_row) * (dh + 8);
+    }
+    if (page && !page->rules.empty()) {
+        const double each = std::max(30.0, (bottom - y) / static_cast<double>(page->rules.size()));
+        for (const std::string_view rule : page->rules) {
+            if (y + 20 > bottom) break;
+            TextStyle rs;
+            rs.size = 17;
+            rs.bold = false;
+            rs.ink = art.ink;
+            rs.wrap = true;
+            rs.align = Align::Left;
+            const std::string text = "\u2022 " + std::string(rule);
+            DrawText(cr, text, 34, y, f.w - 68, std::min(each, bottom - y), rs);
+            y += std::min(each, bottom - y);
+        }
+    }
+    TextStyle fs;
+    fs.size = 14;
+    fs.ink = Lighten(art.accent, 0.3);
+    const std::string footer = page ? "\u25C0 1     PAGE " + std::to_string(page->page) + " OF " +
+                                          std::to_string(page->pages) + "     5 \u25B6          \u25BC BACK TO GAME"
+                                    : "\u25BC BACK TO GAME";
+    DrawText(cr, footer, 20, f.h - 34, f.w - 40, 24, fs);
+}
+
+// ---- Figures ---------------------------------------------------------------------------------
+
+void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
+    if (!f.transparent()) Backdrop(cr, art, f);
+    FigureState st;
+    st.t = f.t();
+    st.cycle = f.cycle();
+    st.frame = f.index;
+    st.frames = f.count;
+    switch (art.motion) {
+        case Motion::Blink: st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0; break;
+        case Motion::Open: st.open = f.t(); break;
+        case Motion::Flash: st.lit = f.index % 2 == 0 ? 1.0 : 0.15; break;
+        case Motion::Pulse: st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle())); break;
+        default: break;
+    }
+    if (art.motion == Motion::Explode) {
+        DrawExplosion(cr, art, f.w, f.h, f.t());
+        return;
+    }
+    cairo_save(cr);
+    const double alpha = ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
+    const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
+    if (alpha < 1.0) cairo_push_group(cr);
+    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
+               f.h * (1 - m - 0.04), st);
+    if (alpha < 1.0) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+    if (!art.label.empty()) {
+        TextStyle s;
+        s.size = f.h * 0.14;
+        s.ink = art.ink;
+        s.outline = 1.5;
+        s.outline_colour = Darken(art.base, 0.8);
+        DrawText(cr, art.label, 2, f.h * 0.82, f.w - 4, f.h * 0.17, s);
+    }
+}
+
+using Painter = void (*)(cairo_t*, const Art&, const Frame&);
+
+Painter PainterFor(Kind kind) {
+    switch (kind) {
+        case Kind::Background: return PaintBackground;
+        case Kind::Panel: return PaintPanel;
+        case Kind::Digits: return PaintDigits;
+        case Kind::Symbol: return PaintSymbol;
+        case Kind::Card: return PaintCard;
+        case Kind::CardBack: return PaintCardBack;
+        case Kind::Line: return PaintLine;
+        case Kind::Lamps: return PaintLamps;
+        case Kind::Help: return PaintHelp;
+        case Kind::Icon: return PaintIcon;
+        case Kind::Frame: return PaintFrame;
+        case Kind::Figure: return PaintFigure;
+        case Kind::Sound: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Colour LineColour(int n) {
+    constexpr int count = static_cast<int>(sizeof(kLinePalette) / sizeof(kLinePalette[0]));
+    return kLinePalette[((n - 1) % count + count) % count];
+}
+
+void FrameSize(const Art& art, const PaintRequest& request, int& width, int& height) {
+    width = art.width;
+    height = art.height;
+    if (art.kind == Kind::Line && height <= 0 && art.line) {
+        const LinePoints lp = TraceLine(art, request, width);
+        height = static_cast<int>(std::ceil(lp.max_y + art.line->thickness + 3));
+    }
+    if (width <= 0 || height <= 0)
+        throw std::runtime_error("no size for picture " + std::string(request.path) + " in its art table");
+}
+
+Image PaintPicture(const Art& art, const PaintRequest& request) {
+    const Painter painter = PainterFor(art.kind);
+    if (!painter) throw std::runtime_error(std::string(request.path) + " is a sound in the art table, not a picture");
+    if (art.depth != 24 && art.depth != 32)
+        throw std::runtime_error(std::string(request.path) + ": depth must be 24 or 32");
+    int w = 0, h = 0;
+    FrameSize(art, request, w, h);
+    const int frames = std::max(request.frames, 1);
+    SurfacePtr surface = MakeSurface(w, h * frames);
+    ContextPtr cr = MakeContext(surface.get());
+    for (int i = 0; i < frames; ++i) {
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), 0, static_cast<double>(i) * h);
+        cairo_rectangle(cr.get(), 0, 0, w, h);
+        cairo_clip(cr.get());
+        Frame f{static_cast<double>(w), static_cast<double>(h), i, frames, &request};
+        painter(cr.get(), art, f);
+        cairo_restore(cr.get());
+    }
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string(request.path) + ": " + cairo_status_to_string(cairo_status(cr.get())));
+    return ToImage(surface.get(), request.transparent, request.key);
+}
+
+}  // namespace artgen
