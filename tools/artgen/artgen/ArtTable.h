@@ -71,6 +71,15 @@ enum class Shape : uint8_t {
     Bomb,      // a bomb with a burning fuse
     Cloud,     // smoke or steam
     Glyph,     // the glyph field, large, on a disc
+    // Classic reel symbols.
+    Bell,      // a golden bell
+    Cherry,    // two cherries on a stalk
+    Lemon,     // a lemon
+    Grapes,    // a bunch of grapes
+    Bar,       // a BAR plate (label, or "BAR")
+    Gem,       // a cut diamond
+    Crown,     // a crown with jewels
+    Clover,    // a four-leaf clover
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -119,6 +119,11 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
         if ((logical.width <= room_w && logical.height <= room_h) || size < 5) break;
         size *= 0.92;
     }
+    if (const int unknown = pango_layout_get_unknown_glyphs_count(layout); unknown > 0) {
+        pango_font_description_free(desc);
+        g_object_unref(layout);
+        throw std::runtime_error("the DejaVu fonts have no glyph for a character of \"" + std::string(text) + "\"");
+    }
     double tx = x + pad;
     if (!style.wrap) {
         if (style.align == Align::Centre) tx = x + (w - logical.width) / 2.0;
@@ -140,10 +145,10 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
         SetColour(cr, style.outline_colour);
         cairo_stroke_preserve(cr);
     }
-    if (style.ink == style.ink2) {
+    if (!style.ink2 || *style.ink2 == style.ink) {
         SetColour(cr, style.ink);
     } else {
-        SetVertical(cr, ty + logical.y, ty + logical.y + logical.height, style.ink, style.ink2);
+        SetVertical(cr, ty + logical.y, ty + logical.y + logical.height, style.ink, *style.ink2);
     }
     cairo_fill(cr);
     pango_font_description_free(desc);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "artgen/ArtTable.h"
@@ -46,7 +47,7 @@ struct TextStyle {
     bool bold = true;
     double size = 20;         // pixel size, shrunk until the text fits the box
     Colour ink = Rgb(0xFFFFFF);
-    Colour ink2 = Rgb(0xFFFFFF);  // bottom colour of a vertical gradient fill (same as ink: flat)
+    std::optional<Colour> ink2;  // bottom colour of a vertical gradient fill (none: flat ink)
     double outline = 0;       // outline width in pixels (0: none)
     Colour outline_colour = Rgb(0x000000);
     double shadow = 0;        // drop shadow offset (0: none)
@@ -54,8 +55,9 @@ struct TextStyle {
     bool wrap = false;        // wrap into the box width instead of shrinking to one line
 };
 
-// Draws text inside the box (vertically centred), fitted by shrinking the font.
-// Returns the width actually used.
+// Draws text inside the box (vertically centred), fitted by shrinking the font. Returns the width
+// actually used. Raises std::runtime_error when the fonts have no glyph for a character, so that no
+// picture ever shows a missing-glyph box.
 double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w, double h, const TextStyle& style);
 
 // Converts a Cairo ARGB32 surface region to RGB pixels. Transparent output: pixels with less than

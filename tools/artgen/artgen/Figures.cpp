@@ -306,6 +306,195 @@ void DrawFlame(cairo_t* cr, const Art& art, double cx, double base_y, double w, 
     }
 }
 
+
+void Shine(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, Rgb(0xFFFFFF), 0.55);
+    cairo_fill(cr);
+}
+
+void DrawBell(cairo_t* cr, double x, double y, double w, double h) {
+    const double cx = x + w / 2;
+    const Colour gold = Rgb(0xF2C230);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.08, y + h * 0.12);
+    cairo_curve_to(cr, cx - w * 0.34, y + h * 0.14, cx - w * 0.3, y + h * 0.55, cx - w * 0.46, y + h * 0.8);
+    cairo_line_to(cr, cx + w * 0.46, y + h * 0.8);
+    cairo_curve_to(cr, cx + w * 0.3, y + h * 0.55, cx + w * 0.34, y + h * 0.14, cx + w * 0.08, y + h * 0.12);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.35, 0.02);
+    cairo_pattern_add_color_stop_rgb(p, 0.35, 1.0, 0.9, 0.45);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.6, 0.4, 0.05);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Outline(cr, Darken(gold, 0.6), 2);
+    RoundRect(cr, cx - w * 0.5, y + h * 0.78, w, h * 0.08, h * 0.04);
+    SetVertical(cr, y + h * 0.78, y + h * 0.86, Lighten(gold, 0.3), Darken(gold, 0.4));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, y + h * 0.9, h * 0.07, 0, 2 * M_PI);
+    SetColour(cr, Darken(gold, 0.3));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, y + h * 0.1, h * 0.06, 0, 2 * M_PI);
+    Outline(cr, Darken(gold, 0.4), 3);
+    Shine(cr, cx - w * 0.15, y + h * 0.4, w * 0.05, h * 0.15);
+}
+
+void Fruit(cairo_t* cr, double cx, double cy, double r, Colour c) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    Radial(cr, cx, cy, r * 1.1, Lighten(c, 0.45), Darken(c, 0.45));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(c, 0.65), 1.5);
+    Shine(cr, cx - r * 0.35, cy - r * 0.35, r * 0.22, r * 0.16);
+}
+
+void Leaf(cairo_t* cr, double x0, double y0, double x1, double y1, double bulge) {
+    const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2, dx = y1 - y0, dy = x0 - x1;
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, mx + dx * bulge, my + dy * bulge, mx + dx * bulge, my + dy * bulge, x1, y1);
+    cairo_curve_to(cr, mx - dx * bulge, my - dy * bulge, mx - dx * bulge, my - dy * bulge, x0, y0);
+    cairo_close_path(cr);
+    SetVertical(cr, std::min(y0, y1), std::max(y0, y1) + 1, Rgb(0x60C040), Rgb(0x206010));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x184808), 1.2);
+}
+
+void DrawCherry(cairo_t* cr, double x, double y, double w, double h) {
+    const double top_x = x + w * 0.58, top_y = y + h * 0.1;
+    cairo_move_to(cr, top_x, top_y);
+    cairo_curve_to(cr, x + w * 0.4, y + h * 0.3, x + w * 0.3, y + h * 0.45, x + w * 0.28, y + h * 0.62);
+    cairo_move_to(cr, top_x, top_y);
+    cairo_curve_to(cr, x + w * 0.65, y + h * 0.35, x + w * 0.7, y + h * 0.5, x + w * 0.7, y + h * 0.68);
+    Outline(cr, Rgb(0x4A7A20), std::max(2.0, w * 0.035));
+    Leaf(cr, top_x, top_y, x + w * 0.9, y + h * 0.16, 0.3);
+    Fruit(cr, x + w * 0.28, y + h * 0.72, w * 0.22, Rgb(0xD81020));
+    Fruit(cr, x + w * 0.7, y + h * 0.76, w * 0.22, Rgb(0xE01828));
+}
+
+void DrawLemon(cairo_t* cr, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h * 0.52;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w * 0.48, 0);
+    cairo_curve_to(cr, -w * 0.4, -h * 0.42, w * 0.4, -h * 0.42, w * 0.48, 0);
+    cairo_curve_to(cr, w * 0.4, h * 0.42, -w * 0.4, h * 0.42, -w * 0.48, 0);
+    cairo_close_path(cr);
+    Radial(cr, 0, 0, w * 0.5, Rgb(0xFFF8A0), Rgb(0xD0A000));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x806000), 1.5);
+    Shine(cr, -w * 0.15, -h * 0.15, w * 0.12, h * 0.06);
+    cairo_restore(cr);
+    Leaf(cr, cx + w * 0.2, cy - h * 0.28, cx + w * 0.45, cy - h * 0.45, 0.25);
+}
+
+void DrawGrapes(cairo_t* cr, double x, double y, double w, double h) {
+    const double r = w * 0.13;
+    static constexpr double kPos[][2] = {{0.3, 0.35}, {0.5, 0.33}, {0.7, 0.35}, {0.4, 0.53}, {0.6, 0.53},
+                                         {0.3, 0.55}, {0.7, 0.55}, {0.5, 0.71}, {0.4, 0.86}, {0.6, 0.86}};
+    cairo_move_to(cr, x + w * 0.5, y + h * 0.28);
+    cairo_line_to(cr, x + w * 0.56, y + h * 0.05);
+    Outline(cr, Rgb(0x5A3A10), std::max(2.0, w * 0.04));
+    Leaf(cr, x + w * 0.52, y + h * 0.18, x + w * 0.15, y + h * 0.05, 0.35);
+    for (const auto& p : kPos) Fruit(cr, x + w * p[0], y + h * p[1] * 0.95 + r * 0.3, r, Rgb(0x7A2AA8));
+}
+
+void DrawBarPlate(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    const double ph = h * 0.42, py = y + (h - ph) / 2;
+    RoundRect(cr, x, py, w, ph, ph * 0.2);
+    SetVertical(cr, py, py + ph, Rgb(0x303030), Rgb(0x080808));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0xE0E0E0), 2.5);
+    TextStyle s;
+    s.size = ph * 0.8;
+    s.ink = Rgb(0xFFFFFF);
+    s.ink2 = Rgb(0xB0B0B0);
+    DrawText(cr, art.glyph.empty() ? "BAR" : art.glyph, x + 4, py, w - 8, ph, s);
+}
+
+void DrawGem(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    const Colour c = art.ink == Rgb(0xFFFFFF) ? Rgb(0x38B8FF) : art.ink;
+    const double cx = x + w / 2, top = y + h * 0.2, mid = y + h * 0.42, bottom = y + h * 0.9;
+    const double l = x + w * 0.05, r = x + w * 0.95, tl = x + w * 0.27, tr = x + w * 0.73;
+    cairo_move_to(cr, tl, top);
+    cairo_line_to(cr, tr, top);
+    cairo_line_to(cr, r, mid);
+    cairo_line_to(cr, cx, bottom);
+    cairo_line_to(cr, l, mid);
+    cairo_close_path(cr);
+    SetVertical(cr, top, bottom, Lighten(c, 0.5), Darken(c, 0.35));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(c, 0.6), 1.8);
+    // Facets.
+    cairo_move_to(cr, l, mid);
+    cairo_line_to(cr, r, mid);
+    cairo_move_to(cr, tl, top);
+    cairo_line_to(cr, x + w * 0.38, mid);
+    cairo_line_to(cr, cx, bottom);
+    cairo_line_to(cr, x + w * 0.62, mid);
+    cairo_line_to(cr, tr, top);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, x + w * 0.38, mid);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, x + w * 0.62, mid);
+    Outline(cr, Lighten(c, 0.6), 1.0);
+    cairo_move_to(cr, tl + 3, top + 2);
+    cairo_line_to(cr, x + w * 0.38, mid - 2);
+    cairo_line_to(cr, l + 6, mid - 2);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(0xFFFFFF), 0.5);
+    cairo_fill(cr);
+}
+
+void DrawCrown(cairo_t* cr, double x, double y, double w, double h) {
+    const Colour gold = Rgb(0xF0C030);
+    const double base = y + h * 0.78, top = y + h * 0.22;
+    cairo_move_to(cr, x + w * 0.08, base);
+    cairo_line_to(cr, x + w * 0.02, top + h * 0.12);
+    cairo_line_to(cr, x + w * 0.28, top + h * 0.3);
+    cairo_line_to(cr, x + w * 0.5, top);
+    cairo_line_to(cr, x + w * 0.72, top + h * 0.3);
+    cairo_line_to(cr, x + w * 0.98, top + h * 0.12);
+    cairo_line_to(cr, x + w * 0.92, base);
+    cairo_close_path(cr);
+    SetVertical(cr, top, base, Lighten(gold, 0.45), Darken(gold, 0.4));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(gold, 0.6), 1.8);
+    RoundRect(cr, x + w * 0.06, base - h * 0.02, w * 0.88, h * 0.13, 3);
+    SetVertical(cr, base, base + h * 0.12, Lighten(gold, 0.2), Darken(gold, 0.45));
+    cairo_fill(cr);
+    static constexpr double kTips[][2] = {{0.02, 0.12}, {0.5, 0.0}, {0.98, 0.12}};
+    for (const auto& t : kTips) Fruit(cr, x + w * t[0], top + h * t[1] - h * 0.03, w * 0.05, Rgb(0xFFFFFF));
+    Fruit(cr, x + w * 0.5, base - h * 0.15, w * 0.08, Rgb(0xE01030));
+    Fruit(cr, x + w * 0.25, base - h * 0.1, w * 0.055, Rgb(0x2060E0));
+    Fruit(cr, x + w * 0.75, base - h * 0.1, w * 0.055, Rgb(0x20B040));
+}
+
+void DrawClover(cairo_t* cr, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h * 0.42, r = std::min(w, h) * 0.2;
+    cairo_move_to(cr, cx, cy);
+    cairo_curve_to(cr, cx + w * 0.05, cy + h * 0.25, cx + w * 0.15, cy + h * 0.4, cx + w * 0.25, y + h * 0.95);
+    Outline(cr, Rgb(0x2A7010), std::max(2.0, w * 0.04));
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2 + M_PI / 4;
+        const double lx = cx + std::cos(a) * r * 0.95, ly = cy + std::sin(a) * r * 0.95;
+        cairo_save(cr);
+        cairo_translate(cr, lx, ly);
+        cairo_rotate(cr, a + M_PI / 2);
+        DrawHeart(cr, 0, 0, r * 0.95);
+        cairo_restore(cr);
+        SetVertical(cr, ly - r, ly + r, Rgb(0x70D850), Rgb(0x1E7A18));
+        cairo_fill_preserve(cr);
+        Outline(cr, Rgb(0x145010), 1.2);
+    }
+}
+
 }  // namespace
 
 void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h, const FigureState& st) {
@@ -383,6 +572,14 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             cairo_fill(cr);
             break;
         }
+        case Shape::Bell: DrawBell(cr, x, y, w, h); break;
+        case Shape::Cherry: DrawCherry(cr, x, y, w, h); break;
+        case Shape::Lemon: DrawLemon(cr, x, y, w, h); break;
+        case Shape::Grapes: DrawGrapes(cr, x, y, w, h); break;
+        case Shape::Bar: DrawBarPlate(cr, art, x, y, w, h); break;
+        case Shape::Gem: DrawGem(cr, art, x, y, w, h); break;
+        case Shape::Crown: DrawCrown(cr, x, y, w, h); break;
+        case Shape::Clover: DrawClover(cr, x, y, w, h); break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);
@@ -411,7 +608,7 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
 
 void DrawExplosion(cairo_t* cr, const Art& art, double w, double h, double t) {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
-    const double fade = t < 0.6 ? 1.0 : 1.0 - (t - 0.6) / 0.4 * 0.85;
+    const double fade = t < 0.6 ? 1.0 : 1.0 - (t - 0.6) / 0.4 * 0.35;  // stays above the key's cut
     Glow(cr, cx, cy, r * (0.3 + 0.7 * t), Lighten(art.accent, 0.6), fade);
     StarPath(cr, cx, cy, r * (0.25 + 0.7 * t), r * (0.1 + 0.3 * t), 9, t);
     Radial(cr, cx, cy, r * (0.25 + 0.7 * t), Lighten(art.accent, 0.8), art.base);
@@ -439,7 +636,7 @@ void DrawExplosion(cairo_t* cr, const Art& art, double w, double h, double t) {
             const double a = i * M_PI / 3 + 0.3;
             cairo_arc(cr, cx + std::cos(a) * r * 0.45 * t, cy + std::sin(a) * r * 0.45 * t - t * r * 0.2,
                       r * 0.25 * t, 0, 2 * M_PI);
-            SetColour(cr, Rgb(0x606060), 0.5 * (t - 0.5) * 2 * fade);
+            SetColour(cr, Mix(Rgb(0x505050), Rgb(0x909090), t), 0.9);
             cairo_fill(cr);
         }
     }

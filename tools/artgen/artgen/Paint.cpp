@@ -233,10 +233,9 @@ void RadialCell(cairo_t* cr, double w, double h, Colour base) {
     cairo_pattern_destroy(p);
 }
 
-// Applies a Motion to the drawing about (cx, cy); returns the alpha to draw with.
-double ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double cy) {
+// Applies a Motion to the drawing about (cx, cy).
+void ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double cy) {
     cairo_translate(cr, cx, cy);
-    double alpha = 1.0;
     switch (motion) {
         case Motion::Grow: {
             const double s = 0.2 + 0.8 * f.t();
@@ -244,12 +243,15 @@ double ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double
             break;
         }
         case Motion::Spin: cairo_rotate(cr, 2 * M_PI * f.cycle()); break;
-        case Motion::Bounce: cairo_translate(cr, 0, -std::sin(M_PI * f.t()) * f.h * 0.15); break;
+        case Motion::Bounce: cairo_translate(cr, 0, -std::sin(M_PI * f.cycle()) * f.h * 0.15); break;
         case Motion::Shake: cairo_translate(cr, std::sin(2 * M_PI * f.cycle()) * f.w * 0.06, 0); break;
-        case Motion::Rise:
-            cairo_translate(cr, 0, -f.t() * f.h * 0.25);
-            alpha = 1.0 - 0.6 * f.t();
+        case Motion::Rise: {
+            // Colour-keyed pictures cannot fade, so the puff drifts up and shrinks away instead.
+            const double s = 1.0 - 0.55 * f.t();
+            cairo_translate(cr, 0, -f.t() * f.h * 0.28);
+            cairo_scale(cr, s, s);
             break;
+        }
         case Motion::Pulse: {
             const double s = 0.92 + 0.1 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
             cairo_scale(cr, s, s);
@@ -258,7 +260,6 @@ double ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double
         default: break;
     }
     cairo_translate(cr, -cx, -cy);
-    return alpha;
 }
 
 void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
@@ -776,15 +777,10 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
         return;
     }
     cairo_save(cr);
-    const double alpha = ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
+    ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
     const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
-    if (alpha < 1.0) cairo_push_group(cr);
     DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
                f.h * (1 - m - 0.04), st);
-    if (alpha < 1.0) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha);
-    }
     cairo_restore(cr);
     if (!art.label.empty()) {
         TextStyle s;

@@ -154,7 +154,7 @@ void WriteSheet(const ModuleArt& module, const std::vector<GeneratedAsset>& asse
                                 (kSheetWidth - 2.0 * kMargin) / strip_w});
         }
         const double thumb_w = c.frames * (c.frame_w * c.scale + 4);
-        c.w = std::max(static_cast<int>(std::ceil(thumb_w)), 260);
+        c.w = std::max(static_cast<int>(std::ceil(thumb_w)), static_cast<int>(a.path.size() * 7.4) + 4);
         c.h = static_cast<int>(std::ceil(c.frame_h * c.scale)) + kCaption;
         cells.push_back(std::move(c));
     }
