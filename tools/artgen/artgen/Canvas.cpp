@@ -1,6 +1,5 @@
 #include "artgen/Canvas.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -196,12 +195,6 @@ uint32_t HashText(std::string_view text) {
         h *= 16777619u;
     }
     return h;
-}
-
-void ShutdownText() {
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
 }
 
 }  // namespace artgen

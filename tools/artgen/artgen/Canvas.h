@@ -68,7 +68,4 @@ Image ToImage(cairo_surface_t* surface, bool transparent, Colour key);
 // A 32-bit hash of a text (FNV-1a), used to seed deterministic noise and decorations.
 uint32_t HashText(std::string_view text);
 
-// Releases Pango's and fontconfig's process-wide caches (before exit, so leak checkers stay quiet).
-void ShutdownText();
-
 }  // namespace artgen

@@ -2,22 +2,11 @@
 
 #include <stdexcept>
 
-#ifdef KALVERO_ARTGEN_HAVE_PACK
 #include "pack/ArchiveWriter.h"
-#endif
 
 namespace artgen {
 
-bool CanWriteArchives() {
-#ifdef KALVERO_ARTGEN_HAVE_PACK
-    return true;
-#else
-    return false;
-#endif
-}
-
 void WriteArchive(const std::string& path, const std::vector<GeneratedAsset>& assets) {
-#ifdef KALVERO_ARTGEN_HAVE_PACK
     try {
         pack::ArchiveWriter writer;
         for (const GeneratedAsset& a : assets) writer.Add(a.path, a.bytes);
@@ -25,10 +14,6 @@ void WriteArchive(const std::string& path, const std::vector<GeneratedAsset>& as
     } catch (const std::exception& e) {
         throw std::runtime_error(path + ": " + e.what());
     }
-#else
-    (void)assets;
-    throw std::runtime_error("cannot write " + path + ": this build has no archive library");
-#endif
 }
 
 }  // namespace artgen

@@ -8,11 +8,9 @@
 
 namespace artgen {
 
-// Whether this build can write archives (the archive library is part of it).
-bool CanWriteArchives();
-
-// Writes the assets into the archive file path (replaced atomically). Raises std::runtime_error
-// with the archive library's message on failure.
+// Writes the assets into the archive file path (replaced atomically), through the archive tool's
+// writer, so the engine's archive reader finds every asset under its path. Raises
+// std::runtime_error with the archive writer's message on failure.
 void WriteArchive(const std::string& path, const std::vector<GeneratedAsset>& assets);
 
 }  // namespace artgen

@@ -69,6 +69,5 @@ int main(int argc, char** argv) {
         std::cerr << "artgen: " << e.what() << "\n";
         status = 1;
     }
-    artgen::ShutdownText();
     return status;
 }
