@@ -18,26 +18,8 @@
 #include "engine/Objects.h"
 #include "link/CommonVariables.h"
 #include "link/LinkSettings.h"
+#include "link/MessageTypes.h"
 #include "link/UDPPacket.h"
-
-// Message types of the controller link.
-enum TMessageType : uint16_t {
-    mtReadMemory = 0,
-    mtWriteMemory = 1,
-    mtRegister = 2,
-    mtInfoText1 = 3,
-    mtInfoText2 = 5,
-    mtPing8 = 8,
-    mtPing9 = 9,
-    mtHello = 10,
-    mtSystem = 11,
-    mtInfoBytes = 15,
-    mtGoodbye = 26,
-    mtCreditIn = 27,
-    mtNotice28 = 28,
-    mtCashOutRequest = 30,
-    mtPayout = 31,
-};
 
 // One entry of the send queue.
 struct TQueuedMessage {

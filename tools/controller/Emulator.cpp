@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "link/MessageTypes.h"
+
 namespace controller {
 
 const char* const meter_names[meter_cells] = {
@@ -20,10 +22,6 @@ const char* const meter_names[meter_cells] = {
 };
 
 namespace {
-
-constexpr uint16_t mtReadMemory = 0, mtWriteMemory = 1, mtRegister = 2, mtInfoText1 = 3, mtInfoText2 = 5,
-                   mtPing8 = 8, mtPing9 = 9, mtHello = 10, mtSystem = 11, mtInfoBytes = 15, mtGoodbye = 26,
-                   mtCreditIn = 27, mtNotice28 = 28, mtCashOutRequest = 30, mtPayout = 31;
 
 // The settings cells (8..11) belong to the controller: the terminal only reads them.
 constexpr size_t settings_first = 4 * 8, settings_end = 4 * 12;
