@@ -40,6 +40,16 @@ void CopyReply(const uint8_t* from, size_t size, uint8_t* to, size_t capacity) {
 TIOManager::TIOManager(TGameModule* owner, bool strict, const udplink::TLinkSettings& settings)
     : TDXObject(owner), FStrict(strict), settings_(settings) {
     DXApplication->OnClose = [this] { SayGoodbye(); };
+    try {
+        Start();
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed: nothing may keep pointing at it.
+        Release();
+        throw;
+    }
+}
+
+void TIOManager::Start() {
     FConnectionFailed = false;
     FMemoryWriteFailed = false;
     FVariables = std::make_unique<TCommonVariables>();
@@ -49,7 +59,7 @@ TIOManager::TIOManager(TGameModule* owner, bool strict, const udplink::TLinkSett
     FPollTimer->OnTimer = [this](TTimer* sender) { Poll(sender); };
     FPollTimer->SetEnabled(true);
 
-    FPacket = std::make_unique<TUDPPacket>(strict, settings_, [] { return DXApplication->Platform().NowUs(); });
+    FPacket = std::make_unique<TUDPPacket>(FStrict, settings_, [] { return DXApplication->Platform().NowUs(); });
     FPacket->OnReceive = [this](uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t seq,
                                 uint8_t attempt) { DispatchMessage(type, payload, is_reply, seq, attempt); };
     FPacket->OnStateChange = [this](uint8_t new_state, uint8_t old_state) { LinkStateChanged(new_state, old_state); };
@@ -73,12 +83,14 @@ TIOManager::TIOManager(TGameModule* owner, bool strict, const udplink::TLinkSett
     Discover();
 }
 
-TIOManager::~TIOManager() {
-    if (DXApplication != nullptr) {
-        DXApplication->OnClose = nullptr;
-        if (watch_id_ != 0) DXApplication->Platform().Unwatch(watch_id_);
-    }
+void TIOManager::Release() {
+    if (DXApplication == nullptr) return;
+    DXApplication->OnClose = nullptr;
+    if (watch_id_ != 0) DXApplication->Platform().Unwatch(watch_id_);
+    watch_id_ = 0;
 }
+
+TIOManager::~TIOManager() { Release(); }
 
 // --- waiting -------------------------------------------------------------------------------------
 

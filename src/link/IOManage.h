@@ -116,6 +116,8 @@ public:
     bool FQueueOverflow = false;
 
 private:
+    void Start();
+    void Release();
     void Discover();
     void ReadInfo();
     void Poll(TTimer* sender);

@@ -346,6 +346,15 @@ TEST_F(LinkTest, FullQueueReplacesAPendingImageAndOtherwiseEndsTheProgram) {
     EXPECT_EQ(LastMessageBox(), "Critical error:\rController send queue overflow");
 }
 
+TEST_F(LinkTest, FailedCreationLeavesNothingBehind) {
+    udplink::TLinkSettings s = Settings();
+    s.controller_address = "no address";  // the discovery send fails, and Strict raises it
+    EXPECT_THROW(TIOManager(nullptr, true, s), platform::SocketError);
+    EXPECT_FALSE(app->OnClose);
+    app->ProcessMessages();
+    EXPECT_EQ(app->RunTicks(5), 5);
+}
+
 TEST_F(LinkTest, BlockDeclarationChecksItsIndexes) {
     StartEmulator();
     StartTerminal();
