@@ -21,12 +21,17 @@ inline constexpr ScenePanel kPanels[] = {
     {.rect = {190, 294, 260, 24}, .label = "\u25C0 \u25B6  CHOOSE       \u25BC  PLAY", .paper = kShelf},
 };
 
+// A spotlight on the shelf where the selected game's icon comes to rest (x 256, y 345).
+inline constexpr Rect kGlows[] = {{196, 330, 250, 160}};
+
 inline constexpr Scene kScene = {
     .title = "KALVERO",
     .subtitle = "CHOOSE YOUR GAME",
     .panels = kPanels,
     .reels = nullptr,
-    .title_box = {100, 110, 440, 150},
+    .title_box = {100, 84, 440, 150},
+    .ornament = "\u2660   \u2665   \u2666   \u2663",
+    .glows = kGlows,
 };
 
 inline constexpr Art kArt[] = {

@@ -32,7 +32,8 @@ inline constexpr std::string_view kRules[] = {
     "Wins pay left to right on played lines; only the highest win per line is paid.",
     "Three or more safes anywhere start the bonus game."};
 inline constexpr HelpPage kHelp1 = {.title = "PAYTABLE", .pays = kPays, .symbol_names = kNames, .lines = {},
-                                    .first_line = 1, .rules = kRules, .page = 1, .pages = 2};
+                                    .first_line = 1, .rules = kRules, .page = 1, .pages = 2,
+                                    .symbol_pictures = "Demo\\Graphics\\Tile\\{}.bmp"};
 inline constexpr HelpPage kHelp2 = {.title = "LINES", .pays = {}, .symbol_names = {}, .lines = kLines,
                                     .first_line = 1, .rules = {}, .page = 2, .pages = 2};
 
@@ -115,6 +116,26 @@ inline constexpr Art kArt[] = {
     {.path = "Demo\\Sounds\\Credit.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Coin, .pitch = 1320, .ms = 600}},
 };
 
+// The main screen with a win on line 4, as a game would compose it.
+inline constexpr Placement kMainScreen[] = {
+    {.path = "Demo\\Graphics\\MainBack.bmp"},
+    {.path = "Demo\\Graphics\\Tile\\3.bmp", .x = 48, .y = 64},   {.path = "Demo\\Graphics\\Tile\\5.bmp", .x = 160, .y = 64},
+    {.path = "Demo\\Graphics\\Tile\\2.bmp", .x = 272, .y = 64},  {.path = "Demo\\Graphics\\Tile\\7.bmp", .x = 384, .y = 64},
+    {.path = "Demo\\Graphics\\Tile\\1.bmp", .x = 496, .y = 64},  {.path = "Demo\\Graphics\\Tile\\6.bmp", .x = 48, .y = 176},
+    {.path = "Demo\\Graphics\\Tile\\1.bmp", .x = 160, .y = 176}, {.path = "Demo\\Graphics\\Tile\\4.bmp", .x = 272, .y = 176},
+    {.path = "Demo\\Graphics\\Tile\\1.bmp", .x = 384, .y = 176}, {.path = "Demo\\Graphics\\Tile\\8.bmp", .x = 496, .y = 176},
+    {.path = "Demo\\Graphics\\Tile\\0.bmp", .x = 48, .y = 288},  {.path = "Demo\\Graphics\\Tile\\3.bmp", .x = 160, .y = 288},
+    {.path = "Demo\\Graphics\\Tile\\1.bmp", .x = 272, .y = 288}, {.path = "Demo\\Graphics\\Tile\\5.bmp", .x = 384, .y = 288},
+    {.path = "Demo\\Graphics\\Tile\\2.bmp", .x = 496, .y = 288},
+    {.path = "Demo\\Graphics\\Lines\\Normal\\4.bmp", .x = 40, .y = 130},
+    {.path = "Demo\\Graphics\\Lines\\Light.bmp", .x = 0, .y = 128, .frame = 3},
+    {.path = "Demo\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 128, .frame = 12},
+    {.path = "Demo\\Fonts\\BackFont.bmp", .x = 176, .y = 5, .number = 45, .align = 1},
+    {.path = "Demo\\Fonts\\BackFont.bmp", .x = 592, .y = 5, .number = 1250, .align = 1},
+    {.path = "Demo\\Graphics\\BotMess\\Info.bmp", .x = 440, .y = 420},
+};
+inline constexpr Preview kPreviews[] = {{.title = "Main screen, a win on line 4", .items = kMainScreen}};
+
 // What the fixture game registers (as a module's registration walk would report it).
 inline std::vector<Registered> Registrations() {
     using T = Registered::Type;
@@ -156,7 +177,7 @@ inline std::vector<Registered> Registrations() {
 }
 
 inline ModuleArt Module() {
-    return ModuleArt{.name = "Demo", .archive = "Demo.dat", .tables = {kArt}, .previews = {}, .registered = Registrations};
+    return ModuleArt{.name = "Demo", .archive = "Demo.dat", .tables = {kArt}, .previews = kPreviews, .registered = Registrations};
 }
 
 }  // namespace fixture

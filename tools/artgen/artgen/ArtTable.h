@@ -146,6 +146,8 @@ struct Scene {
     std::span<const ScenePanel> panels = {};
     const Reels* reels = nullptr;  // draws the reel window frame when set
     Rect title_box = {0, 120, 640, 100};
+    std::string_view ornament = {};   // a line of decoration under the title box (suits, stars)
+    std::span<const Rect> glows = {}; // soft spotlights (accent colour) where things stand
 };
 
 // A line's row on each reel (0 top, 1 middle, 2 bottom).
@@ -174,6 +176,9 @@ struct HelpPage {
     int first_line = 1;
     std::span<const std::string_view> rules = {};         // paragraphs
     int page = 1, pages = 5;
+    // The symbols' own pictures, shown beside their pays: a path pattern with one "{}" for the
+    // symbol number, such as "Kolvat\\Graphics\\Tile\\{}.bmp" (empty: names only).
+    std::string_view symbol_pictures = {};
 };
 
 // One asset's looks. path is the exact asset path, or a pattern where each "{}" matches a decimal

@@ -73,19 +73,30 @@ const Art* FindArt(const ModuleArt& module, std::string_view path, std::vector<i
     return nullptr;
 }
 
-Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers) {
+Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers, const ModuleArt* module) {
     PaintRequest request;
     request.path = reg.path;
     request.frames = reg.type == Registered::Type::Anim ? std::max(reg.frames, 1) : 1;
     request.transparent = reg.transparent;
     request.key = FromBGR(reg.key);
     request.numbers = numbers;
+    if (module) {
+        request.picture = [module](const std::string& path) {
+            std::vector<int> found;
+            const Art* other = FindArt(*module, path, &found);
+            if (!other || other->kind == Kind::Sound) throw std::runtime_error("shows " + path + ", which has no picture art");
+            Registered plain;
+            plain.path = path;
+            return PaintAsset(*other, plain, found, nullptr);
+        };
+    }
     return PaintPicture(art, request);
 }
 
-std::vector<uint8_t> EncodeAsset(const Art& art, const Registered& reg, std::span<const int> numbers) {
+std::vector<uint8_t> EncodeAsset(const Art& art, const Registered& reg, std::span<const int> numbers,
+                                 const ModuleArt* module) {
     if (reg.type == Registered::Type::Sound) return EncodeWav(Synthesize(art.tone, HashText(reg.path)));
-    return EncodeBmp(PaintAsset(art, reg, numbers), art.depth);
+    return EncodeBmp(PaintAsset(art, reg, numbers, module), art.depth);
 }
 
 std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::vector<Registered>& registered,
@@ -136,7 +147,7 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
     }
     for (GeneratedAsset& asset : out) {
         try {
-            asset.bytes = EncodeAsset(*asset.art, asset.registered, asset.numbers);
+            asset.bytes = EncodeAsset(*asset.art, asset.registered, asset.numbers, &module);
         } catch (const std::exception& e) {
             problems.push_back(asset.path + ": " + e.what());
         }

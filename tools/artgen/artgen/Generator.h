@@ -53,8 +53,10 @@ const Art* FindArt(const ModuleArt& module, std::string_view path, std::vector<i
 bool MatchPath(std::string_view pattern, std::string_view path, std::vector<int>* numbers);
 
 // Paints a picture or synthesizes a sound for one registered asset. Raises std::runtime_error.
-Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers);
-std::vector<uint8_t> EncodeAsset(const Art& art, const Registered& reg, std::span<const int> numbers);
+// module (optional) lets a picture show other pictures of the module (help pages, their symbols).
+Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers, const ModuleArt* module = nullptr);
+std::vector<uint8_t> EncodeAsset(const Art& art, const Registered& reg, std::span<const int> numbers,
+                                 const ModuleArt* module = nullptr);
 
 // Generates every registered asset of the module (each path once, in registration order).
 // Raises std::runtime_error listing every problem: no art, a picture registered as a sound or the

@@ -143,7 +143,40 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             s.shadow = 2;
             DrawText(cr, scene.subtitle, tb.x, tb.y + tb.h * 0.72, tb.w, tb.h * 0.28, s);
         }
+        if (!scene.ornament.empty()) {
+            TextStyle s;
+            s.size = 22;
+            s.ink = Lighten(art.accent, 0.3);
+            s.ink2 = Darken(art.accent, 0.2);
+            s.shadow = 2;
+            const double y = tb.y + tb.h + 4;
+            const double used = DrawText(cr, scene.ornament, tb.x, y, tb.w, 28, s);
+            for (int side = -1; side <= 1; side += 2) {
+                const double x0 = tb.x + tb.w / 2.0 + side * (used / 2 + 12), x1 = x0 + side * 90;
+                cairo_pattern_t* rule = cairo_pattern_create_linear(x0, 0, x1, 0);
+                cairo_pattern_add_color_stop_rgba(rule, 0, art.accent.r / 255.0, art.accent.g / 255.0, art.accent.b / 255.0, 0.9);
+                cairo_pattern_add_color_stop_rgba(rule, 1, art.accent.r / 255.0, art.accent.g / 255.0, art.accent.b / 255.0, 0);
+                cairo_rectangle(cr, std::min(x0, x1), y + 13, 90, 2);
+                cairo_set_source(cr, rule);
+                cairo_fill(cr);
+                cairo_pattern_destroy(rule);
+            }
+        }
         for (const ScenePanel& p : scene.panels) PaintScenePanel(cr, art, p);
+        for (const Rect& g : scene.glows) {
+            cairo_save(cr);
+            cairo_translate(cr, g.x + g.w / 2.0, g.y + g.h / 2.0);
+            cairo_scale(cr, g.w / 2.0, g.h / 2.0);
+            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            const Colour c = Lighten(art.accent, 0.3);
+            cairo_pattern_add_color_stop_rgba(p, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0.45);
+            cairo_pattern_add_color_stop_rgba(p, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+            cairo_set_source(cr, p);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            cairo_restore(cr);
+        }
     }
 }
 
@@ -670,6 +703,7 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
     SetColour(cr, art.accent);
     cairo_stroke(cr);
     const HelpPage* page = art.help;
+    const PaintRequest& req = *f.request;
     const std::string_view title = page ? page->title : art.label;
     Plate(cr, 20, 12, f.w - 40, 48, 14, Darken(art.base, 0.3), art.accent);
     TextStyle ts;
@@ -689,7 +723,7 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
         const int columns = symbols.size() > 5 ? 2 : 1;
         const int per_column = static_cast<int>((symbols.size() + columns - 1) / columns);
         const double col_w = (f.w - 60) / columns;
-        const double row_h = std::min(44.0, (bottom - y - (page->rules.empty() ? 0 : 60)) / std::max(per_column, 1));
+        const double row_h = std::min(page->symbol_pictures.empty() ? 44.0 : 62.0, (bottom - y - (page->rules.empty() ? 0 : 60)) / std::max(per_column, 1));
         for (size_t i = 0; i < symbols.size(); ++i) {
             const int s = symbols[i];
             const double cx = 30 + (static_cast<int>(i) / per_column) * col_w;
@@ -697,6 +731,28 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
             RoundRect(cr, cx, cy + 2, col_w - 10, row_h - 4, 6);
             SetColour(cr, Rgb(0x000000), 0.3);
             cairo_fill(cr);
+            double name_x = cx + 8;
+            if (!page->symbol_pictures.empty() && req.picture) {
+                std::string path(page->symbol_pictures);
+                path.replace(path.find("{}"), 2, std::to_string(s));
+                const Image thumb = req.picture(path);
+                SurfacePtr ts = MakeSurface(thumb.width, thumb.height);
+                cairo_surface_flush(ts.get());
+                auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(ts.get()));
+                const int stride = cairo_image_surface_get_stride(ts.get()) / 4;
+                for (int ty = 0; ty < thumb.height; ++ty)
+                    for (int tx = 0; tx < thumb.width; ++tx) px[ty * stride + tx] = 0xFF000000u | thumb.At(tx, ty);
+                cairo_surface_mark_dirty(ts.get());
+                const double scale = (row_h - 6) / thumb.height;
+                cairo_save(cr);
+                cairo_translate(cr, cx + 4, cy + 3);
+                cairo_scale(cr, scale, scale);
+                cairo_set_source_surface(cr, ts.get(), 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+                cairo_paint(cr);
+                cairo_restore(cr);
+                name_x += thumb.width * scale + 2;
+            }
             std::string name = static_cast<size_t>(s) < page->symbol_names.size()
                                    ? std::string(page->symbol_names[static_cast<size_t>(s)])
                                    : "Symbol " + std::to_string(s);
@@ -704,7 +760,7 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
             ns.size = row_h * 0.45;
             ns.ink = Lighten(art.accent, 0.4);
             ns.align = Align::Left;
-            DrawText(cr, name, cx + 8, cy, col_w * 0.38, row_h, ns);
+            DrawText(cr, name, name_x, cy, cx + col_w * 0.38 - name_x, row_h, ns);
             std::string pays;
             for (const PayEntry& e : page->pays)
                 if (e.symbol == s) {

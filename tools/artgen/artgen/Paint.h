@@ -3,6 +3,7 @@
 // the picture is transparent.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct PaintRequest {
     bool transparent = false;   // the module draws it with a colour key
     Colour key = kKeyColour;    // that colour key
     std::span<const int> numbers;  // numbers matched by the "{}" of a path pattern, in order
+    // Paints another picture of the same module by its asset path (help pages show the symbols);
+    // raises std::runtime_error when the module has no art for it.
+    std::function<Image(const std::string& path)> picture;
 };
 
 // The size of one frame: the table's width and height, or what the kind computes (line pictures
