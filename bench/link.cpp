@@ -30,8 +30,8 @@ void BM_BuildAndScramble(benchmark::State& state) {
     uint8_t seq = 0;
     for (auto _ : state) {
         const auto key = static_cast<uint16_t>(random.Draw(65535) + 1);
-        udplink::BuildDatagram(out, {1, false, static_cast<uint8_t>(++seq & 0x7F), 0, 6002}, meter_write.data(),
-                               meter_write.size(), key, c);
+        udplink::BuildDatagram(out, {1, false, static_cast<uint8_t>(++seq & 0x7F), 0, 6002},
+                               meter_write.data(), meter_write.size(), key, c);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -59,12 +59,17 @@ void TIOManager::Start() {
     FPollTimer->OnTimer = [this](TTimer* sender) { Poll(sender); };
     FPollTimer->SetEnabled(true);
 
-    FPacket = std::make_unique<TUDPPacket>(FStrict, settings_, [] { return DXApplication->Platform().NowUs(); });
-    FPacket->OnReceive = [this](uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t seq,
+    FPacket =
+        std::make_unique<TUDPPacket>(FStrict, settings_, [] { return DXApplication->Platform().NowUs(); });
+    FPacket->OnReceive = [this](uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
+                                uint8_t seq,
                                 uint8_t attempt) { DispatchMessage(type, payload, is_reply, seq, attempt); };
-    FPacket->OnStateChange = [this](uint8_t new_state, uint8_t old_state) { LinkStateChanged(new_state, old_state); };
+    FPacket->OnStateChange = [this](uint8_t new_state, uint8_t old_state) {
+        LinkStateChanged(new_state, old_state);
+    };
     FPacket->Open();
-    watch_id_ = DXApplication->Platform().Watch(platform::WatchedFd{FPacket->Fd(), [this] { FPacket->DoUDPRead(); }});
+    watch_id_ =
+        DXApplication->Platform().Watch(platform::WatchedFd{FPacket->Fd(), [this] { FPacket->DoUDPRead(); }});
     FRetryCheckTimer = std::make_unique<TTimer>(nullptr);
     FRetryCheckTimer->FInterval = 1;
     FRetryCheckTimer->OnTimer = [this](TTimer*) { FPacket->CheckRetryTimer(); };
@@ -180,7 +185,7 @@ void TIOManager::LoadMemory() {
         }
     }
     for (int32_t i = 0; i < FBlockCount; ++i) {
-        if (FBlocks[i] != nullptr) *FBlocks[i] = GetLe32(FMemory + 4 * i);
+        if (FBlocks[i] != nullptr) *FBlocks[i] = GetLe32(FMemory + 4 * static_cast<size_t>(i));
     }
     ReadInfo();
 }
@@ -204,7 +209,7 @@ void TIOManager::ReadInfo() {
 
 void TIOManager::SaveMemory() {
     for (int32_t i = 0; i < FBlockCount; ++i) {
-        if (FBlocks[i] != nullptr) PutLe32(FMemory + 4 * i, *FBlocks[i]);
+        if (FBlocks[i] != nullptr) PutLe32(FMemory + 4 * static_cast<size_t>(i), *FBlocks[i]);
     }
     const int32_t total = 4 * FBlockCount;
     for (int32_t offset = 0; offset < total; offset += chunk_bytes) {
@@ -304,16 +309,14 @@ void TIOManager::KeepAlive(TTimer* /*sender*/) {
     Enqueue(message);
 }
 
-void TIOManager::SayGoodbye() {
-    SendAndWait(mtGoodbye, {static_cast<uint8_t>(FLocalIndex - 1)});
-}
+void TIOManager::SayGoodbye() { SendAndWait(mtGoodbye, {static_cast<uint8_t>(FLocalIndex - 1)}); }
 
 uint64_t TIOManager::ForeignDropped() const { return FPacket->FForeignDropped; }
 
 // --- incoming messages ---------------------------------------------------------------------------
 
-void TIOManager::DispatchMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t seq,
-                                 uint8_t attempt) {
+void TIOManager::DispatchMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
+                                 uint8_t seq, uint8_t attempt) {
     if (is_reply) {
         DispatchReply(type, payload, seq);
     } else {
@@ -321,7 +324,8 @@ void TIOManager::DispatchMessage(uint16_t type, const std::vector<uint8_t>& payl
     }
 }
 
-void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq, uint8_t attempt) {
+void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq,
+                                 uint8_t attempt) {
     const auto wire_index = static_cast<uint8_t>(FLocalIndex - 1);
     switch (type) {
         case mtPing8:

@@ -30,7 +30,7 @@ struct TQueuedMessage {
 };
 
 class TIOManager : public TDXObject {
-public:
+  public:
     static constexpr int32_t queue_capacity = 200;  // at most queue_capacity - 1 pending
     static constexpr int32_t block_capacity = 50;
     static constexpr int32_t memory_size = 32768;
@@ -115,7 +115,7 @@ public:
     // A request could not be queued: the program ends at the next poll.
     bool FQueueOverflow = false;
 
-private:
+  private:
     void Start();
     void Release();
     void Discover();

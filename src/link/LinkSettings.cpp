@@ -78,6 +78,8 @@ TLinkSettings ReadLinkSettings(const platform::IniFile& ini) {
     return s;
 }
 
-TLinkSettings ReadLinkSettings(const std::string& ini_path) { return ReadLinkSettings(platform::IniFile(ini_path)); }
+TLinkSettings ReadLinkSettings(const std::string& ini_path) {
+    return ReadLinkSettings(platform::IniFile(ini_path));
+}
 
 }  // namespace udplink

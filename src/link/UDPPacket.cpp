@@ -135,7 +135,8 @@ uint32_t TLinkRandom::Draw(uint32_t n) {
 
 }  // namespace udplink
 
-TUDPPacket::TUDPPacket(bool raise_send_errors, const udplink::TLinkSettings& settings, std::function<uint64_t()> now_us)
+TUDPPacket::TUDPPacket(bool raise_send_errors, const udplink::TLinkSettings& settings,
+                       std::function<uint64_t()> now_us)
     : FRaiseSendErrors(raise_send_errors), settings_(settings), now_us_(std::move(now_us)) {}
 
 uint64_t TUDPPacket::Now() const {
@@ -149,7 +150,8 @@ void TUDPPacket::Open(const std::string& local_address) {
     FLocalPort = FServer.LocalPort();
 }
 
-void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq) {
+void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
+                             uint8_t reply_seq) {
     if (payload.size() > udplink::max_payload) {
         throw ERangeError("message payload of " + std::to_string(payload.size()) + " bytes is longer than " +
                           std::to_string(udplink::max_payload));
@@ -161,7 +163,8 @@ void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload,
     Transmit(type, payload, is_reply, reply_seq);
 }
 
-void TUDPPacket::BuildPacket(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq) {
+void TUDPPacket::BuildPacket(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
+                             uint8_t reply_seq) {
     udplink::TPacketHeader header;
     header.type = type;
     header.is_reply = is_reply;
@@ -179,7 +182,8 @@ void TUDPPacket::BuildPacket(uint16_t type, const std::vector<uint8_t>& payload,
     udplink::BuildDatagram(FOutPacket, header, payload.data(), payload.size(), key, settings_.constants);
 }
 
-void TUDPPacket::Transmit(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq) {
+void TUDPPacket::Transmit(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
+                          uint8_t reply_seq) {
     if (!FEnabled) return;
     BuildPacket(type, payload, is_reply, reply_seq);
     // Port 0 cannot be sent to, so a random destination port is drawn from 1..65534.
@@ -249,7 +253,8 @@ void TUDPPacket::DoUDPRead() {
     }
 }
 
-void TUDPPacket::ParsePacket(const uint8_t* data, size_t size, const std::string& peer_ip, uint16_t peer_port) {
+void TUDPPacket::ParsePacket(const uint8_t* data, size_t size, const std::string& peer_ip,
+                             uint16_t peer_port) {
     FPeerIP = peer_ip;
     FPeerPort = peer_port;
     if (!FAcceptFrom.empty() && peer_ip != FAcceptFrom) {
@@ -258,9 +263,8 @@ void TUDPPacket::ParsePacket(const uint8_t* data, size_t size, const std::string
     }
     FInPacket.assign(data, data + size);
     udplink::TPacketHeader header;
-    const udplink::TDecodeResult result = udplink::DecodeDatagram(FInPacket.data(), FInPacket.size(),
-                                                            static_cast<uint16_t>(FLocalPort), settings_.constants,
-                                                            header);
+    const udplink::TDecodeResult result = udplink::DecodeDatagram(
+        FInPacket.data(), FInPacket.size(), static_cast<uint16_t>(FLocalPort), settings_.constants, header);
     if (result != udplink::TDecodeResult::Ok) {
         ++FInvalidDropped;
         FInPacket.clear();

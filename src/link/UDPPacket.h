@@ -53,13 +53,13 @@ TDecodeResult DecodeDatagram(uint8_t* data, size_t size, uint16_t local_port, co
 // because the key travels in clear: drawn from the game's generator, it would disclose that
 // generator's state to anyone on the network.
 class TLinkRandom {
-public:
+  public:
     TLinkRandom();  // seeded from the system's entropy source
     explicit TLinkRandom(uint64_t seed) : state_(seed) {}
     // A value 0..n-1 (0 for n = 0).
     uint32_t Draw(uint32_t n);
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -79,11 +79,12 @@ struct TRetryTimer {
 };
 
 class TUDPPacket {
-public:
+  public:
     using TStateEvent = std::function<void(uint8_t new_state, uint8_t old_state)>;
-    using TReceiveEvent = std::function<void(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
-                                             uint8_t seq, uint8_t attempt)>;
-    using TSentEvent = std::function<void(const std::string& host, uint16_t port, const std::vector<uint8_t>& bytes)>;
+    using TReceiveEvent = std::function<void(uint16_t type, const std::vector<uint8_t>& payload,
+                                             bool is_reply, uint8_t seq, uint8_t attempt)>;
+    using TSentEvent =
+        std::function<void(const std::string& host, uint16_t port, const std::vector<uint8_t>& bytes)>;
 
     // raise_send_errors: socket errors while sending reach the caller (else they are swallowed and
     // the request runs into its timeout). now_us: the clock of the retry timer (a steady clock when
@@ -151,7 +152,7 @@ public:
     // Called after every datagram handed to the socket (observers: tests, diagnostics).
     TSentEvent OnSent;
 
-private:
+  private:
     void BuildPacket(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq);
     void Transmit(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq);
     void RetryTick();

@@ -106,8 +106,8 @@ bool UdpSocket::Receive(Datagram& out) {
     sockaddr_in from{};
     for (;;) {
         socklen_t len = sizeof from;
-        const ssize_t n = recvfrom(fd_, out.bytes.data(), out.bytes.size(), 0, reinterpret_cast<sockaddr*>(&from),
-                                   &len);
+        const ssize_t n =
+            recvfrom(fd_, out.bytes.data(), out.bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
         if (n >= 0) {
             out.bytes.resize(static_cast<size_t>(n));
             char text[INET_ADDRSTRLEN] = {};

@@ -12,7 +12,7 @@ namespace platform {
 
 // A socket operation failed; what() names the operation and the system's reason.
 class SocketError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -24,7 +24,7 @@ struct Datagram {
 };
 
 class UdpSocket {
-public:
+  public:
     UdpSocket() = default;
     ~UdpSocket();
     UdpSocket(const UdpSocket&) = delete;
@@ -54,7 +54,7 @@ public:
     // other than "nothing to read".
     bool Receive(Datagram& out);
 
-private:
+  private:
     int fd_ = -1;
     uint16_t local_port_ = 0;
     std::string local_address_;

@@ -29,7 +29,7 @@ struct Reply {
 
 // Plays a terminal: sends datagrams to the emulator on loopback and lets it serve them at once.
 class FakeTerminal {
-public:
+  public:
     explicit FakeTerminal(controller::Emulator& e) : e_(e) { socket_.Open("127.0.0.1", 0); }
     uint16_t Port() const { return socket_.LocalPort(); }
 
@@ -40,10 +40,11 @@ public:
         Serve();
         return Next(false);
     }
-    void Send(uint16_t type, const std::vector<uint8_t>& payload, bool reply, uint8_t seq, uint8_t attempt = 0) {
+    void Send(uint16_t type, const std::vector<uint8_t>& payload, bool reply, uint8_t seq,
+              uint8_t attempt = 0) {
         std::vector<uint8_t> out;
-        udplink::BuildDatagram(out, {type, reply, seq, attempt, e_.Port()}, payload.data(), payload.size(), 321,
-                               udplink::TLinkConstants{});
+        udplink::BuildDatagram(out, {type, reply, seq, attempt, e_.Port()}, payload.data(), payload.size(),
+                               321, udplink::TLinkConstants{});
         socket_.SendTo("127.0.0.1", e_.Port(), out);
     }
     // Lets the emulator handle what reached it (waiting for loopback at most a second).
@@ -60,8 +61,8 @@ public:
             platform::Datagram d;
             if (!socket_.Receive(d)) return std::nullopt;
             Reply r;
-            if (udplink::DecodeDatagram(d.bytes.data(), d.bytes.size(), Port(), udplink::TLinkConstants{}, r.header) !=
-                udplink::TDecodeResult::Ok) {
+            if (udplink::DecodeDatagram(d.bytes.data(), d.bytes.size(), Port(), udplink::TLinkConstants{},
+                                        r.header) != udplink::TDecodeResult::Ok) {
                 continue;
             }
             if (r.header.is_reply == want_request) continue;
@@ -70,14 +71,14 @@ public:
         }
     }
 
-private:
+  private:
     controller::Emulator& e_;
     platform::UdpSocket socket_;
     uint8_t seq_ = 0;
 };
 
 class EmulatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         database = TempDatabase(::testing::UnitTest::GetInstance()->current_test_info()->name());
         RemoveDatabase(database);
@@ -100,7 +101,8 @@ protected:
     static std::vector<uint8_t> Write(uint16_t address, const std::vector<int32_t>& cells) {
         std::vector<uint8_t> p = {static_cast<uint8_t>(address), static_cast<uint8_t>(address >> 8)};
         for (int32_t c : cells) {
-            for (int k = 0; k < 4; ++k) p.push_back(static_cast<uint8_t>(static_cast<uint32_t>(c) >> (8 * k)));
+            for (int k = 0; k < 4; ++k)
+                p.push_back(static_cast<uint8_t>(static_cast<uint32_t>(c) >> (8 * k)));
         }
         return p;
     }
@@ -127,8 +129,8 @@ TEST_F(EmulatorTest, AnswersTheTerminalsRequests) {
     const std::vector<uint8_t> text2(options.info_text2.begin(), options.info_text2.end());
     const std::vector<Case> cases = {
         {10, {}, std::vector<uint8_t>{}},
-        {1, Write(0, {1}), std::vector<uint8_t>{0}},   // not registered yet: refused
-        {2, {30, 0}, std::vector<uint8_t>{0}},         // index 31: refused, not 3 bytes
+        {1, Write(0, {1}), std::vector<uint8_t>{0}},  // not registered yet: refused
+        {2, {30, 0}, std::vector<uint8_t>{0}},        // index 31: refused, not 3 bytes
         {2, {4, 0, 1, 2}, std::vector<uint8_t>{4, 3, 1}},
         {3, {}, text1},
         {5, {}, text2},
@@ -136,9 +138,9 @@ TEST_F(EmulatorTest, AnswersTheTerminalsRequests) {
         {1, Write(0, {100, 0, 100, 0, 0}), std::vector<uint8_t>{1}},
         {0, {0, 0, 20, 0}, Write(0, {100, 0, 100, 0, 0})},
         {0, {0xFE, 0x7F, 8, 0}, std::vector<uint8_t>{0xFE, 0x7F, 0, 0}},  // cut at the end of the memory
-        {1, Write(32766, {7}), std::vector<uint8_t>{0}},                 // outside the 32 KiB
-        {1, {5, 0}, std::vector<uint8_t>{0}},                            // no data
-        {0, {0, 0}, std::nullopt},                                       // malformed read
+        {1, Write(32766, {7}), std::vector<uint8_t>{0}},                  // outside the 32 KiB
+        {1, {5, 0}, std::vector<uint8_t>{0}},                             // no data
+        {0, {0, 0}, std::nullopt},                                        // malformed read
         {31, {50, 0, 0, 0}, std::vector<uint8_t>{}},
         {31, {50}, std::nullopt},
         {26, {4}, std::vector<uint8_t>{}},
@@ -153,8 +155,9 @@ TEST_F(EmulatorTest, AnswersTheTerminalsRequests) {
         EXPECT_TRUE(r->header.is_reply);
         EXPECT_EQ(r->payload, *c.reply);
     }
-    EXPECT_EQ(Events(), (std::vector<std::string>{"start", "write refused", "registration refused", "registration",
-                                                  "write refused", "write refused", "payout", "goodbye"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"start", "write refused", "registration refused", "registration",
+                                        "write refused", "write refused", "payout", "goodbye"}));
 }
 
 TEST_F(EmulatorTest, RetransmittedRequestIsAnsweredAgainButCarriedOutOnce) {

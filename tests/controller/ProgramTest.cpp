@@ -29,7 +29,7 @@ void RemoveDatabase(const std::string& path) {
 
 // The program run as a child with pipes on its standard input and output.
 class Child {
-public:
+  public:
     explicit Child(const std::vector<std::string>& args) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
@@ -87,7 +87,7 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     bool reaped_ = false;
     int in_ = -1, out_ = -1;
@@ -158,7 +158,8 @@ TEST(ControllerProgram, TerminalAndAttendantAgreeOnTheWire) {
         };
         child.Type("insert 25");
         ASSERT_TRUE(app.RunUntil([&] { return meters[2] == 25; }, 500));
-        ASSERT_TRUE(app.RunUntil([&] { return io.QueueCount() == 0 && io.Packet().FLinkState == psIdle; }, 500));
+        ASSERT_TRUE(
+            app.RunUntil([&] { return io.QueueCount() == 0 && io.Packet().FLinkState == psIdle; }, 500));
         child.Type("meters 5");
         EXPECT_NE(child.ReadUntil("won - credit = ").find("won - credit = 0"), std::string::npos);
         child.Type("stop 5");

@@ -23,7 +23,7 @@ bool HaveIp() {
 bool Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 class BroadcastDiscovery : public LinkTest {
-protected:
+  protected:
     void SetUp() override {
         LinkTest::SetUp();
         if (geteuid() != 0) GTEST_SKIP() << "needs root to create network namespaces";
@@ -33,8 +33,8 @@ protected:
         controller_ns = "kalvero-c" + id;
         const std::string t_dev = "kvt" + id, c_dev = "kvc" + id;
         made = Shell("ip netns add " + terminal_ns) && Shell("ip netns add " + controller_ns);
-        made = made && Shell("ip link add " + t_dev + " netns " + terminal_ns + " type veth peer name " + c_dev +
-                           " netns " + controller_ns);
+        made = made && Shell("ip link add " + t_dev + " netns " + terminal_ns + " type veth peer name " +
+                             c_dev + " netns " + controller_ns);
         made = made && Shell("ip -n " + terminal_ns + " addr add 10.77.0.1/24 dev " + t_dev) &&
                Shell("ip -n " + terminal_ns + " link set " + t_dev + " up") &&
                Shell("ip -n " + terminal_ns + " route add default dev " + t_dev) &&

@@ -8,18 +8,18 @@ namespace {
 
 // A datagram crafted as if the controller had sent it, from a socket bound to address.
 class FakeController {
-public:
+  public:
     FakeController(const std::string& address, uint16_t terminal_port) : terminal_port_(terminal_port) {
         socket_.Open(address, 0);
     }
     void Request(uint16_t type, std::vector<uint8_t> payload, uint8_t seq, uint8_t attempt = 0) {
         std::vector<uint8_t> out;
-        udplink::BuildDatagram(out, {type, false, seq, attempt, terminal_port_}, payload.data(), payload.size(), 77,
-                               udplink::TLinkConstants{});
+        udplink::BuildDatagram(out, {type, false, seq, attempt, terminal_port_}, payload.data(),
+                               payload.size(), 77, udplink::TLinkConstants{});
         socket_.SendTo("127.0.0.1", terminal_port_, out);
     }
 
-private:
+  private:
     platform::UdpSocket socket_;
     uint16_t terminal_port_;
 };
@@ -102,7 +102,8 @@ TEST_F(LinkTest, RegistrationFailures) {
     };
     StartEmulator();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "reply " << c.reply_length << " answer " << c.answer << " index " << c.index);
+        SCOPED_TRACE(testing::Message()
+                     << "reply " << c.reply_length << " answer " << c.answer << " index " << c.index);
         emulator->Options().register_reply_length = c.reply_length;
         emulator->Options().answer_requests = true;
         StartTerminal();
@@ -147,7 +148,8 @@ TEST_F(LinkTest, CreditInDuplicateRule) {
     size_t n = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "step " << n);
-        fake.Request(mtCreditIn, {s.index, static_cast<uint8_t>(s.amount & 0xFF), static_cast<uint8_t>(s.amount >> 8)},
+        fake.Request(mtCreditIn,
+                     {s.index, static_cast<uint8_t>(s.amount & 0xFF), static_cast<uint8_t>(s.amount >> 8)},
                      s.seq, s.attempt);
         ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) > n; }, 100));
         ++n;
@@ -184,9 +186,9 @@ TEST_F(LinkTest, ControllerRequestsAndTheirAnswers) {
         {mtPing9, {}, true, {}},
         {mtNotice28, {7}, true, {}},
         {mtPayout, {1, 0, 0, 0, 2}, true, {}},
-        {mtSystem, {2}, true, {3}},        // unknown command: acknowledged, nothing done
-        {mtSystem, {0}, true, {3}},        // minimise
-        {mtSystem, {}, false, {}},         // malformed: no answer
+        {mtSystem, {2}, true, {3}},         // unknown command: acknowledged, nothing done
+        {mtSystem, {0}, true, {3}},         // minimise
+        {mtSystem, {}, false, {}},          // malformed: no answer
         {mtCashOutRequest, {2}, true, {}},  // another terminal's
         {mtCashOutRequest, {3}, true, {}},  // ours
         {mtCreditIn, {3, 1}, false, {}},    // too short for its amount
@@ -247,7 +249,8 @@ TEST_F(LinkTest, PayoutAndKeepAliveGoThroughTheQueue) {
     app->RunTicks(TIOManager::keep_alive_interval_ticks + 10);
     EXPECT_EQ(SentCount(mtHello), 1u);
     // The meters are rewritten every 101 polls of 2 ticks even without a change.
-    EXPECT_EQ(SentCount(mtWriteMemory), static_cast<size_t>((TIOManager::keep_alive_interval_ticks + 10) / 202));
+    EXPECT_EQ(SentCount(mtWriteMemory),
+              static_cast<size_t>((TIOManager::keep_alive_interval_ticks + 10) / 202));
 }
 
 TEST_F(LinkTest, OneRequestPerAcknowledgement) {
@@ -378,7 +381,9 @@ TEST_F(LinkTest, RandomDestinationPortsReachARawSocketController) {
     s.destination_port = udplink::TDestinationPort::Random;
     StartTerminal(s);
     std::vector<uint16_t> ports;
-    io->Packet().OnSent = [&](const std::string&, uint16_t port, const std::vector<uint8_t>&) { ports.push_back(port); };
+    io->Packet().OnSent = [&](const std::string&, uint16_t port, const std::vector<uint8_t>&) {
+        ports.push_back(port);
+    };
     io->Register(2, {1});
     io->SetBlockCount(17);
     for (int i = 0; i < 17; ++i) io->SetBlock(i, &meters[i]);

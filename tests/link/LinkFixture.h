@@ -26,7 +26,7 @@ inline void RemoveDatabase(const std::string& path) {
 }
 
 class LinkTest : public ::testing::Test {
-protected:
+  protected:
     // One datagram the terminal sent, decoded as the controller sees it.
     struct Sent {
         uint16_t type;

@@ -32,7 +32,8 @@ TEST(LinkSettings, DefaultsWhenFileSectionOrKeysAreMissing) {
 
 TEST(LinkSettings, EveryKeyIsRead) {
     const std::string path = WriteIni(
-        "[Game]\nLocalIndex=2\n[link]\ncontrolleraddress = 127.0.0.1\nControllerPort=7000\nChecksumAddend=0x10\n"
+        "[Game]\nLocalIndex=2\n[link]\ncontrolleraddress = "
+        "127.0.0.1\nControllerPort=7000\nChecksumAddend=0x10\n"
         "ChecksumMask=65535\nScrambleA=0\nScrambleC=0xff\nDestinationPort=Header\n");
     const udplink::TLinkSettings s = udplink::ReadLinkSettings(path);
     std::remove(path.c_str());

@@ -36,7 +36,8 @@ TEST(PacketCodec, MatchesReferenceDatagramsWithDefaultConstants) {
 }
 
 TEST(PacketCodec, UnscrambleRestoresEveryDatagramAndKeyBytesEndAsZero) {
-    const TLinkConstants variants[] = {TLinkConstants{}, TLinkConstants{0, 0, 0, 0}, TLinkConstants{0xFFFF, 0xFFFF, 0xFF, 0xFF}};
+    const TLinkConstants variants[] = {TLinkConstants{}, TLinkConstants{0, 0, 0, 0},
+                                       TLinkConstants{0xFFFF, 0xFFFF, 0xFF, 0xFF}};
     for (const TLinkConstants& c : variants) {
         for (size_t size : {12u, 13u, 80u, 112u, 300u}) {
             for (uint16_t key : {uint16_t{1}, uint16_t{0x00FF}, uint16_t{0xABCD}, uint16_t{0xFFFF}}) {
@@ -88,8 +89,9 @@ TEST(PacketCodec, DecodeTableOfDatagrams) {
     cases.push_back({"damaged payload", damaged, TDecodeResult::BadChecksum});
     // A datagram one byte longer or shorter than its length field, with a checksum made to fit.
     for (int delta : {-1, +1}) {
-        std::vector<uint8_t> plain = {27, 0, 3, 0, 0x89, 0, 0, 0, static_cast<uint8_t>(port & 0xFF),
-                                      static_cast<uint8_t>(port >> 8), 0, 0, 1, 2, 3};
+        std::vector<uint8_t> plain = {
+            27, 0, 3, 0, 0x89, 0, 0, 0, static_cast<uint8_t>(port & 0xFF), static_cast<uint8_t>(port >> 8),
+            0,  0, 1, 2, 3};
         plain.resize(plain.size() + delta, 0x55);
         const uint16_t sum = udplink::PacketChecksum(plain.data(), plain.size(), c);
         plain[10] = sum & 0xFF;
@@ -128,7 +130,7 @@ udplink::TLinkSettings HeaderPorts() {
 
 // A packet layer on a manual clock, talking to a plain socket on loopback that plays the controller.
 class PacketLayer : public ::testing::Test {
-protected:
+  protected:
     struct Sent {
         uint16_t port;
         std::vector<uint8_t> bytes;
@@ -152,8 +154,10 @@ protected:
             sent.push_back({port, bytes});
         };
         packet->OnStateChange = [this](uint8_t n, uint8_t o) { changes.emplace_back(n, o); };
-        packet->OnReceive = [this](uint16_t type, const std::vector<uint8_t>& payload, bool reply, uint8_t seq,
-                                   uint8_t attempt) { received.push_back({type, payload, reply, seq, attempt}); };
+        packet->OnReceive = [this](uint16_t type, const std::vector<uint8_t>& payload, bool reply,
+                                   uint8_t seq, uint8_t attempt) {
+            received.push_back({type, payload, reply, seq, attempt});
+        };
     }
 
     // The header of the n-th sent datagram, decoded as the controller would.

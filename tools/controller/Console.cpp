@@ -37,9 +37,11 @@ int Target(const Emulator& e, const std::vector<std::string>& w, size_t at) {
         if (t.online) online.push_back(t.index);
     }
     if (online.size() == 1) return online[0];
-    if (online.size() > 1) throw std::invalid_argument("several terminals are online: give the terminal (1..25)");
+    if (online.size() > 1)
+        throw std::invalid_argument("several terminals are online: give the terminal (1..25)");
     if (known.size() == 1) return known[0];
-    throw std::invalid_argument(known.empty() ? "no terminal has registered yet" : "no terminal is online: give one");
+    throw std::invalid_argument(known.empty() ? "no terminal has registered yet"
+                                              : "no terminal is online: give one");
 }
 
 void Need(const std::vector<std::string>& w, size_t n, const char* usage) {
@@ -64,13 +66,14 @@ std::string Terminals(const Emulator& e) {
 }
 
 std::string Meters(const Emulator& e, int index) {
-    if (!e.Terminal(index)) throw std::invalid_argument("terminal " + std::to_string(index + 1) + " is not known");
+    if (!e.Terminal(index))
+        throw std::invalid_argument("terminal " + std::to_string(index + 1) + " is not known");
     const std::vector<int32_t> cells = e.Meters(index);
     std::ostringstream out;
     out << "terminal " << index + 1 << " meters:";
     for (int i = 0; i < meter_cells; ++i) {
-        out << "\n  " << std::right << std::setw(2) << i << "  " << std::left << std::setw(14) << meter_names[i]
-            << std::right << std::setw(12) << cells[static_cast<size_t>(i)];
+        out << "\n  " << std::right << std::setw(2) << i << "  " << std::left << std::setw(14)
+            << meter_names[i] << std::right << std::setw(12) << cells[static_cast<size_t>(i)];
     }
     out << "\n  in - out - bet + won - credit = " << AccountingDifference(*e.Memory(index));
     return out.str();
@@ -136,7 +139,8 @@ ConsoleResult Console::Execute(const std::string& line) {
         } else if (c == "minimise" || c == "minimize" || c == "stop") {
             const int t = Target(emulator_, w, 1);
             emulator_.SystemCommand(t, c == "stop" ? 1 : 0);
-            r.text = (c == "stop" ? "stop" : "minimise") + std::string(" sent to terminal ") + std::to_string(t + 1);
+            r.text = (c == "stop" ? "stop" : "minimise") + std::string(" sent to terminal ") +
+                     std::to_string(t + 1);
         } else if (c == "meters") {
             r.text = Meters(emulator_, Target(emulator_, w, 1));
         } else if (c == "set") {
@@ -147,7 +151,9 @@ ConsoleResult Console::Execute(const std::string& line) {
             for (const auto& [name, n] : names) {
                 if (w[1] == name) cell = n;
             }
-            if (cell < 0) throw std::invalid_argument("setting must be credit-limit, double-limit, percent or high-bet");
+            if (cell < 0)
+                throw std::invalid_argument(
+                    "setting must be credit-limit, double-limit, percent or high-bet");
             const auto value = static_cast<int32_t>(Integer(w[2], 0, 1000, "index"));
             const int t = Target(emulator_, w, 3);
             emulator_.SetSetting(t, cell, value);

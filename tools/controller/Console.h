@@ -17,12 +17,12 @@ struct ConsoleResult {
 };
 
 class Console {
-public:
+  public:
     explicit Console(Emulator& emulator) : emulator_(emulator) {}
     ConsoleResult Execute(const std::string& line);
     static std::string Help();
 
-private:
+  private:
     Emulator& emulator_;
 };
 

@@ -16,24 +16,24 @@
 namespace controller {
 
 const char* const meter_names[meter_cells] = {
-    "total in",     "total out",    "credit",        "total won",      "total bet",    "pending win",
-    "counted in",   "counted out",  "credit limit",  "double limit",   "percent",      "high bet",
-    "game counter", "game value 0", "game value 1",  "game value 2",   "game bytes",
+    "total in",     "total out",    "credit",       "total won",    "total bet",  "pending win",
+    "counted in",   "counted out",  "credit limit", "double limit", "percent",    "high bet",
+    "game counter", "game value 0", "game value 1", "game value 2", "game bytes",
 };
 
 namespace {
 
 // The settings cells (8..11) belong to the controller: the terminal only reads them.
-constexpr size_t settings_first = 4 * 8, settings_end = 4 * 12;
+constexpr size_t settings_first = size_t{4} * 8, settings_end = size_t{4} * 12;
 constexpr uint32_t retry_ms = 1000;
 constexpr int max_tries = 2;
 
 int32_t Cell(const std::vector<uint8_t>& memory, int i) {
-    const size_t at = static_cast<size_t>(4 * i);
+    const size_t at = 4 * static_cast<size_t>(i);
     if (memory.size() < at + 4) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(memory[at]) | (static_cast<uint32_t>(memory[at + 1]) << 8) |
-                                (static_cast<uint32_t>(memory[at + 2]) << 16) |
-                                (static_cast<uint32_t>(memory[at + 3]) << 24));
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(memory[at]) | (static_cast<uint32_t>(memory[at + 1]) << 8) |
+        (static_cast<uint32_t>(memory[at + 2]) << 16) | (static_cast<uint32_t>(memory[at + 3]) << 24));
 }
 
 std::string GamesText(const std::vector<uint8_t>& games) {
@@ -137,7 +137,8 @@ void Emulator::ReadRaw() {
         const uint16_t sport = static_cast<uint16_t>((udp[0] << 8) | udp[1]);
         const size_t udp_length = static_cast<size_t>((udp[4] << 8) | udp[5]);
         if (udp_length < 8 || ihl + udp_length > size) continue;
-        if (listen.s_addr != INADDR_ANY && dst.s_addr != listen.s_addr && dst.s_addr != INADDR_BROADCAST) continue;
+        if (listen.s_addr != INADDR_ANY && dst.s_addr != listen.s_addr && dst.s_addr != INADDR_BROADCAST)
+            continue;
         // Our own datagrams to terminals on this host come by as well.
         if (sport == Port() && (listen.s_addr == INADDR_ANY || src.s_addr == listen.s_addr)) continue;
         char text[INET_ADDRSTRLEN] = {};
@@ -178,8 +179,8 @@ Emulator::Peer* Emulator::Find(const std::string& address, uint16_t port) {
 void Emulator::HandleRequest(const udplink::TPacketHeader& h, const std::vector<uint8_t>& payload,
                              const std::string& address, uint16_t port) {
     if (!options_.answer_requests) return;
-    if (Peer* p = Find(address, port);
-        p && p->has_last && h.attempt > 0 && h.seq == p->last_seq && h.type == p->last_type && payload == p->last_payload) {
+    if (Peer* p = Find(address, port); p && p->has_last && h.attempt > 0 && h.seq == p->last_seq &&
+                                       h.type == p->last_type && payload == p->last_payload) {
         // The retransmission of a request already carried out: the same answer, nothing done twice.
         Send(address, port, p->last_reply_type, true, h.seq, 0, p->last_reply);
         return;
@@ -218,16 +219,16 @@ std::optional<std::vector<uint8_t>> Emulator::Answer(uint16_t type, const std::v
             return WriteMemory(p, payload);
         case mtInfoText1:
             return std::vector<uint8_t>(options_.info_text1.begin(),
-                                        options_.info_text1.begin() +
-                                            static_cast<long>(std::min<size_t>(options_.info_text1.size(), 100)));
+                                        options_.info_text1.begin() + static_cast<long>(std::min<size_t>(
+                                                                          options_.info_text1.size(), 100)));
         case mtInfoText2:
             return std::vector<uint8_t>(options_.info_text2.begin(),
-                                        options_.info_text2.begin() +
-                                            static_cast<long>(std::min<size_t>(options_.info_text2.size(), 100)));
+                                        options_.info_text2.begin() + static_cast<long>(std::min<size_t>(
+                                                                          options_.info_text2.size(), 100)));
         case mtInfoBytes:
             return std::vector<uint8_t>(options_.info_bytes.begin(),
-                                        options_.info_bytes.begin() +
-                                            static_cast<long>(std::min<size_t>(options_.info_bytes.size(), 32)));
+                                        options_.info_bytes.begin() + static_cast<long>(std::min<size_t>(
+                                                                          options_.info_bytes.size(), 32)));
         case mtGoodbye:
             Note(p ? std::optional<int>(p->index) : std::nullopt, "goodbye", std::nullopt, from);
             if (p) {
@@ -237,8 +238,10 @@ std::optional<std::vector<uint8_t>> Emulator::Answer(uint16_t type, const std::v
             return std::vector<uint8_t>{};
         case mtPayout: {
             if (payload.size() < 4) return std::nullopt;
-            const uint32_t amount = payload[0] | (payload[1] << 8) | (payload[2] << 16) | (uint32_t{payload[3]} << 24);
-            Note(p ? std::optional<int>(p->index) : std::nullopt, "payout", static_cast<int32_t>(amount), from);
+            const uint32_t amount =
+                payload[0] | (payload[1] << 8) | (payload[2] << 16) | (uint32_t{payload[3]} << 24);
+            Note(p ? std::optional<int>(p->index) : std::nullopt, "payout", static_cast<int32_t>(amount),
+                 from);
             if (p) Tell(TerminalName(p->index) + " paid out " + std::to_string(static_cast<int32_t>(amount)));
             return std::vector<uint8_t>{};
         }
@@ -252,7 +255,8 @@ std::vector<uint8_t> Emulator::Register(const std::vector<uint8_t>& payload, con
     const std::string from = address + ":" + std::to_string(port);
     if (payload.empty() || payload[0] >= max_terminals) {
         Note(std::nullopt, "registration refused", std::nullopt,
-             from + (payload.empty() ? ": no index" : ": index " + std::to_string(payload[0] + 1) + " out of 1..25"));
+             from + (payload.empty() ? ": no index"
+                                     : ": index " + std::to_string(payload[0] + 1) + " out of 1..25"));
         return {0};
     }
     const int index = payload[0];
@@ -287,7 +291,8 @@ std::vector<uint8_t> Emulator::Register(const std::vector<uint8_t>& payload, con
 std::vector<uint8_t> Emulator::ReadMemory(Peer* p, const std::vector<uint8_t>& payload) {
     const size_t address = payload[0] | (payload[1] << 8);
     const size_t count = std::min<size_t>(payload[2] | (payload[3] << 8), 100);
-    const size_t data = (p != nullptr && address < terminal_memory) ? std::min(terminal_memory - address, count) : 0;
+    const size_t data =
+        (p != nullptr && address < terminal_memory) ? std::min(terminal_memory - address, count) : 0;
     std::vector<uint8_t> reply(2 + data);
     reply[0] = payload[0];
     reply[1] = payload[1];
@@ -305,9 +310,9 @@ std::vector<uint8_t> Emulator::WriteMemory(Peer* p, const std::vector<uint8_t>& 
     if (payload.size() < 3 || address + length > terminal_memory || options_.refuse_writes) {
         Note(p->index, "write refused", std::nullopt,
              options_.refuse_writes ? "writes refused by the attendant"
-                                    : length == 0 ? "no data"
-                                                  : "bytes " + std::to_string(address) + ".." +
-                                                        std::to_string(address + length - 1) + " outside the memory");
+             : length == 0          ? "no data"
+                                    : "bytes " + std::to_string(address) + ".." +
+                                 std::to_string(address + length - 1) + " outside the memory");
         return {0};
     }
     std::vector<uint8_t> memory = p->memory;
@@ -321,9 +326,10 @@ std::vector<uint8_t> Emulator::WriteMemory(Peer* p, const std::vector<uint8_t>& 
     // Journalled when a violation appears or changes, not again on every periodic rewrite of it.
     if (difference != 0 && difference != p->last_difference) {
         notes.push_back({p->index, "accounting violation", difference,
-                         "in " + std::to_string(Cell(memory, 0)) + " - out " + std::to_string(Cell(memory, 1)) +
-                             " - bet " + std::to_string(Cell(memory, 4)) + " + won " + std::to_string(Cell(memory, 3)) +
-                             " - credit " + std::to_string(Cell(memory, 2)) + " = " + std::to_string(difference)});
+                         "in " + std::to_string(Cell(memory, 0)) + " - out " +
+                             std::to_string(Cell(memory, 1)) + " - bet " + std::to_string(Cell(memory, 4)) +
+                             " + won " + std::to_string(Cell(memory, 3)) + " - credit " +
+                             std::to_string(Cell(memory, 2)) + " = " + std::to_string(difference)});
     }
     store_.SaveMemory(p->index, memory, notes);
     p->memory = std::move(memory);
@@ -341,8 +347,8 @@ void Emulator::HandleReply(const udplink::TPacketHeader& h, const std::string& a
     p->online = true;
     if (!done.what.empty()) {
         Note(p->index, done.what, done.amount, "acknowledged");
-        Tell(TerminalName(p->index) + ": " + done.what + (done.amount ? " " + std::to_string(*done.amount) : "") +
-             " acknowledged");
+        Tell(TerminalName(p->index) + ": " + done.what +
+             (done.amount ? " " + std::to_string(*done.amount) : "") + " acknowledged");
     }
     StartNext(*p);
 }
@@ -401,7 +407,8 @@ void Emulator::RunTimers() {
                 LinkLost(p);
             }
         }
-        if (options_.ping_interval_ms > 0 && p.online && !p.waiting && p.queue.empty() && now >= p.next_ping_us) {
+        if (options_.ping_interval_ms > 0 && p.online && !p.waiting && p.queue.empty() &&
+            now >= p.next_ping_us) {
             p.next_ping_us = now + uint64_t{options_.ping_interval_ms} * 1000;
             p.queue.push_back({mtPing8, {}, "", std::nullopt});
             StartNext(p);
@@ -412,8 +419,8 @@ void Emulator::RunTimers() {
 void Emulator::LinkLost(Peer& p) {
     const std::string what = p.queue.front().what.empty() ? "request " + std::to_string(p.queue.front().type)
                                                           : p.queue.front().what;
-    Note(p.index, "link lost", std::nullopt, what + " not acknowledged after " + std::to_string(max_tries) +
-                                                 " transmissions");
+    Note(p.index, "link lost", std::nullopt,
+         what + " not acknowledged after " + std::to_string(max_tries) + " transmissions");
     for (const Outgoing& r : p.queue) {
         if (!r.what.empty()) Note(p.index, r.what, r.amount, "not delivered: link lost");
     }
@@ -438,7 +445,8 @@ void Emulator::InsertCredit(int index, int64_t amount) {
     while (amount > 0) {
         const auto part = static_cast<uint16_t>(std::min<int64_t>(amount, 65535));
         Queue(index, {mtCreditIn,
-                      {static_cast<uint8_t>(index), static_cast<uint8_t>(part & 0xFF), static_cast<uint8_t>(part >> 8)},
+                      {static_cast<uint8_t>(index), static_cast<uint8_t>(part & 0xFF),
+                       static_cast<uint8_t>(part >> 8)},
                       "credit-in",
                       part});
         amount -= part;
@@ -467,18 +475,23 @@ void Emulator::SetSetting(int index, int cell, int32_t value) {
         int32_t max;
     };
     static const Range ranges[] = {{8, 7}, {9, 7}, {10, 4}, {11, 20}};
-    const auto* r = std::find_if(std::begin(ranges), std::end(ranges), [&](const Range& x) { return x.cell == cell; });
+    const auto* r =
+        std::find_if(std::begin(ranges), std::end(ranges), [&](const Range& x) { return x.cell == cell; });
     if (r == std::end(ranges)) throw std::invalid_argument("settings cell must be 8..11");
     if (value < 0 || value > r->max) {
-        throw std::invalid_argument(std::string(meter_names[cell]) + " index must be 0.." + std::to_string(r->max));
+        throw std::invalid_argument(std::string(meter_names[cell]) + " index must be 0.." +
+                                    std::to_string(r->max));
     }
     auto it = peers_.find(index);
     if (it == peers_.end()) throw std::invalid_argument(TerminalName(index) + " is not known");
     Peer& p = it->second;
     std::vector<uint8_t> memory = p.memory;
-    for (int k = 0; k < 4; ++k) memory[static_cast<size_t>(4 * cell + k)] = static_cast<uint8_t>(value >> (8 * k));
-    store_.SaveMemory(index, memory,
-                      {{index, "setting", value, std::string(meter_names[cell]) + " index " + std::to_string(value)}});
+    for (int k = 0; k < 4; ++k)
+        memory[4 * static_cast<size_t>(cell) + static_cast<size_t>(k)] =
+            static_cast<uint8_t>(value >> (8 * k));
+    store_.SaveMemory(
+        index, memory,
+        {{index, "setting", value, std::string(meter_names[cell]) + " index " + std::to_string(value)}});
     p.memory = std::move(memory);
 }
 

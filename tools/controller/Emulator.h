@@ -50,9 +50,9 @@ struct EmulatorOptions {
     std::function<uint64_t()> now_us;
 
     // Faults for tests of the terminal's error paths.
-    bool answer_requests = true;       // false: the emulator stays silent
-    int register_reply_length = 3;     // bytes of the registration reply
-    bool refuse_writes = false;        // every memory write answered with status 0
+    bool answer_requests = true;    // false: the emulator stays silent
+    int register_reply_length = 3;  // bytes of the registration reply
+    bool refuse_writes = false;     // every memory write answered with status 0
 };
 
 // Terminal as the attendant sees it.
@@ -66,7 +66,7 @@ struct TerminalInfo {
 };
 
 class Emulator {
-public:
+  public:
     // Opens the database and the sockets. Raises platform::SocketError or StoreError.
     explicit Emulator(EmulatorOptions options);
     ~Emulator();
@@ -91,7 +91,7 @@ public:
     void InsertCredit(int index, int64_t amount);  // split into credit-ins of at most 65535
     void CashOut(int index);
     void SystemCommand(int index, uint8_t command);  // 0 minimise, 1 stop
-    void Ping(int index);                             // pings 8 and 9
+    void Ping(int index);                            // pings 8 and 9
     void Notice(int index, uint8_t value);
     // Sets a settings cell (8..11) of the terminal's memory; the terminal reads it at its next start.
     void SetSetting(int index, int cell, int32_t value);
@@ -114,7 +114,7 @@ public:
     uint64_t datagrams_dropped = 0;
     uint64_t requests_answered = 0;
 
-private:
+  private:
     struct Outgoing {
         uint16_t type = 0;
         std::vector<uint8_t> payload;
@@ -150,17 +150,18 @@ private:
     void ReadSocket();
     void ReadRaw();
     void Handle(std::vector<uint8_t>& bytes, const std::string& address, uint16_t port);
-    void HandleRequest(const udplink::TPacketHeader& h, const std::vector<uint8_t>& payload, const std::string& address,
-                       uint16_t port);
+    void HandleRequest(const udplink::TPacketHeader& h, const std::vector<uint8_t>& payload,
+                       const std::string& address, uint16_t port);
     void HandleReply(const udplink::TPacketHeader& h, const std::string& address, uint16_t port);
     // Answers one request; returns the reply payload to send, or nothing to stay silent.
     std::optional<std::vector<uint8_t>> Answer(uint16_t type, const std::vector<uint8_t>& payload,
                                                const std::string& address, uint16_t port);
-    std::vector<uint8_t> Register(const std::vector<uint8_t>& payload, const std::string& address, uint16_t port);
+    std::vector<uint8_t> Register(const std::vector<uint8_t>& payload, const std::string& address,
+                                  uint16_t port);
     std::vector<uint8_t> WriteMemory(Peer* peer, const std::vector<uint8_t>& payload);
     std::vector<uint8_t> ReadMemory(Peer* peer, const std::vector<uint8_t>& payload);
-    void Send(const std::string& address, uint16_t port, uint16_t type, bool is_reply, uint8_t seq, uint8_t attempt,
-              const std::vector<uint8_t>& payload);
+    void Send(const std::string& address, uint16_t port, uint16_t type, bool is_reply, uint8_t seq,
+              uint8_t attempt, const std::vector<uint8_t>& payload);
     void Queue(int index, Outgoing request);
     void Transmit(Peer& peer);
     void StartNext(Peer& peer);

@@ -62,7 +62,9 @@ void EmulatorThread::Run() {
         fds.push_back({wake_fd_, POLLIN, 0});
         const uint64_t due = emulator_->NextDueUs();
         const uint64_t now = emulator_->Now();
-        const int timeout_ms = due == UINT64_MAX ? 1000 : due <= now ? 0 : static_cast<int>((due - now) / 1000 + 1);
+        const int timeout_ms = due == UINT64_MAX ? 1000
+                               : due <= now      ? 0
+                                                 : static_cast<int>((due - now) / 1000 + 1);
         poll(fds.data(), fds.size(), timeout_ms);
         if (fds.back().revents & POLLIN) {
             uint64_t count = 0;

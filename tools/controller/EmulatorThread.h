@@ -13,7 +13,7 @@
 namespace controller {
 
 class EmulatorThread {
-public:
+  public:
     // Creates the emulator on the new thread; raises what its constructor raises.
     explicit EmulatorThread(EmulatorOptions options);
     ~EmulatorThread();
@@ -24,7 +24,7 @@ public:
     void Call(const std::function<void(Emulator&)>& fn);
     uint16_t Port();
 
-private:
+  private:
     void Run();
     void Wake();
 

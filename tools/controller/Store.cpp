@@ -24,7 +24,8 @@ struct Reset {
 }  // namespace
 
 Store::Store(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
@@ -34,20 +35,23 @@ Store::Store(const std::string& path) {
     try {
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS terminals ("
-             " idx INTEGER PRIMARY KEY,"
-             " address TEXT NOT NULL,"
-             " port INTEGER NOT NULL,"
-             " games BLOB NOT NULL,"
-             " memory BLOB NOT NULL)");
-        Exec("CREATE TABLE IF NOT EXISTS journal ("
-             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-             " time TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')),"
-             " terminal INTEGER,"
-             " event TEXT NOT NULL,"
-             " amount INTEGER,"
-             " detail TEXT NOT NULL DEFAULT '')");
-        insert_journal_ = Prepare("INSERT INTO journal(terminal, event, amount, detail) VALUES (?1, ?2, ?3, ?4)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS terminals ("
+            " idx INTEGER PRIMARY KEY,"
+            " address TEXT NOT NULL,"
+            " port INTEGER NOT NULL,"
+            " games BLOB NOT NULL,"
+            " memory BLOB NOT NULL)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS journal ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " time TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')),"
+            " terminal INTEGER,"
+            " event TEXT NOT NULL,"
+            " amount INTEGER,"
+            " detail TEXT NOT NULL DEFAULT '')");
+        insert_journal_ =
+            Prepare("INSERT INTO journal(terminal, event, amount, detail) VALUES (?1, ?2, ?3, ?4)");
         upsert_terminal_ = Prepare(
             "INSERT INTO terminals(idx, address, port, games, memory) VALUES (?1, ?2, ?3, ?4, zeroblob(?5))"
             " ON CONFLICT(idx) DO UPDATE SET address = excluded.address, port = excluded.port,"
@@ -89,13 +93,15 @@ sqlite3_stmt* Store::Prepare(const char* sql) {
 namespace {
 
 void Step(sqlite3* db, sqlite3_stmt* s) {
-    if (sqlite3_step(s) != SQLITE_DONE) throw StoreError(std::string("controller database: ") + sqlite3_errmsg(db));
+    if (sqlite3_step(s) != SQLITE_DONE)
+        throw StoreError(std::string("controller database: ") + sqlite3_errmsg(db));
 }
 
 void BindBlob(sqlite3_stmt* s, int i, const std::vector<uint8_t>& bytes) {
     // An empty blob must still be a blob, not NULL.
     static const uint8_t none = 0;
-    sqlite3_bind_blob(s, i, bytes.empty() ? &none : bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(s, i, bytes.empty() ? &none : bytes.data(), static_cast<int>(bytes.size()),
+                      SQLITE_TRANSIENT);
 }
 
 std::vector<uint8_t> ColumnBlob(sqlite3_stmt* s, int i) {
@@ -125,8 +131,8 @@ void Store::Insert(const JournalNote& note) {
 
 void Store::Journal(const JournalNote& note) { Insert(note); }
 
-void Store::SaveRegistration(int index, const std::string& address, int port, const std::vector<uint8_t>& games,
-                             size_t memory_size, const JournalNote& note) {
+void Store::SaveRegistration(int index, const std::string& address, int port,
+                             const std::vector<uint8_t>& games, size_t memory_size, const JournalNote& note) {
     Exec("BEGIN IMMEDIATE");
     try {
         {
@@ -181,8 +187,9 @@ std::vector<StoredTerminal> Store::LoadTerminals() {
 }
 
 std::vector<JournalEntry> Store::LastJournal(int n) {
-    Statement st{Prepare("SELECT id, time, terminal, event, amount, detail FROM"
-                         " (SELECT * FROM journal ORDER BY id DESC LIMIT ?1) ORDER BY id")};
+    Statement st{
+        Prepare("SELECT id, time, terminal, event, amount, detail FROM"
+                " (SELECT * FROM journal ORDER BY id DESC LIMIT ?1) ORDER BY id")};
     sqlite3_bind_int(st.s, 1, n);
     std::vector<JournalEntry> out;
     int rc;

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace controller {
 
 class StoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -29,7 +29,7 @@ struct StoredTerminal {
 
 struct JournalEntry {
     int64_t id = 0;
-    std::string time;  // UTC, ISO 8601
+    std::string time;             // UTC, ISO 8601
     std::optional<int> terminal;  // wire index
     std::string event;
     std::optional<int64_t> amount;
@@ -45,7 +45,7 @@ struct JournalNote {
 };
 
 class Store {
-public:
+  public:
     // Opens (creating when needed) the database at path. Raises StoreError.
     explicit Store(const std::string& path);
     ~Store();
@@ -63,7 +63,7 @@ public:
     // The last n entries, oldest first.
     std::vector<JournalEntry> LastJournal(int n);
 
-private:
+  private:
     void Exec(const char* sql);
     void Insert(const JournalNote& note);
     sqlite3_stmt* Prepare(const char* sql);

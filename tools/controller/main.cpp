@@ -34,15 +34,19 @@ std::vector<uint8_t> ParseBytes(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    CLI::App app{"Network controller emulator for Kalvero terminals, with an attendant console on standard input"};
+namespace {
+
+int Run(int argc, char** argv) {
+    CLI::App app{
+        "Network controller emulator for Kalvero terminals, with an attendant console on standard input"};
     controller::EmulatorOptions options;
     std::string ini, raw = "auto", info_bytes = "1,0,0,0";
     double ping_seconds = 30;
     bool exit_at_eof = false;
     app.add_option("--listen", options.listen_address, "address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "UDP port to listen on")->capture_default_str();
-    app.add_option("--db", options.database, "SQLite database of memories and journal")->capture_default_str();
+    app.add_option("--db", options.database, "SQLite database of memories and journal")
+        ->capture_default_str();
     app.add_option("--ini", ini, "an INI file whose section Link gives the checksum and scramble constants");
     app.add_option("--raw", raw, "receive datagrams sent to any port through a raw socket: auto, on or off")
         ->check(CLI::IsMember({"auto", "on", "off"}))
@@ -60,14 +64,16 @@ int main(int argc, char** argv) {
     try {
         options.info_bytes = ParseBytes(info_bytes);
         if (!ini.empty()) options.constants = udplink::ReadLinkSettings(ini).constants;
-        options.raw = raw == "on" ? controller::RawMode::On : raw == "off" ? controller::RawMode::Off
-                                                                          : controller::RawMode::Auto;
+        options.raw = raw == "on"    ? controller::RawMode::On
+                      : raw == "off" ? controller::RawMode::Off
+                                     : controller::RawMode::Auto;
         options.ping_interval_ms = static_cast<uint32_t>(ping_seconds * 1000);
         controller::Emulator emulator(options);
         emulator.OnEvent = [](const std::string& line) { std::cout << "* " << line << std::endl; };
         controller::Console console(emulator);
 
-        std::cout << "kalvero-controller listening on " << emulator.ListenAddress() << ":" << emulator.Port() << "\n";
+        std::cout << "kalvero-controller listening on " << emulator.ListenAddress() << ":" << emulator.Port()
+                  << "\n";
         if (emulator.RawActive()) {
             std::cout << "receiving datagrams sent to any destination port (raw socket)\n";
         } else {
@@ -110,7 +116,9 @@ int main(int argc, char** argv) {
             const bool read_input = input_open && now >= wait_until;
             if (read_input) fds.push_back({STDIN_FILENO, POLLIN, 0});
             uint64_t due = std::min(emulator.NextDueUs(), wait_until > now ? wait_until : UINT64_MAX);
-            const int timeout = due == UINT64_MAX ? 1000 : due <= now ? 0 : static_cast<int>((due - now) / 1000 + 1);
+            const int timeout = due == UINT64_MAX ? 1000
+                                : due <= now      ? 0
+                                                  : static_cast<int>((due - now) / 1000 + 1);
             if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
             emulator.Service();
             if (read_input && (fds.back().revents & (POLLIN | POLLHUP))) {
@@ -127,6 +135,17 @@ int main(int argc, char** argv) {
         }
         std::cout << "kalvero-controller ends" << std::endl;
         return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "kalvero-controller: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "kalvero-controller: " << e.what() << std::endl;
         return 1;
