@@ -1,12 +1,14 @@
 #include "artgen/Generator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "artgen/Canvas.h"
 #include "artgen/Paint.h"
@@ -145,13 +147,26 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
         seen.emplace(key, out.size());
         out.push_back(std::move(asset));
     }
-    for (GeneratedAsset& asset : out) {
-        try {
-            asset.bytes = EncodeAsset(*asset.art, asset.registered, asset.numbers, &module);
-        } catch (const std::exception& e) {
-            problems.push_back(asset.path + ": " + e.what());
+    // Assets are independent of each other (noise is seeded by the path), so they are painted on
+    // every core at once; the output does not depend on which thread paints which.
+    std::vector<std::string> failures(out.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < out.size(); i = next++) {
+            try {
+                out[i].bytes = EncodeAsset(*out[i].art, out[i].registered, out[i].numbers, &module);
+            } catch (const std::exception& e) {
+                failures[i] = out[i].path + ": " + e.what();
+            }
         }
-    }
+    };
+    const size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), out.size());
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (const std::string& f : failures)
+        if (!f.empty()) problems.push_back(f);
     if (!problems.empty()) {
         std::string message = module.name + ": " + std::to_string(problems.size()) + " asset problem(s):";
         for (const std::string& p : problems) message += "\n  " + p;
