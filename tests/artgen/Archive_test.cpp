@@ -20,16 +20,48 @@ std::vector<uint8_t> ReadAsset(TArchiveHandle archive, const std::string& path) 
 
 }  // namespace
 
-// The build wrote every module's archive next to the programs, holding every asset the module
-// registers, byte for byte as the generator makes it.
-TEST(ArtgenArchives, BuildWroteEveryModulesArchive) {
+// The build wrote every module's archive next to the programs. Each holds every asset its module
+// registers: pictures that decode as BMP, strips whose height is a whole number of frames, the key
+// colour present wherever the module draws a picture transparent, sounds that decode as WAV; and
+// the bytes are those the generator makes.
+TEST(ArtgenArchives, BuildWroteEveryModulesArchiveComplete) {
     for (const artgen::ModuleArt& m : artgen::AllModules()) {
         SCOPED_TRACE(m.archive);
         const std::string file = std::string(KALVERO_BIN_DIR) + "/" + m.archive;
         ASSERT_TRUE(std::filesystem::exists(file));
         auto archive = TResourceArchive::Open(file);
-        const auto assets = artgen::GenerateModule(m, m.registered());
-        for (const artgen::GeneratedAsset& a : assets) EXPECT_EQ(ReadAsset(archive.get(), a.path), a.bytes) << a.path;
+        const std::vector<artgen::Registered> registered = m.registered();
+        ASSERT_FALSE(registered.empty());
+        for (const artgen::Registered& r : registered) {
+            SCOPED_TRACE(r.path);
+            const std::vector<uint8_t> bytes = ReadAsset(archive.get(), r.path);
+            if (r.type == artgen::Registered::Type::Sound) {
+                SDL_AudioSpec spec;
+                Uint8* buffer = nullptr;
+                Uint32 length = 0;
+                ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
+                                         &buffer, &length),
+                          nullptr)
+                    << SDL_GetError();
+                EXPECT_GT(length, 0u);
+                EXPECT_EQ(spec.format, AUDIO_S16LSB);
+                SDL_FreeWAV(buffer);
+                continue;
+            }
+            TSurfacePtr picture = DecodeBmp(bytes, r.path);
+            const int frames = r.type == artgen::Registered::Type::Anim ? r.frames : 1;
+            EXPECT_EQ(picture->h % frames, 0);
+            if (r.transparent) {
+                const uint32_t key = ColourToPixel(r.key);
+                bool found = false;
+                for (int y = 0; y < picture->h && !found; ++y)
+                    for (int x = 0; x < picture->w && !found; ++x)
+                        found = (static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xFFFFFF) == key;
+                EXPECT_TRUE(found) << "no key colour";
+            }
+        }
+        for (const artgen::GeneratedAsset& a : artgen::GenerateModule(m, registered))
+            EXPECT_EQ(ReadAsset(archive.get(), a.path), a.bytes) << a.path;
     }
 }
 

@@ -185,7 +185,11 @@ void WriteFiles(const std::string& folder, const std::vector<GeneratedAsset>& as
     for (const GeneratedAsset& asset : assets) {
         std::string relative = asset.path;
         std::replace(relative.begin(), relative.end(), '\\', '/');
-        const fs::path target = fs::path(folder) / relative;
+        const fs::path rel(relative);
+        bool inside = !rel.empty() && rel.is_relative();
+        for (const auto& part : rel) inside = inside && part != "..";
+        if (!inside) throw std::runtime_error("asset path " + asset.path + " would leave " + folder);
+        const fs::path target = fs::path(folder) / rel;
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
         std::ofstream file(target, std::ios::binary | std::ios::trunc);
