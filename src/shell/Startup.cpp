@@ -29,14 +29,8 @@ std::string VersionBanner(const std::vector<BannerEntry>& games) {
     return text;
 }
 
-std::string LocateArchive(const std::string& program_folder, const std::string& file_name) {
-    if (file_name.find('/') != std::string::npos) return platform::FileExists(file_name) ? file_name : "";
-    std::string in_program = program_folder;
-    if (!in_program.empty() && in_program.back() != '/') in_program += '/';
-    in_program += file_name;
-    if (platform::FileExists(in_program)) return in_program;
-    if (platform::FileExists(file_name)) return file_name;
-    return "";
+bool WantsVersionBanner(int argc, const char* const* argv) {
+    return argc > 1 && argv[1] != nullptr && std::string(argv[1]) == "version";
 }
 
 }  // namespace shell

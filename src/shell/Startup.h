@@ -21,8 +21,7 @@ struct BannerEntry {
 // "Kalvero v2.0", an empty line, then one line per present game; lines end in a lone carriage return.
 std::string VersionBanner(const std::vector<BannerEntry>& games);
 
-// Where an archive given by its bare file name is found: the program folder first, then the working
-// folder. Returns the path to open, or an empty string when neither holds the file.
-std::string LocateArchive(const std::string& program_folder, const std::string& file_name);
+// True when the first command-line argument is exactly "version" (case matters, position too).
+bool WantsVersionBanner(int argc, const char* const* argv);
 
 }  // namespace shell

@@ -65,12 +65,19 @@ TEST(StartupTest, BannerLinesEndInALoneCarriageReturn) {
     EXPECT_EQ(shell::VersionBanner({{"Yaskul.dat", "1.0"}}), "Kalvero v2.0\r\r    Yaskul.dat  v1.0");
 }
 
-TEST(StartupTest, ArchivesAreFoundInTheProgramFolderFirst) {
-    const std::string dir = TempFolder();
-    std::ofstream(dir + "/Kolvat.dat") << "x";
-    EXPECT_EQ(shell::LocateArchive(dir, "Kolvat.dat"), dir + "/Kolvat.dat");
-    EXPECT_EQ(shell::LocateArchive(dir, "Pomaro.dat"), "");
-    std::remove((dir + "/Kolvat.dat").c_str());
+TEST(StartupTest, BannerOnlyForAnExactFirstArgument) {
+    struct Case {
+        std::vector<const char*> args;
+        bool banner;
+    } cases[] = {{{"kalvero", "version"}, true},
+                 {{"kalvero", "version", "--window"}, true},
+                 {{"kalvero", "Version"}, false},
+                 {{"kalvero", "--window", "version"}, false},
+                 {{"kalvero"}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(shell::WantsVersionBanner(static_cast<int>(c.args.size()), c.args.data()), c.banner)
+            << c.args.size();
+    }
 }
 
 TEST(KeyScriptTest, ParsesNamesModifiersAndCodes) {

@@ -15,9 +15,11 @@
 #include "platform/headless/Headless.h"
 #include "shell/FrameRecorder.h"
 #include "shell/KeyScript.h"
+#include "shell/MultiCore.h"
+#include "shell/Startup.h"
 
 int main(int argc, char** argv) {
-    const bool show_version = argc > 1 && std::string(argv[1]) == "version";
+    const bool show_version = shell::WantsVersionBanner(argc, argv);
 
     CLI::App cli{"Kalvero, a multi-game video slot terminal"};
     bool window = false, headless = false;
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     }
 
     TDXApplication app(std::move(platform), platform::ProgramPath());
+    std::unique_ptr<shell::TMultiCore> core;
     std::unique_ptr<shell::FrameRecorder> recorder;
     std::unique_ptr<shell::KeyScriptPlayer> script;
     GuardCritical([&] {
@@ -64,7 +67,10 @@ int main(int argc, char** argv) {
         }
         if (!keys_file.empty()) script = std::make_unique<shell::KeyScriptPlayer>(shell::LoadKeyScript(keys_file));
         app.SetDisplayMode(640, 480);
-        if (show_version) app.Platform().MessageBox("Kalvero", "Kalvero v2.0\r\r");
+        shell::TCoreOptions options;
+        options.program_folder = platform::ProgramFolder();
+        core = std::make_unique<shell::TMultiCore>(std::move(options));
+        if (show_version) app.Platform().MessageBox("Kalvero", core->VersionBanner());
     });
     app.Run();
     return 0;

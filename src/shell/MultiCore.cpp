@@ -1,0 +1,128 @@
+#include "shell/MultiCore.h"
+
+#include "engine/DXCore.h"
+#include "link/IOManage.h"
+#include "link/LinkSettings.h"
+#include "selector/Selector.h"
+#include "shell/Startup.h"
+
+namespace shell {
+
+std::vector<TGameEntry> StandardGames() {
+    // Game modules join this table as the games are built.
+    return {
+        {0, "Kolvat.dat", {}},  {1, "Pelunda.dat", {}}, {2, "Drovan.dat", {}},
+        {3, "Tabbun.dat", {}},  {4, "Ulmarek.dat", {}}, {5, "Fendor.dat", {}},
+        {6, "Lurra.dat", {}},   {7, "Yaskul.dat", {}},  {8, "Pomaro.dat", {}},
+    };
+}
+
+namespace {
+// An archive counts as installed when it is found and opens as an archive.
+bool ArchivePresent(const std::string& file_name) {
+    if (!OpenArchive(file_name)) return false;
+    CloseArchive();
+    return true;
+}
+}  // namespace
+
+TMultiCore::TMultiCore(TCoreOptions options) {
+    // 1. Probe the archives in id order.
+    std::vector<TGameModuleFactory> factories;
+    for (const TGameEntry& game : options.games) {
+        if (!game.create || !ArchivePresent(game.file_name)) continue;
+        CheckIndex(count_, max_games, "game");
+        FFileNames[static_cast<size_t>(count_)] = game.file_name;
+        FGameIds[static_cast<size_t>(count_)] = game.id;
+        factories.push_back(game.create);
+        ++count_;
+    }
+    if (count_ == 0) {
+        throw EGameError("No game is installed: no game archive (Kolvat.dat ... Pomaro.dat) was found in \"" +
+                         options.program_folder + "\" or in the working folder");
+    }
+
+    // 2-4. The terminal's index from Game.ini.
+    const std::string ini_path = GameIniPath(options.program_folder);
+    const int local_index = ReadLocalIndex(ini_path);
+
+    // 5-6. The link to the controller, and registration with the present games.
+    if (options.create_io_manager) {
+        FIOManager = options.create_io_manager();
+    } else {
+        FIOManager = std::make_unique<TIOManager>(nullptr, true, udplink::ReadLinkSettings(ini_path));
+    }
+    FIOManager->OnSystemCommand = [this](uint8_t command) { IOCommand(command); };
+    std::vector<uint8_t> ids;
+    for (int32_t i = 0; i < count_; ++i) ids.push_back(static_cast<uint8_t>(FGameIds[static_cast<size_t>(i)]));
+    FIOManager->Register(local_index, ids);
+
+    // 7. One module per present game.
+    for (int32_t i = 0; i < count_; ++i) {
+        owned_.push_back(factories[static_cast<size_t>(i)](FIOManager.get()));
+        TGameModule* module = owned_.back().get();
+        module->FFileName = FFileNames[static_cast<size_t>(i)];
+        FModules[static_cast<size_t>(i)] = module;
+    }
+
+    // 8-9. The selector, with every game's icons, and the callbacks between them.
+    FSelector = std::make_unique<TSelector>(FIOManager.get());
+    FSelector->OnClose = [this] { StartSelected(); };
+    FSelector->FFileName = "Selector.dat";
+    FSelector->FCount = count_;
+    for (int32_t i = 0; i < count_; ++i) {
+        TGameModule* module = FModules[static_cast<size_t>(i)];
+        module->OnClose = [this] { ShowSelector(); };
+        FSelector->SetIcon(i, module->GetIcon());
+        FSelector->SetIconGrey(i, module->GetIconGrey());
+    }
+
+    // 10. The first present game starts.
+    FCurrent = 0;
+    FModules[static_cast<size_t>(FCurrent)]->DoStart();
+}
+
+TMultiCore::~TMultiCore() = default;
+
+void TMultiCore::ShowSelector() { FSelector->Activate(); }
+
+void TMultiCore::StartSelected() {
+    const int32_t index = FSelector->FSelected;
+    TGameModule* module = Modules(index);
+    if (!module) throw ERangeError("no game at selector index " + std::to_string(index));
+    module->Activate();
+}
+
+void TMultiCore::IOCommand(uint8_t command) {
+    switch (command) {
+        case 0: DXApplication->Platform().Minimise(); break;
+        case 1: DXApplication->EndLoop(); break;
+        default: break;
+    }
+}
+
+TGameModule* TMultiCore::Modules(int32_t index) const {
+    CheckIndex(index, max_games, "module");
+    return FModules[static_cast<size_t>(index)];
+}
+
+const std::string& TMultiCore::FileNames(int32_t index) const {
+    CheckIndex(index, max_games, "file name");
+    return FFileNames[static_cast<size_t>(index)];
+}
+
+int32_t TMultiCore::GameIds(int32_t index) const {
+    CheckIndex(index, max_games, "game id");
+    return FGameIds[static_cast<size_t>(index)];
+}
+
+std::string TMultiCore::VersionBanner() const {
+    std::vector<BannerEntry> entries;
+    for (int32_t i = 0; i < count_; ++i) {
+        const TGameModule* module = FModules[static_cast<size_t>(i)];
+        entries.push_back({module->FFileName, module->FVersion});
+    }
+    return shell::VersionBanner(entries);
+}
+
+}  // namespace shell
