@@ -324,6 +324,15 @@ TEST_F(EmulatorTest, ConsoleCommands) {
     }
     EXPECT_EQ(emulator->Meters(2)[10], 4);
     EXPECT_EQ(emulator->Meters(2)[8], 7);
+    FakeTerminal second(*emulator);
+    second.Ask(2, {4, 1});
+    const controller::ConsoleResult several = console.Execute("cashout");
+    EXPECT_TRUE(several.error);
+    EXPECT_NE(several.text.find("several terminals are online"), std::string::npos) << several.text;
+    EXPECT_FALSE(console.Execute("cashout 5").error);
+    const auto request = second.Next(true);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->payload, std::vector<uint8_t>{4});  // to the terminal named, not the other one
     EXPECT_EQ(console.Execute("wait 2").wait_ms, 2000u);
     EXPECT_TRUE(console.Execute("quit").quit);
 }
