@@ -111,6 +111,9 @@ TEST_F(MultiCoreTest, SelectorKeysAndScrollSteps) {
     ASSERT_GE(steps.size(), 4u);
     EXPECT_EQ(std::vector<int>(steps.begin(), steps.begin() + 3), (std::vector<int>{18, 17, 16}));
     EXPECT_EQ(Selector().FScroll, -278);
+    app->RunTicks(2);
+    // KALVERO_FRAME_DIR=DIR keeps a picture of the selector for a reviewer to look at.
+    if (const char* dir = std::getenv("KALVERO_FRAME_DIR")) headless->Screen().SaveFrame(std::string(dir) + "/selector.png");
     for (size_t i = 0; i + 1 < steps.size(); ++i) EXPECT_GE(steps[i], 2) << i;
     EXPECT_LE(steps.back(), 2);  // the last move snaps onto the target
 
