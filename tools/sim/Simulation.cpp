@@ -27,6 +27,22 @@ void TTally::Add(const TTally& o) {
     for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) BonusSymbolRounds[i] += o.BonusSymbolRounds[i];
 }
 
+TTally TTally::Minus(const TTally& o) const {
+    TTally d = *this;
+    d.Rounds -= o.Rounds;
+    d.Bet -= o.Bet;
+    d.Won -= o.Won;
+    d.LineWon -= o.LineWon;
+    d.BonusWon -= o.BonusWon;
+    d.DoubleWon -= o.DoubleWon;
+    d.Hits -= o.Hits;
+    d.Bonuses -= o.Bonuses;
+    d.SumSquares -= o.SumSquares;
+    d.LineSumSquares -= o.LineSumSquares;
+    for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) d.BonusSymbolRounds[i] -= o.BonusSymbolRounds[i];
+    return d;
+}
+
 namespace {
 
 double Ratio(int64_t a, int64_t b) { return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b); }
@@ -41,14 +57,36 @@ double Interval95(double sum_squares, int64_t won, const TTally& t) {
     return 196.0 * std::sqrt(variance / n);
 }
 
+constexpr size_t min_batches = 20;
+constexpr size_t batches_per_worker = 10;
+
 }  // namespace
 
 double TSimResult::Percent() const { return 100.0 * Ratio(Total.Won, Total.Bet); }
 double TSimResult::LinePercent() const { return 100.0 * Ratio(Total.LineWon, Total.Bet); }
 double TSimResult::BonusPercent() const { return 100.0 * Ratio(Total.BonusWon, Total.Bet); }
 double TSimResult::DoublePercent() const { return 100.0 * Ratio(Total.DoubleWon, Total.Bet); }
-double TSimResult::Confidence95() const { return Interval95(Total.SumSquares, Total.Won, Total); }
-double TSimResult::LineConfidence95() const { return Interval95(Total.LineSumSquares, Total.LineWon, Total); }
+double TSimResult::BatchInterval95(const std::function<double(const TTally&)>& figure) const {
+    const size_t k = Batches.size();
+    if (k < 2) return 0;
+    double mean = 0;
+    for (const TTally& b : Batches) mean += figure(b);
+    mean /= static_cast<double>(k);
+    double variance = 0;
+    for (const TTally& b : Batches) variance += std::pow(figure(b) - mean, 2);
+    variance /= static_cast<double>(k - 1);
+    return 1.96 * std::sqrt(variance / static_cast<double>(k));
+}
+
+double TSimResult::Confidence95() const {
+    if (Batches.size() < min_batches) return Interval95(Total.SumSquares, Total.Won, Total);
+    return BatchInterval95([](const TTally& b) { return 100.0 * Ratio(b.Won, b.Bet); });
+}
+
+double TSimResult::LineConfidence95() const {
+    if (Batches.size() < min_batches) return Interval95(Total.LineSumSquares, Total.LineWon, Total);
+    return BatchInterval95([](const TTally& b) { return 100.0 * Ratio(b.LineWon, b.Bet); });
+}
 double TSimResult::HitFrequency() const { return Ratio(Total.Hits, Total.Rounds); }
 double TSimResult::BonusFrequency() const { return Ratio(Total.Bonuses, Total.Rounds); }
 
@@ -187,6 +225,14 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
     for (const auto& w : workers) {
         result.Total.Add(w.Tally);
         points = std::min(points, w.Checkpoints.size());
+        // The reels move on from where they stopped, so rounds stay correlated over a few thousand
+        // rounds: a worker's run is cut into only a few long batches.
+        const size_t per_batch = std::max<size_t>(1, w.Checkpoints.size() / batches_per_worker);
+        TTally previous;
+        for (size_t c = per_batch - 1; c < w.Checkpoints.size(); c += per_batch) {
+            if (w.Checkpoints[c].Rounds > previous.Rounds) result.Batches.push_back(w.Checkpoints[c].Minus(previous));
+            previous = w.Checkpoints[c];
+        }
     }
     for (size_t p = 0; p < points; ++p) {
         TTally sum;

@@ -57,6 +57,8 @@ struct TTally {
     std::array<int64_t, math::cell_count + 1> BonusSymbolRounds{};
 
     void Add(const TTally& other);
+    // The rounds of this tally that are not in `earlier` (MaxWin stays this tally's).
+    TTally Minus(const TTally& earlier) const;
 };
 
 struct TConvergencePoint {
@@ -69,16 +71,22 @@ struct TSimResult {
     TTally Total;
     std::vector<uint32_t> Seeds;
     std::vector<TConvergencePoint> Convergence;
+    // Every worker's run in ten batches: consecutive rounds are correlated (the reels advance from
+    // where they stopped), so the confidence intervals come from the spread of the batch means.
+    std::vector<TTally> Batches;
     double Seconds = 0;
 
     double Percent() const;        // payout in percent of the stakes
     double LinePercent() const;
     double BonusPercent() const;
     double DoublePercent() const;
-    // Half width of the 95 % confidence interval of Percent (and of LinePercent).
+    // Half width of the 95 % confidence interval of Percent (and of LinePercent), from the batch
+    // means when there are at least 20 batches, else from the rounds as if independent.
     double Confidence95() const;
     double LineConfidence95() const;
     double StdDevPerRound() const;  // in total bets
+    // Half width of the 95 % interval of the mean of a per-batch figure (0 with under 2 batches).
+    double BatchInterval95(const std::function<double(const TTally&)>& figure) const;
     double HitFrequency() const;
     double BonusFrequency() const;
 };

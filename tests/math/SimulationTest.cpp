@@ -1,0 +1,82 @@
+// The simulator against the exact figures: a pure-chance run of every game must agree with the
+// line return and the bonus-symbol odds computed from the strips, within its confidence intervals.
+// This catches faults of the evaluation, the reel draw and the simulator that no single case finds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "games/GameMaths.h"
+#include "sim/Exact.h"
+#include "sim/Report.h"
+#include "sim/Simulation.h"
+
+namespace {
+
+// The 6 figures of 9 games are checked together: each 95 % interval is widened so that all of them
+// hold at once with 95 % (Bonferroni over 54 comparisons: z = 3.35 instead of 1.96).
+constexpr double joint = 3.35 / 1.96;
+
+}  // namespace
+
+TEST(Simulation, PureChanceAgreesWithTheExactReturn) {
+    for (const auto& game : games::Games()) {
+        auto m = games::CreateMath(game.Id, nullptr, nullptr);
+        const sim::TExactResult exact = sim::ComputeExact(*m);
+        sim::TSimOptions o;
+        o.GameId = game.Id;
+        o.Rounds = 1000000;
+        o.Regulation = false;
+        o.Policy.Lines = m->FLineCount;
+        o.Threads = 2;
+        o.Seed = 1000 + static_cast<uint32_t>(game.Id);
+        const sim::TSimResult r = sim::Simulate(o);
+        SCOPED_TRACE(game.Name);
+        EXPECT_EQ(r.Total.Rounds, o.Rounds);
+        EXPECT_NEAR(r.LinePercent(), 100 * exact.LineReturn.back(), joint * r.LineConfidence95());
+
+        // Rounds with 0, 1, 2 and 3 or more bonus symbols, against intervals from the batches.
+        const auto share = [](const sim::TTally& t, size_t from, size_t to) {
+            int64_t rounds = 0;
+            for (size_t c = from; c <= to; ++c) rounds += t.BonusSymbolRounds[c];
+            return static_cast<double>(rounds) / static_cast<double>(t.Rounds);
+        };
+        for (const auto [from, to] : {std::pair<size_t, size_t>{0, 0}, {1, 1}, {2, 2}, {3, 15}}) {
+            double p = 0;
+            for (size_t c = from; c <= to; ++c) p += exact.BonusSymbols[c];
+            const double half = r.BatchInterval95([&](const sim::TTally& b) { return share(b, from, to); });
+            EXPECT_NEAR(share(r.Total, from, to), p, joint * half) << from << ".." << to << " bonus symbols";
+        }
+        double bonus = 0;
+        for (size_t c = 3; c < exact.BonusSymbols.size(); ++c) bonus += exact.BonusSymbols[c];
+        EXPECT_NEAR(r.BonusFrequency(), bonus,
+                    joint * r.BatchInterval95([](const sim::TTally& b) { return static_cast<double>(b.Bonuses) / b.Rounds; }));
+    }
+}
+
+TEST(Simulation, SeedsRepeatARun) {
+    sim::TSimOptions o;
+    o.GameId = 5;
+    o.Rounds = 20000;
+    o.Threads = 3;
+    o.Seed = 99;
+    o.Policy.DoubleSteps = 2;
+    const sim::TSimResult a = sim::Simulate(o);
+    const sim::TSimResult b = sim::Simulate(o);
+    EXPECT_EQ(a.Seeds, b.Seeds);
+    EXPECT_EQ(a.Seeds.size(), 3u);
+    EXPECT_EQ(a.Total.Won, b.Total.Won);
+    EXPECT_EQ(a.Total.Won, a.Total.LineWon + a.Total.BonusWon + a.Total.DoubleWon);
+    EXPECT_NE(a.Total.DoubleWon, 0);
+    EXPECT_EQ(a.Total.Bet, 20000 * 9);
+    ASSERT_FALSE(a.Convergence.empty());
+    EXPECT_GT(a.Convergence.back().Rounds, 19000);
+    EXPECT_LE(a.Convergence.back().Rounds, 20000);
+
+    std::ostringstream svg, csv;
+    sim::WriteSvg(svg, {{"Fendor", &a}});
+    EXPECT_NE(svg.str().find("<polyline"), std::string::npos);
+    sim::WriteCsvHeader(csv);
+    sim::WriteCsvRow(csv, "Fendor", a);
+    EXPECT_EQ(std::count(csv.str().begin(), csv.str().end(), '\n'), 2);
+}
