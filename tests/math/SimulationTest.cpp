@@ -78,5 +78,6 @@ TEST(Simulation, SeedsRepeatARun) {
     EXPECT_NE(svg.str().find("<polyline"), std::string::npos);
     sim::WriteCsvHeader(csv);
     sim::WriteCsvRow(csv, "Fendor", a);
-    EXPECT_EQ(std::count(csv.str().begin(), csv.str().end(), '\n'), 2);
+    const std::string rows = csv.str();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
 }
