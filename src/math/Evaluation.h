@@ -32,11 +32,14 @@ struct TEvalTable {
     std::array<int32_t, 256 * 6> Multiplier{};
     // First pay-table entry with (symbol, count), by symbol * 6 + count; -1 for none.
     std::array<int16_t, 256 * 6> EntryHead{};
+    // EntryHead by run-table code (bits 0-6: symbol * 8 + count).
+    std::array<int16_t, 128> CodeEntry{};
     // The next entry with the same symbol and count, -1 for none.
     std::array<int16_t, 100> EntryNext{};
     // Screen cells of each line along reels 0..4.
     std::array<std::array<uint8_t, reel_count>, 100> LineCells{};
-    // Role bits per symbol: 1 bonus symbol, 2 feature symbol B, 4 feature symbol C.
+    // Role bits per symbol: 1 bonus symbol, 2 feature symbol B, 4 feature symbol C, and 8 for a
+    // symbol at or above Radix.
     std::array<uint8_t, 256> Roles{};
     // Wild data, for the direct path.
     int32_t Wild = -1;

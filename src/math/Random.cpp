@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-thread_local uint32_t RandSeed = 0;
+constinit thread_local uint32_t RandSeed = 0;
 
 void Randomize() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -6,7 +6,7 @@
 
 // The generator's state S. One per thread: the terminal runs on one thread, so this is the single
 // process-wide generator; the simulator gives each of its worker threads its own.
-extern thread_local uint32_t RandSeed;
+extern constinit thread_local uint32_t RandSeed;
 
 // Advances S := S * 134775813 + 1 (mod 2^32) and returns the high 32 bits of n * S, a value in
 // 0..n-1 (0 for n <= 0).

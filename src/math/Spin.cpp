@@ -42,6 +42,13 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
     const auto role = [&](int32_t symbol, uint8_t bit) {
         if (symbol >= 0 && symbol < 256) t->Roles[static_cast<size_t>(symbol)] |= bit;
     };
+    for (int32_t symbol = t->Radix; symbol < 256; ++symbol) t->Roles[static_cast<size_t>(symbol)] |= 8;
+    t->CodeEntry.fill(-1);
+    for (int32_t symbol = 0; symbol < t->Radix; ++symbol) {
+        for (int count = 0; count < 6; ++count) {
+            t->CodeEntry[static_cast<size_t>(symbol * 8 + count)] = t->EntryHead[static_cast<size_t>(symbol * 6 + count)];
+        }
+    }
     role(FBonusSymbol, 1);
     role(FFeatureSymbolB, 2);
     role(FFeatureSymbolC, 4);
@@ -58,13 +65,13 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
     result.Win = 0;
 
     int bonus = 0, feature_b = 0, feature_c = 0;
-    uint8_t highest = 0;
+    uint8_t any_roles = 0;
     for (const uint8_t s : screen) {
         const uint8_t roles = t.Roles[s];
         bonus += roles & 1;
         feature_b += (roles >> 1) & 1;
         feature_c += (roles >> 2) & 1;
-        highest = std::max(highest, s);
+        any_roles |= roles;
     }
     result.Bonus = bonus >= 3;
     result.TwoBonus = bonus == 2;
@@ -73,9 +80,7 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
 
     // Lines at or above FPlayedLines can never be taken, so they are not followed at all.
     const int32_t lines = std::min(FPlayedLines, FLineCount);
-    const bool fast = highest < t.Radix;
-    const uint32_t radix = static_cast<uint32_t>(t.Radix);
-    const uint8_t* runs = t.RunTable->data();
+    const bool fast = (any_roles & 8) == 0;
 
     // The taken wins so far, ordered by pay-table entry, then by line: at most 20.
     struct TCandidate {
@@ -84,26 +89,8 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
     };
     std::array<TCandidate, max_wins> taken;
     int taken_count = 0;
-
-    for (int32_t l = 0; l < lines; ++l) {
-        const auto& cells = t.LineCells[static_cast<size_t>(l)];
-        math::TStandingRun run;
-        if (fast) {
-            uint32_t key = screen[cells[0]];
-            key = key * radix + screen[cells[1]];
-            key = key * radix + screen[cells[2]];
-            key = key * radix + screen[cells[3]];
-            key = key * radix + screen[cells[4]];
-            const uint8_t code = runs[key];
-            run.Count = code & 7;
-            run.Symbol = (code >> 3) & 15;
-            run.Right = (code & 0x80) != 0;
-        } else {
-            const uint8_t s[reel_count] = {screen[cells[0]], screen[cells[1]], screen[cells[2]], screen[cells[3]],
-                                           screen[cells[4]]};
-            run = t.Resolve(s);
-        }
-        for (int16_t e = t.EntryHead[run.Symbol * 6u + run.Count]; e >= 0; e = t.EntryNext[static_cast<size_t>(e)]) {
+    const auto take = [&](int16_t first, int32_t l, const math::TStandingRun& run) {
+        for (int16_t e = first; e >= 0; e = t.EntryNext[static_cast<size_t>(e)]) {
             // Insert after every taken win of the same or an earlier entry (lines come in order).
             int at = taken_count;
             while (at > 0 && taken[static_cast<size_t>(at - 1)].Entry > e) --at;
@@ -112,6 +99,38 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
             for (int k = end; k > at; --k) taken[static_cast<size_t>(k)] = taken[static_cast<size_t>(k - 1)];
             taken[static_cast<size_t>(at)] = {static_cast<uint8_t>(e), static_cast<uint8_t>(l), run.Count, run.Right};
             taken_count = std::min(taken_count + 1, max_wins);
+        }
+    };
+
+    if (fast) {
+        // All lines' runs first (independent table reads), then the few that pay.
+        const uint32_t radix = static_cast<uint32_t>(t.Radix);
+        const uint8_t* runs = t.RunTable->data();
+        std::array<uint8_t, table_capacity> codes;
+        for (int32_t l = 0; l < lines; ++l) {
+            const auto& cells = t.LineCells[static_cast<size_t>(l)];
+            uint32_t key = screen[cells[0]];
+            key = key * radix + screen[cells[1]];
+            key = key * radix + screen[cells[2]];
+            key = key * radix + screen[cells[3]];
+            key = key * radix + screen[cells[4]];
+            codes[static_cast<size_t>(l)] = runs[key];
+        }
+        for (int32_t l = 0; l < lines; ++l) {
+            const uint8_t code = codes[static_cast<size_t>(l)];
+            const int16_t first = t.CodeEntry[code & 0x7f];
+            if (first < 0) continue;
+            const math::TStandingRun run{static_cast<uint8_t>((code >> 3) & 15), static_cast<uint8_t>(code & 7),
+                                         (code & 0x80) != 0};
+            take(first, l, run);
+        }
+    } else {
+        for (int32_t l = 0; l < lines; ++l) {
+            const auto& cells = t.LineCells[static_cast<size_t>(l)];
+            const uint8_t s[reel_count] = {screen[cells[0]], screen[cells[1]], screen[cells[2]], screen[cells[3]],
+                                           screen[cells[4]]};
+            const math::TStandingRun run = t.Resolve(s);
+            take(t.EntryHead[run.Symbol * 6u + run.Count], l, run);
         }
     }
 
@@ -126,25 +145,23 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
     result.WinCount = static_cast<uint8_t>(taken_count);
 }
 
-void TBaseMath::FillReel(int reel) {
+inline void TBaseMath::FillReel(int reel) {
     const auto& strip = FStrips[static_cast<size_t>(reel)];
     const int32_t pos = FReelPos[static_cast<size_t>(reel)];
-    const auto at = [&](int32_t offset) {
-        const int32_t p = pos + offset;
-        return strip[static_cast<size_t>(p >= strip_length ? p - strip_length : p)];
-    };
-    FScreen[static_cast<size_t>(2 * reel_count + reel)] = at(0);
-    FScreen[static_cast<size_t>(reel_count + reel)] = at(1);
-    FScreen[static_cast<size_t>(reel)] = at(2);
+    const int32_t p1 = pos + 1 >= strip_length ? pos + 1 - strip_length : pos + 1;
+    const int32_t p2 = pos + 2 >= strip_length ? pos + 2 - strip_length : pos + 2;
+    FScreen[static_cast<size_t>(2 * reel_count + reel)] = strip[static_cast<size_t>(pos)];
+    FScreen[static_cast<size_t>(reel_count + reel)] = strip[static_cast<size_t>(p1)];
+    FScreen[static_cast<size_t>(reel)] = strip[static_cast<size_t>(p2)];
 }
 
 void TBaseMath::DrawReels() {
     for (int i = 0; i < reel_count; ++i) {
         const int32_t step = Random(11) + 15 * (i + 1) + 2;
         int32_t pos = FReelPos[static_cast<size_t>(i)] + step;
+        if (pos >= strip_length) pos -= strip_length;
         // Positions stay in 0..224 even when a caller stored one out of range.
-        pos %= strip_length;
-        if (pos < 0) pos += strip_length;
+        if (pos < 0 || pos >= strip_length) pos = ((pos % strip_length) + strip_length) % strip_length;
         FReelPos[static_cast<size_t>(i)] = pos;
         FillReel(i);
     }

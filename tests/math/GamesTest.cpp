@@ -189,7 +189,9 @@ TEST(Pelunda, DrawsRespinTheMiddleReelsOnly) {
             EXPECT_EQ(m->ScreenSymbol(row, 2), m->StripSymbol(2, (m->FReelPos[2] + 2 - row) % 225));
         }
         EXPECT_NE(m->FPrizeIndex, 2);
-        if (m->FPrizeIndex == 0) EXPECT_TRUE(m->FWheelEnd);
+        if (m->FPrizeIndex == 0) {
+            EXPECT_TRUE(m->FWheelEnd);
+        }
         m->FBonusBudget = 1000;
     }
 }
