@@ -120,7 +120,9 @@ TEST_F(MathLinkTest, PayoutOfZeroStillQueuesAPayout) {
     ASSERT_TRUE(Drain());
     ASSERT_EQ(SentCount(mtPayout), 1u);
     for (const Sent& s : sent) {
-        if (s.type == mtPayout && !s.is_reply) EXPECT_EQ(s.payload, (std::vector<uint8_t>{0, 0, 0, 0}));
+        if (s.type == mtPayout && !s.is_reply) {
+            EXPECT_EQ(s.payload, (std::vector<uint8_t>{0, 0, 0, 0}));
+        }
     }
     EXPECT_EQ(kolvat->FTotalOut, 0);
 }
