@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/archive/Fixtures.h"
 #include "engine/DXCore.h"
 #include "pack/ArchiveWriter.h"
 #include "platform/headless/Headless.h"
@@ -24,57 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class TBenchModule : public TGameModule {};
-
-void Put16(std::vector<uint8_t>& v, uint32_t x) {
-    v.push_back(static_cast<uint8_t>(x));
-    v.push_back(static_cast<uint8_t>(x >> 8));
-}
-void Put32(std::vector<uint8_t>& v, uint32_t x) {
-    Put16(v, x & 0xFFFF);
-    Put16(v, x >> 16);
-}
-
-// A 24-bit BMP with some structure in it (the usual depth of painted game art).
-std::vector<uint8_t> Bmp(int w, int h, uint32_t seed) {
-    const uint32_t row = static_cast<uint32_t>((w * 3 + 3) / 4 * 4);
-    std::vector<uint8_t> v{'B', 'M'};
-    Put32(v, 54 + row * static_cast<uint32_t>(h));
-    Put32(v, 0);
-    Put32(v, 54);
-    Put32(v, 40);
-    Put32(v, static_cast<uint32_t>(w));
-    Put32(v, static_cast<uint32_t>(h));
-    Put16(v, 1);
-    Put16(v, 24);
-    for (int i = 0; i < 6; ++i) Put32(v, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            v.push_back(static_cast<uint8_t>(x * 3 + seed));
-            v.push_back(static_cast<uint8_t>(y * 5 + seed * 7));
-            v.push_back(static_cast<uint8_t>((x ^ y) + seed));
-        }
-        for (uint32_t p = static_cast<uint32_t>(w) * 3; p < row; ++p) v.push_back(0);
-    }
-    return v;
-}
-
-// A 16-bit mono PCM WAV of the given length.
-std::vector<uint8_t> Wav(uint32_t frames) {
-    std::vector<uint8_t> v{'R', 'I', 'F', 'F'};
-    Put32(v, 36 + frames * 2);
-    for (char c : std::string("WAVEfmt ")) v.push_back(static_cast<uint8_t>(c));
-    Put32(v, 16);
-    Put16(v, 1);
-    Put16(v, 1);
-    Put32(v, 22050);
-    Put32(v, 44100);
-    Put16(v, 2);
-    Put16(v, 16);
-    for (char c : std::string("data")) v.push_back(static_cast<uint8_t>(c));
-    Put32(v, frames * 2);
-    for (uint32_t i = 0; i < frames; ++i) Put16(v, (i * 131) & 0x7FFF);
-    return v;
-}
 
 // Resident size after handing the allocator's free memory back to the system, so the figure
 // shows what is in use rather than what the allocator keeps for later.
@@ -148,7 +98,13 @@ struct World {
                 height = 64 * 8;
             }
             const std::string path = game + "\\Graphics\\Picture" + std::to_string(i) + ".bmp";
-            w.Add(path, Bmp(width, height, static_cast<uint32_t>(i + m)));
+            // 24-bit, the usual depth of painted game art, with some structure in it.
+            const auto seed = static_cast<uint32_t>(i + m);
+            w.Add(path, fixtures::Bmp24(width, height, [seed](int x, int y) {
+                      return ((static_cast<uint32_t>(x) * 3 + seed) & 0xFF) << 16 |
+                             ((static_cast<uint32_t>(y) * 5 + seed * 7) & 0xFF) << 8 |
+                             ((static_cast<uint32_t>(x ^ y) + seed) & 0xFF);
+                  }));
             pixel_bytes += static_cast<double>(width) * height * 4;
             if (i < 170) {
                 auto b = std::make_unique<TDXBitmap>(module.get());
@@ -167,7 +123,7 @@ struct World {
         for (int i = 0; i < 30; ++i) {
             // 0.2 s to 2 s of sound.
             const std::string path = game + "\\Sounds\\Sound" + std::to_string(i) + ".wav";
-            w.Add(path, Wav(4410 + static_cast<uint32_t>(i) * 1400));
+            w.Add(path, fixtures::Wav(4410 + static_cast<uint32_t>(i) * 1400));
             app->FSounds->Add(path, module.get());
         }
         const std::string file = dir + "/" + game + ".dat";

@@ -27,38 +27,38 @@ namespace {
 struct Offsets {
     std::array<uint8_t, 512> v{};
     constexpr Offsets() {
-        for (int i = 0; i < 512; ++i) v[static_cast<size_t>(i)] = static_cast<uint8_t>(kStep * (i & 255) + kSub);
+        for (int i = 0; i < 512; ++i)
+            v[static_cast<size_t>(i)] = static_cast<uint8_t>(kStep * (i & 255) + kSub);
     }
 };
 constexpr Offsets kOffsets;
-}  // namespace
 
-void DecodeBytes(uint8_t* data, size_t n, uint64_t position) {
+// Applies op(byte, offset of its position) in blocks of up to 256 bytes, each indexing one
+// contiguous run of the offset table.
+template <class Op>
+void Transform(uint8_t* data, size_t n, uint64_t position, Op op) {
     size_t done = 0;
     while (done < n) {
         const size_t q = static_cast<size_t>((position + done) & 255);
         const size_t block = std::min<size_t>(n - done, 256);
         const uint8_t* off = kOffsets.v.data() + q;
         uint8_t* p = data + done;
-        for (size_t k = 0; k < block; ++k) {
-            p[k] = static_cast<uint8_t>((static_cast<uint8_t>(~p[k] + kAdd) ^ kXor) - off[k]);
-        }
+        for (size_t k = 0; k < block; ++k) p[k] = op(p[k], off[k]);
         done += block;
     }
 }
+}  // namespace
+
+void DecodeBytes(uint8_t* data, size_t n, uint64_t position) {
+    Transform(data, n, position, [](uint8_t b, uint8_t off) {
+        return static_cast<uint8_t>((static_cast<uint8_t>(~b + kAdd) ^ kXor) - off);
+    });
+}
 
 void EncodeBytes(uint8_t* data, size_t n, uint64_t position) {
-    size_t done = 0;
-    while (done < n) {
-        const size_t q = static_cast<size_t>((position + done) & 255);
-        const size_t block = std::min<size_t>(n - done, 256);
-        const uint8_t* off = kOffsets.v.data() + q;
-        uint8_t* p = data + done;
-        for (size_t k = 0; k < block; ++k) {
-            p[k] = static_cast<uint8_t>(~static_cast<uint8_t>((static_cast<uint8_t>(p[k] + off[k]) ^ kXor) - kAdd));
-        }
-        done += block;
-    }
+    Transform(data, n, position, [](uint8_t a, uint8_t off) {
+        return static_cast<uint8_t>(~static_cast<uint8_t>((static_cast<uint8_t>(a + off) ^ kXor) - kAdd));
+    });
 }
 }  // namespace archive_transform
 
@@ -72,16 +72,22 @@ TResourceId AssetToResource(const std::string& path) {
     }
     const size_t dot = path.find_last_of('.');
     const size_t sep = path.find_last_of("\\/");
-    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) {
-        id.ResType = path.substr(dot + 1);
-        for (char& c : id.ResType) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep))
+        id.ResType = UpperAscii(path.substr(dot + 1));
     return id;
 }
 
-namespace {
+std::vector<std::string> SplitAssetPath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    while (true) {
+        const size_t end = path.find_first_of("\\/", begin);
+        parts.push_back(path.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        if (end == std::string::npos) return parts;
+        begin = end + 1;
+    }
+}
+
 std::string UpperAscii(std::string s) {
     for (char& c : s) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -89,12 +95,14 @@ std::string UpperAscii(std::string s) {
     return s;
 }
 
-std::string IndexKey(const std::string& type, const std::string& name) {
+std::string ResourceKey(const std::string& type, const std::string& name) {
     std::string key = UpperAscii(type);
     key.push_back('\0');
     key += UpperAscii(name);
     return key;
 }
+
+namespace {
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 }  // namespace
@@ -102,7 +110,7 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 // ---------------------------------------------------------------------------------------------
 // Byte sources.
 class TResourceArchive::Source {
-public:
+  public:
     virtual ~Source() = default;
     virtual uint64_t Size() const = 0;
     // Reads up to n bytes at offset; returns the number read (short only at the end of the data).
@@ -111,15 +119,15 @@ public:
 
 namespace {
 class FileSource : public TResourceArchive::Source {
-public:
+  public:
     FileSource(int fd, uint64_t size) : fd_(fd), size_(size) {}
     ~FileSource() override { ::close(fd_); }
     uint64_t Size() const override { return size_; }
     size_t ReadAt(uint64_t offset, void* dst, size_t n) const override {
         size_t done = 0;
         while (done < n) {
-            const ssize_t got = ::pread(fd_, static_cast<uint8_t*>(dst) + done, n - done,
-                                        static_cast<off_t>(offset + done));
+            const ssize_t got =
+                ::pread(fd_, static_cast<uint8_t*>(dst) + done, n - done, static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
             done += static_cast<size_t>(got);
@@ -127,13 +135,13 @@ public:
         return done;
     }
 
-private:
+  private:
     int fd_;
     uint64_t size_;
 };
 
 class MemorySource : public TResourceArchive::Source {
-public:
+  public:
     explicit MemorySource(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
     uint64_t Size() const override { return bytes_.size(); }
     size_t ReadAt(uint64_t offset, void* dst, size_t n) const override {
@@ -143,14 +151,14 @@ public:
         return avail;
     }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 // Limits that keep a hostile file from costing more than a legitimate one ever needs.
@@ -169,7 +177,8 @@ std::string Utf16ToUtf8(const std::vector<uint16_t>& units) {
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         uint32_t cp = units[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp < 0xE000) {
@@ -197,7 +206,7 @@ std::string Utf16ToUtf8(const std::vector<uint16_t>& units) {
 // Walks the PE headers and the three-level resource directory (type, name, language), checking
 // every offset against the file before it is used.
 class Parser {
-public:
+  public:
     Parser(const TResourceArchive::Source& src, const std::string& file_name) : src_(src), file_(file_name) {}
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -240,8 +249,9 @@ public:
         if (opt_size < dirs_at) Fail("optional header too short");
         const uint32_t dir_count = std::min<uint32_t>(U32(opt.data() + count_at), (opt_size - dirs_at) / 8);
         if (dir_count > 2) {
-            rsrc_rva_ = U32(opt.data() + dirs_at + 2 * 8);
-            rsrc_size_ = U32(opt.data() + dirs_at + 2 * 8 + 4);
+            constexpr size_t kResourceEntry = 16;  // data directory 2, 8 bytes each
+            rsrc_rva_ = U32(opt.data() + dirs_at + kResourceEntry);
+            rsrc_size_ = U32(opt.data() + dirs_at + kResourceEntry + 4);
         }
         std::vector<uint8_t> table(static_cast<size_t>(sections) * 40);
         Read(opt_at + opt_size, table.data(), table.size(), "section table");
@@ -261,7 +271,8 @@ public:
             if (rva >= s.va && rva - s.va <= s.length && n <= s.length - (rva - s.va)) {
                 const uint64_t at = static_cast<uint64_t>(s.raw) + (rva - s.va);
                 if (at > src_.Size() || n > src_.Size() - at) {
-                    Fail(std::string(what) + " at RVA " + std::to_string(rva) + " lies beyond the end of the file");
+                    Fail(std::string(what) + " at RVA " + std::to_string(rva) +
+                         " lies beyond the end of the file");
                 }
                 return at;
             }
@@ -319,7 +330,8 @@ public:
             const std::string type = EntryName(t.name);
             for (const Entry& n : Directory(SubDirectory(t, "resource type"), "resource name directory")) {
                 const std::string name = EntryName(n.name);
-                for (const Entry& l : Directory(SubDirectory(n, "resource name"), "resource language directory")) {
+                for (const Entry& l :
+                     Directory(SubDirectory(n, "resource name"), "resource language directory")) {
                     if (l.target & 0x80000000u) Fail("resource language entry is not a data entry");
                     const std::vector<uint8_t> data = ReadRsrc(l.target, 16, "resource data entry");
                     TResourceArchive::Resource r;
@@ -335,7 +347,7 @@ public:
         }
     }
 
-private:
+  private:
     const TResourceArchive::Source& src_;
     const std::string& file_;
     uint32_t rsrc_rva_ = 0, rsrc_size_ = 0;
@@ -379,7 +391,8 @@ std::unique_ptr<TResourceArchive> TResourceArchive::Open(const std::string& path
     return archive;
 }
 
-std::unique_ptr<TResourceArchive> TResourceArchive::FromBytes(std::vector<uint8_t> image, const std::string& label) {
+std::unique_ptr<TResourceArchive> TResourceArchive::FromBytes(std::vector<uint8_t> image,
+                                                              const std::string& label) {
     std::unique_ptr<TResourceArchive> archive(
         new TResourceArchive(std::make_unique<MemorySource>(std::move(image)), label));
     archive->Parse();
@@ -391,13 +404,14 @@ void TResourceArchive::Parse() {
     parser.Headers();
     if (parser.HasResources()) parser.Walk(resources_);
     for (size_t i = 0; i < resources_.size(); ++i) {
-        index_.emplace(IndexKey(resources_[i].type, resources_[i].name), i);
+        index_.emplace(ResourceKey(resources_[i].type, resources_[i].name), i);
     }
     LiveArchives().insert(this);
 }
 
-const TResourceArchive::Resource* TResourceArchive::Find(const std::string& type, const std::string& name) const {
-    const auto it = index_.find(IndexKey(type, name));
+const TResourceArchive::Resource* TResourceArchive::Find(const std::string& type,
+                                                         const std::string& name) const {
+    const auto it = index_.find(ResourceKey(type, name));
     return it == index_.end() ? nullptr : &resources_[it->second];
 }
 
@@ -506,13 +520,16 @@ int64_t SeekTo(int64_t& position, int64_t size, int64_t offset, TSeekOrigin orig
 }
 }  // namespace
 
-TResourceStream::TResourceStream(TArchiveHandle instance, const std::string& res_name, const std::string& res_type)
+TResourceStream::TResourceStream(TArchiveHandle instance, const std::string& res_name,
+                                 const std::string& res_type)
     : instance_(instance), res_(&FindOrRaise(instance, res_name, res_type)) {}
 
 int64_t TResourceStream::Read(void* buffer, int64_t count) {
     if (count <= 0 || position_ < 0) return 0;
-    if (!ArchiveOpen(instance_)) throw EGameError("Resource " + res_->name + " read after its archive was closed");
-    const size_t got = instance_->ReadStored(*res_, static_cast<uint64_t>(position_), buffer, static_cast<size_t>(count));
+    if (!ArchiveOpen(instance_))
+        throw EGameError("Resource " + res_->name + " read after its archive was closed");
+    const size_t got =
+        instance_->ReadStored(*res_, static_cast<uint64_t>(position_), buffer, static_cast<size_t>(count));
     position_ += static_cast<int64_t>(got);
     return static_cast<int64_t>(got);
 }
@@ -531,27 +548,19 @@ TCryptResourceStream::TCryptResourceStream(TArchiveHandle instance, const std::s
 int64_t TCryptResourceStream::Read(void* buffer, int64_t count) {
     const int64_t start = FStream->Position();
     const int64_t got = FStream->Read(buffer, count);
-    if (got > 0) archive_transform::DecodeBytes(static_cast<uint8_t*>(buffer), static_cast<size_t>(got),
-                                                static_cast<uint64_t>(start));
+    if (got > 0)
+        archive_transform::DecodeBytes(static_cast<uint8_t*>(buffer), static_cast<size_t>(got),
+                                       static_cast<uint64_t>(start));
     return got;
 }
 
-int64_t TCryptResourceStream::Seek(int64_t offset, TSeekOrigin origin) { return FStream->Seek(offset, origin); }
+int64_t TCryptResourceStream::Seek(int64_t offset, TSeekOrigin origin) {
+    return FStream->Seek(offset, origin);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Loader contract.
 namespace {
-bool EqualsNoCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 std::vector<uint8_t> ReadPlainFile(const std::string& path, const std::string& asset_path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
@@ -575,12 +584,7 @@ std::vector<uint8_t> ReadPlainFile(const std::string& path, const std::string& a
 
 std::string ResolveAssetFile(const std::string& asset_path, const std::string& folder) {
     std::string at = folder;
-    size_t begin = 0;
-    while (begin <= asset_path.size()) {
-        size_t end = asset_path.find_first_of("\\/", begin);
-        if (end == std::string::npos) end = asset_path.size();
-        const std::string part = asset_path.substr(begin, end - begin);
-        begin = end + 1;
+    for (const std::string& part : SplitAssetPath(asset_path)) {
         if (part.empty()) continue;
         const std::string exact = at + "/" + part;
         struct stat st {};
@@ -592,10 +596,11 @@ std::string ResolveAssetFile(const std::string& asset_path, const std::string& f
         // the order the folder happens to list its entries in.
         DIR* dir = ::opendir(at.c_str());
         if (dir == nullptr) return {};
+        const std::string wanted = UpperAscii(part);
         std::string best;
         while (const dirent* e = ::readdir(dir)) {
             const std::string name = e->d_name;
-            if (EqualsNoCase(name, part.c_str()) && (best.empty() || name < best)) best = name;
+            if (UpperAscii(name) == wanted && (best.empty() || name < best)) best = name;
         }
         ::closedir(dir);
         if (best.empty()) return {};
@@ -607,7 +612,8 @@ std::string ResolveAssetFile(const std::string& asset_path, const std::string& f
 std::vector<uint8_t> ReadAsset(const std::string& asset_path) {
     if (UseArchive) {
         const TResourceId id = AssetToResource(asset_path);
-        if (!ArchiveOpen(ArchiveHandle)) throw EGameError("No archive is open to read \"" + asset_path + "\"");
+        if (!ArchiveOpen(ArchiveHandle))
+            throw EGameError("No archive is open to read \"" + asset_path + "\"");
         TCryptResourceStream stream(ArchiveHandle, id.ResName, id.ResType);
         return stream.ReadToEnd();
     }

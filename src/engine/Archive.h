@@ -16,19 +16,19 @@
 // A file that is not a readable archive (bad magic, truncated, offsets outside the file, loops in
 // the resource directory). The message names the file and what is wrong with it.
 class EArchiveError : public EGameError {
-public:
+  public:
     using EGameError::EGameError;
 };
 
 // An archive without the resource asked for: "Resource <name> not found".
 class EResNotFound : public EGameError {
-public:
+  public:
     using EGameError::EGameError;
 };
 
 // A stream used against its contract (writing to a read-only stream).
 class EStreamError : public EGameError {
-public:
+  public:
     using EGameError::EGameError;
 };
 
@@ -74,11 +74,18 @@ struct TResourceId {
 };
 TResourceId AssetToResource(const std::string& path);
 
+// The components of an asset path, split at every "\" or "/" (empty components kept).
+std::vector<std::string> SplitAssetPath(const std::string& path);
+// ASCII letters upper-cased, everything else unchanged: how resource types and names compare.
+std::string UpperAscii(std::string s);
+// The key readers find a resource under: upper(type), a zero byte, upper(name).
+std::string ResourceKey(const std::string& type, const std::string& name);
+
 // ---------------------------------------------------------------------------------------------
 // A resource-only library opened for reading. The whole resource directory is read and checked
 // when the archive is opened; resource data is read from the file on demand.
 class TResourceArchive {
-public:
+  public:
     struct Resource {
         std::string type;  // string types as stored; numeric ones as "#<id>"
         std::string name;  // likewise
@@ -111,7 +118,7 @@ public:
 
     class Source;  // where the bytes come from (a file or memory)
 
-private:
+  private:
     TResourceArchive(std::unique_ptr<Source> source, std::string file_name);
     void Parse();
 
@@ -151,7 +158,7 @@ void CloseArchive();
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
 class TStream {
-public:
+  public:
     virtual ~TStream() = default;
     // Reads up to count bytes; returns the number read (0 at the end).
     virtual int64_t Read(void* buffer, int64_t count) = 0;
@@ -167,13 +174,13 @@ public:
 
 // Read-only view of one resource's stored bytes.
 class TResourceStream : public TStream {
-public:
+  public:
     // Raises EResNotFound ("Resource <name> not found") when the archive has no such resource.
     TResourceStream(TArchiveHandle instance, const std::string& res_name, const std::string& res_type);
     int64_t Read(void* buffer, int64_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
 
-private:
+  private:
     TArchiveHandle instance_;
     const TResourceArchive::Resource* res_;
     int64_t position_ = 0;
@@ -182,7 +189,7 @@ private:
 // Read-only stream over one resource that reverses the per-byte transform, so the bytes read are
 // those of the asset file. Any chunk sizes and seeks give the same bytes.
 class TCryptResourceStream : public TStream {
-public:
+  public:
     // Raises EResNotFound ("Resource <name> not found") when instance has no such resource, and
     // EGameError when instance is not an open archive.
     TCryptResourceStream(TArchiveHandle instance, const std::string& res_name, const std::string& res_type);

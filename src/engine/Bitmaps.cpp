@@ -106,7 +106,8 @@ void TDXAnim::LoadFromFile(const std::string& path, int32_t frames) {
                          " rows is too short for " + std::to_string(frames) + " frames");
     }
     std::vector<TPictureItem> cut(static_cast<size_t>(frames));
-    for (int32_t i = 0; i < frames; ++i) cut[static_cast<size_t>(i)].FPicture = CopyRows(strip.get(), i * height, height);
+    for (int32_t i = 0; i < frames; ++i)
+        cut[static_cast<size_t>(i)].FPicture = CopyRows(strip.get(), i * height, height);
     FImages = std::move(cut);
 }
 
@@ -184,10 +185,13 @@ void TDXAnim::Draw() {
 
 // ---- TDigitFont --------------------------------------------------------------------------------
 
-TDigitFont::TDigitFont(TGameModule* module) : FAnim(std::make_unique<TDXAnim>(module)) { FAnim->FLooped = false; }
+TDigitFont::TDigitFont(TGameModule* module) : FAnim(std::make_unique<TDXAnim>(module)) {
+    FAnim->FLooped = false;
+}
 
 void TDigitFont::DrawNumber(int32_t x, int32_t y, int64_t value) {
-    if (value < 0) throw EGameError("DrawNumber: negative value " + std::to_string(value) + " (the font has no sign)");
+    if (value < 0)
+        throw EGameError("DrawNumber: negative value " + std::to_string(value) + " (the font has no sign)");
     if (FAlignment > faCentre) {
         throw EGameError("DrawNumber: alignment " + std::to_string(FAlignment) + " is not 0, 1 or 2");
     }

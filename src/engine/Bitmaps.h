@@ -20,7 +20,7 @@ inline constexpr uint32_t clTransparentKey = 0x500048;
 
 // One picture item: a picture (or none) and how it is drawn.
 class TPictureItem {
-public:
+  public:
     bool Empty() const { return !FPicture; }
     int Width() const;
     int Height() const;
@@ -34,7 +34,7 @@ public:
 
 // A picture drawn at a position. Registered in FBitmaps on creation.
 class TDXBitmap {
-public:
+  public:
     explicit TDXBitmap(TGameModule* module);
     virtual ~TDXBitmap();
     TDXBitmap(const TDXBitmap&) = delete;
@@ -75,14 +75,14 @@ public:
     uint32_t FTransparentColor = 0;
     bool FPersistent = false;
 
-private:
+  private:
     TDXBitmapStackItem* FStackItem = nullptr;
 };
 
 // Frames cut from one vertical strip, stepped by a frame timer of the same module. Registered in
 // FAnims (and FObjects) on creation.
 class TDXAnim : public TDXObject {
-public:
+  public:
     explicit TDXAnim(TGameModule* module);
     ~TDXAnim() override;
 
@@ -133,13 +133,13 @@ public:
     bool FTransparent = false;
     uint32_t FTransparentColor = 0;
 
-private:
+  private:
     TDXAnimStackItem* FStackItem = nullptr;
 };
 
 // Ten digit frames (0 to 9, top to bottom, all of one width) for drawing numbers.
 class TDigitFont {
-public:
+  public:
     // Alignments of DrawNumber's X.
     enum : uint8_t { faLeft = 0, faRight = 1, faCentre = 2 };
 

@@ -17,7 +17,7 @@ constexpr uint32_t kFormat = SDL_PIXELFORMAT_XRGB8888;
 
 // Locks a surface for direct pixel access where SDL requires it.
 class Locked {
-public:
+  public:
     explicit Locked(SDL_Surface* s) : s_(s), locked_(SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0) {}
     ~Locked() {
         if (locked_) SDL_UnlockSurface(s_);
@@ -25,12 +25,14 @@ public:
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 
-private:
+  private:
     SDL_Surface* s_;
     bool locked_;
 };
 
-uint8_t* Row(SDL_Surface* s, int y) { return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch; }
+uint8_t* Row(SDL_Surface* s, int y) {
+    return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+}
 }  // namespace
 
 TSurfacePtr DecodeBmp(const std::vector<uint8_t>& bytes, const std::string& what) {
@@ -63,6 +65,14 @@ TSurfacePtr CopyRows(SDL_Surface* picture, int first_row, int rows) {
 
 void DrawPicture(SDL_Surface* target, int x, int y, SDL_Surface* picture, bool keyed, uint32_t key_pixel) {
     if (target == nullptr || picture == nullptr) return;
+    if (target->format->BytesPerPixel != 4) {
+        // A target of another depth (never the back buffer): let SDL convert while copying.
+        SDL_SetColorKey(picture, keyed ? SDL_TRUE : SDL_FALSE, key_pixel);
+        SDL_Rect at{x, y, 0, 0};
+        SDL_BlitSurface(picture, nullptr, target, &at);
+        SDL_SetColorKey(picture, SDL_FALSE, 0);
+        return;
+    }
     // Clip in 64 bits so positions far off the screen cannot overflow.
     const int64_t x0 = std::max<int64_t>(0, x), y0 = std::max<int64_t>(0, y);
     const int64_t x1 = std::min<int64_t>(target->w, static_cast<int64_t>(x) + picture->w);

@@ -17,7 +17,7 @@ class TSounds;
 
 // One registered sound.
 class TWaveItem {
-public:
+  public:
     // Plays from the start, stopping the item's running instance first, so it never overlaps
     // itself; looped items play until stopped. Does nothing while the item is disabled (muted)
     // or while its samples are not loaded (its module was never activated, or is inactive).
@@ -35,7 +35,7 @@ public:
     bool FEnabled = true;
     bool FLooped = false;
 
-private:
+  private:
     friend class TSounds;
     TWaveItem(TSounds* owner, int index) : owner_(owner), index_(index) {}
     TSounds* owner_;
@@ -48,13 +48,13 @@ struct TSoundEvent {
     enum Kind { Load, Unload, Play, Stop, Mute, Unmute };
     uint64_t tick;  // DXApplication->TickCount() at the time
     Kind kind;
-    int index;     // the sound; -1 for Mute and Unmute
-    bool heard;    // Play: the sound started (false when muted or not loaded)
-    bool looped;   // Play: it loops
+    int index;    // the sound; -1 for Mute and Unmute
+    bool heard;   // Play: the sound started (false when muted or not loaded)
+    bool looped;  // Play: it loops
 };
 
 class TSounds {
-public:
+  public:
     // Binds to DXApplication's audio device (the application creates the bank).
     TSounds();
     ~TSounds();
@@ -92,7 +92,7 @@ public:
     TDXApplication* FApplication = nullptr;
     bool FEnabled = true;
 
-private:
+  private:
     friend class TWaveItem;
     void Record(TSoundEvent::Kind kind, int index, bool heard = false, bool looped = false);
     bool recording_ = false;

@@ -11,7 +11,7 @@ using fixtures::PatternBmp;
 using fixtures::Wav;
 
 class ActivationTest : public AppTest {
-protected:
+  protected:
     // A module with two pictures, an animation and a sound in its own archive; its first picture
     // is persistent (an icon).
     struct Game {

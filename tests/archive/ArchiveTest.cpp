@@ -43,7 +43,8 @@ TEST(Transform, BlockDecodingMatchesBytewiseAtAnyStartPosition) {
         std::vector<uint8_t> block = data;
         archive_transform::DecodeBytes(block.data(), block.size(), start);
         for (size_t i = 0; i < data.size(); ++i) {
-            ASSERT_EQ(block[i], archive_transform::DecodeByte(data[i], static_cast<uint8_t>((start + i) & 255)));
+            ASSERT_EQ(block[i],
+                      archive_transform::DecodeByte(data[i], static_cast<uint8_t>((start + i) & 255)));
         }
         archive_transform::EncodeBytes(block.data(), block.size(), start);
         ASSERT_EQ(block, data);
@@ -141,7 +142,7 @@ TEST(ArchiveFile, WriteReplacesTheFileWhole) {
 }
 
 class StreamTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { archive = TResourceArchive::FromBytes(a.Image(), "Kolvat.dat"); }
     SmallArchive a;
     std::unique_ptr<TResourceArchive> archive;
@@ -309,14 +310,17 @@ TEST(BrokenArchives, EveryBrokenFileGivesAClearError) {
          "reached twice"},
         {"type entry that is not a directory", [&](auto& v) { v[L.type0 + 7] &= 0x7F; }, "not a directory"},
         {"language entry that is a directory", [&](auto& v) { v[L.lang0 + 7] |= 0x80; }, "not a data entry"},
-        {"65535 entries in the root", [&](auto& v) { Set16(v, L.rsrc + 12, 0xFFFF); }, "resource type directory"},
+        {"65535 entries in the root", [&](auto& v) { Set16(v, L.rsrc + 12, 0xFFFF); },
+         "resource type directory"},
         {"directory offset far outside", [&](auto& v) { Set32(v, L.type0 + 4, 0xFFFFFFF0u); }, "outside"},
         {"name string offset far outside", [&](auto& v) { Set32(v, L.name0, 0xFFFFFFF0u); }, "resource name"},
         {"name string longer than the section", [&](auto& v) { Set16(v, L.name0_string, 0xFFFF); },
          "resource name"},
         {"data RVA outside every section", [&](auto& v) { Set32(v, L.data0, 0xFFFFFFF0u); }, "resource data"},
-        {"data size larger than the file", [&](auto& v) { Set32(v, L.data0 + 4, 0x7FFFFFFFu); }, "resource data"},
-        {"data range that wraps around", [&](auto& v) { Set32(v, L.data0 + 4, 0xFFFFFFFFu); }, "resource data"},
+        {"data size larger than the file", [&](auto& v) { Set32(v, L.data0 + 4, 0x7FFFFFFFu); },
+         "resource data"},
+        {"data range that wraps around", [&](auto& v) { Set32(v, L.data0 + 4, 0xFFFFFFFFu); },
+         "resource data"},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> v = good;
@@ -326,7 +330,8 @@ TEST(BrokenArchives, EveryBrokenFileGivesAClearError) {
             ADD_FAILURE() << c.what << ": opened";
         } catch (const EArchiveError& e) {
             const std::string m = e.what();
-            EXPECT_NE(m.find("\"Kolvat.dat\" is not a valid archive: "), std::string::npos) << c.what << ": " << m;
+            EXPECT_NE(m.find("\"Kolvat.dat\" is not a valid archive: "), std::string::npos)
+                << c.what << ": " << m;
             EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
         }
     }
@@ -349,7 +354,8 @@ TEST(BrokenArchives, RandomDamageNeverEscapesTheReader) {
     const std::vector<uint8_t> good = SmallArchive().Image();
     const Layout L(good);
     std::mt19937 rng(20261218);
-    const uint32_t interesting[] = {0, 1, 0x7F, 0x80, 0xFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 0x10, 0x1000};
+    const uint32_t interesting[] = {0,          1,           0x7F,        0x80, 0xFF,
+                                    0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 0x10, 0x1000};
     int opened = 0, rejected = 0;
     for (int round = 0; round < 3000; ++round) {
         std::vector<uint8_t> v = good;
@@ -359,12 +365,19 @@ TEST(BrokenArchives, RandomDamageNeverEscapesTheReader) {
             const size_t span = (rng() % 4 == 0) ? v.size() : std::min(v.size(), L.data0 + 16 + 256);
             const size_t at = rng() % span;
             switch (rng() % 4) {
-                case 0: v[at] = static_cast<uint8_t>(rng()); break;
-                case 1:
-                    if (at + 4 <= v.size()) Set32(v, at & ~size_t{3}, interesting[rng() % std::size(interesting)]);
+                case 0:
+                    v[at] = static_cast<uint8_t>(rng());
                     break;
-                case 2: v[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-                default: v.resize(at); break;
+                case 1:
+                    if (at + 4 <= v.size())
+                        Set32(v, at & ~size_t{3}, interesting[rng() % std::size(interesting)]);
+                    break;
+                case 2:
+                    v[at] ^= static_cast<uint8_t>(1u << (rng() % 8));
+                    break;
+                default:
+                    v.resize(at);
+                    break;
             }
         }
         try {

@@ -19,7 +19,7 @@ uint32_t PicturePixel(SDL_Surface* s, int x, int y) {
 uint32_t Where(int x, int y) { return static_cast<uint32_t>(0x110000 | ((x & 0xFF) << 8) | (y & 0xFF)); }
 
 class BitmapsTest : public AppTest {
-protected:
+  protected:
     // Writes an archive of the given assets and points module at it.
     void Archive(TGameModule* module, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& assets,
                  const std::string& name = "Kolvat.dat") {
@@ -188,8 +188,8 @@ TEST_F(BitmapsTest, DrawCopiesWithTheExactColourKeyAndClipsAtTheEdges) {
     bmp->Draw();
     EXPECT_EQ(Pixel(100, 50), key);
     // Partly and wholly off screen, at every edge.
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{-6, -2}, {636, 478}, {-8, 0}, {640, 0}, {0, 480},
-                                                        {-2000000000, 5}, {2000000000, 2000000000}}) {
+    for (auto [x, y] : std::vector<std::pair<int, int>>{
+             {-6, -2}, {636, 478}, {-8, 0}, {640, 0}, {0, 480}, {-2000000000, 5}, {2000000000, 2000000000}}) {
         bmp->X = x;
         bmp->Y = y;
         bmp->Draw();
@@ -247,8 +247,26 @@ TEST_F(BitmapsTest, GraphicIsThePictureDrawn) {
     EXPECT_EQ(Pixel(1, 1), 0x111111u);
 }
 
+TEST_F(BitmapsTest, DrawingOntoATargetOfAnotherDepthConverts) {
+    auto* bmp = Make<TDXBitmap>(nullptr);
+    bmp->CreateBlank(4, 4);
+    SDL_FillRect(bmp->Graphic(), nullptr, ColourToPixel(0x0000FF));
+    SDL_Rect key{0, 0, 2, 4};
+    SDL_FillRect(bmp->Graphic(), &key, ColourToPixel(clTransparentKey));
+    TSurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGB(target->format, 0, 255, 0));
+    DrawPicture(target.get(), 2, 2, bmp->Graphic(), true, ColourToPixel(clTransparentKey));
+    auto at = [&](int x, int y) {
+        const uint8_t* p = static_cast<uint8_t*>(target->pixels) + y * target->pitch + x * 3;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(2, 2), (std::vector<int>{0, 255, 0}));  // key colour left out
+    EXPECT_EQ(at(4, 2), (std::vector<int>{255, 0, 0}));  // red drawn
+    EXPECT_EQ(at(6, 2), (std::vector<int>{0, 255, 0}));
+}
+
 class DigitFontTest : public BitmapsTest {
-protected:
+  protected:
     void SetUp() override {
         BitmapsTest::SetUp();
         module = Make<TTestModule>();

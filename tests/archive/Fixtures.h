@@ -102,7 +102,7 @@ inline std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/kalvero-archive-XXXXXX";
@@ -118,7 +118,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& rel) const { return path_ / rel; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -142,7 +142,9 @@ inline CommandResult Shell(const std::string& command, bool with_stderr = true) 
 }
 
 // True when a program of that name is on the PATH.
-inline bool HaveTool(const std::string& name) { return Shell("command -v " + name + " >/dev/null").status == 0; }
+inline bool HaveTool(const std::string& name) {
+    return Shell("command -v " + name + " >/dev/null").status == 0;
+}
 
 // Quotes a path for the shell.
 inline std::string Quote(const std::filesystem::path& p) {

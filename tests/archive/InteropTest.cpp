@@ -29,7 +29,7 @@ TEST(Interop, StandardResourceExtractorReadsOurEntriesByTypeAndName) {
     for (const Want& want : wants) {
         const auto out = dir / (std::string(want.name) + ".raw");
         const auto r = Shell("wrestool -x --raw -t " + std::string(want.type) + " -n " + want.name + " " +
-                           Quote(dir / "Kolvat.dat") + " > " + Quote(out));
+                             Quote(dir / "Kolvat.dat") + " > " + Quote(out));
         ASSERT_EQ(r.status, 0) << r.output;
         std::vector<uint8_t> got = fixtures::ReadFile(out);
         ASSERT_EQ(got.size(), want.asset->size()) << want.name;
@@ -56,8 +56,9 @@ TEST(Interop, ReaderReadsALibraryBuiltByTheCrossToolchain) {
         "Kolvat_Graphics_MainBack_bmp BMP \"back.bin\"\n"
         "Kolvat_Sounds_Bet_wav WAV \"bet.bin\"\n";
     fixtures::WriteFile(dir / "Kolvat.rc", std::vector<uint8_t>(rc.begin(), rc.end()));
-    auto r = Shell("cd " + Quote(dir.path()) + " && " + windres + " --preprocessor=cpp -i Kolvat.rc -o Kolvat.o && " +
-                 ld + " -shared -e 0 Kolvat.o -o Kolvat.dll");
+    auto r = Shell("cd " + Quote(dir.path()) + " && " + windres +
+                   " --preprocessor=cpp -i Kolvat.rc -o Kolvat.o && " + ld +
+                   " -shared -e 0 Kolvat.o -o Kolvat.dll");
     ASSERT_EQ(r.status, 0) << r.output;
 
     UseArchive = true;

@@ -21,13 +21,14 @@ const std::string kTool = std::string(KALVERO_BIN_DIR) + "/kalvero-pack";
 std::map<std::string, std::vector<uint8_t>> Tree(const fs::path& root) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        if (e.is_regular_file()) files[e.path().lexically_relative(root).string()] = fixtures::ReadFile(e.path());
+        if (e.is_regular_file())
+            files[e.path().lexically_relative(root).string()] = fixtures::ReadFile(e.path());
     }
     return files;
 }
 
 class PackTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fixtures::WriteFile(src / "Kolvat/Graphics/MainBack.bmp", fixtures::PatternBmp(64, 48, 1));
         fixtures::WriteFile(src / "Kolvat/Graphics/Reels.bmp", fixtures::PatternBmp(30, 100, 2));

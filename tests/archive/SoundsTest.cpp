@@ -1,5 +1,6 @@
 // The sound bank on the headless backend (its recording shows what played when) and the SDL
 // mixer device on SDL's silent driver.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,12 +10,10 @@
 #include "pack/ArchiveWriter.h"
 #include "platform/sdl/SdlAudio.h"
 
-#include <SDL_mixer.h>
-
 namespace {
 
 class SoundsTest : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         game = Make<TTestModule>();
@@ -34,7 +33,8 @@ protected:
     std::vector<std::string> Plays() const {
         std::vector<std::string> out;
         for (const TSoundEvent& e : sounds->Events()) {
-            if (e.kind == TSoundEvent::Play) out.push_back(std::to_string(e.index) + (e.heard ? ":heard" : ":silent"));
+            if (e.kind == TSoundEvent::Play)
+                out.push_back(std::to_string(e.index) + (e.heard ? ":heard" : ":silent"));
         }
         return out;
     }

@@ -11,13 +11,6 @@
 namespace pack {
 namespace {
 
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
 // UTF-8 to UTF-16; raises PackError on malformed text (names in the file are UTF-16).
 std::vector<uint16_t> Utf16(const std::string& s) {
     std::vector<uint16_t> out;
@@ -42,7 +35,8 @@ std::vector<uint16_t> Utf16(const std::string& s) {
             if ((d & 0xC0) != 0x80) throw PackError("name \"" + s + "\" is not valid UTF-8");
             cp = (cp << 6) | (d & 0x3F);
         }
-        const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+        const bool overlong =
+            (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
         if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) {
             throw PackError("name \"" + s + "\" is not valid UTF-8");
         }
@@ -60,12 +54,13 @@ std::vector<uint16_t> Utf16(const std::string& s) {
 
 void CheckName(const std::string& what, const std::string& s) {
     if (s.empty()) throw PackError(what + " is empty");
-    if (s[0] == '#') throw PackError(what + " \"" + s + "\" begins with \"#\", which readers take for a number");
+    if (s[0] == '#')
+        throw PackError(what + " \"" + s + "\" begins with \"#\", which readers take for a number");
     if (Utf16(s).size() > 0xFFFF) throw PackError(what + " \"" + s.substr(0, 40) + "...\" is too long");
 }
 
 class Buffer {
-public:
+  public:
     explicit Buffer(size_t size) : bytes_(size, 0) {}
     void U8(size_t at, uint8_t v) { bytes_.at(at) = v; }
     void U16(size_t at, uint16_t v) {
@@ -83,7 +78,7 @@ public:
     }
     std::vector<uint8_t>& Data() { return bytes_; }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 
@@ -131,7 +126,8 @@ void ArchiveWriter::Add(const std::string& asset_path, std::vector<uint8_t> byte
     size_t begin = 0;
     while (true) {
         const size_t end = path.find('\\', begin);
-        const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        const std::string part =
+            path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
         if (part.empty() || part == "." || part == "..") {
             throw PackError("asset path \"" + path + "\" has an empty, \".\" or \"..\" component");
         }
@@ -151,11 +147,12 @@ void ArchiveWriter::AddRaw(const std::string& type, const std::string& name, std
 void ArchiveWriter::Insert(Entry entry) {
     CheckName("resource type", entry.type);
     CheckName("resource name", entry.name);
-    if (Upper(entry.type) == kIndexType && Upper(entry.name) == kIndexName) {
-        throw PackError(std::string("resource ") + kIndexType + "/" + kIndexName + " is reserved for the asset index");
+    if (UpperAscii(entry.type) == kIndexType && UpperAscii(entry.name) == kIndexName) {
+        throw PackError(std::string("resource ") + kIndexType + "/" + kIndexName +
+                        " is reserved for the asset index");
     }
     if (entry.stored.size() > 0x7FFFFFFF) throw PackError("resource " + entry.name + " is too large");
-    std::string key = Upper(entry.type) + '\0' + Upper(entry.name);
+    std::string key = ResourceKey(entry.type, entry.name);
     const auto it = entries_.find(key);
     if (it != entries_.end()) {
         const std::string& other = it->second.asset_path.empty() ? it->second.name : it->second.asset_path;
@@ -168,7 +165,7 @@ void ArchiveWriter::Insert(Entry entry) {
 
 bool ArchiveWriter::Contains(const std::string& asset_path) const {
     const TResourceId id = AssetToResource(NormaliseAssetPath(asset_path));
-    return entries_.count(Upper(id.ResType) + '\0' + Upper(id.ResName)) != 0;
+    return entries_.count(ResourceKey(id.ResType, id.ResName)) != 0;
 }
 
 std::vector<uint8_t> ArchiveWriter::Image() const {
@@ -182,7 +179,7 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
         index.stored.push_back('\n');
     }
     for (const auto& [key, e] : entries_) all.emplace(key, &e);
-    all.emplace(std::string(kIndexType) + '\0' + kIndexName, &index);
+    all.emplace(ResourceKey(kIndexType, kIndexName), &index);
 
     // Group by type, keeping the order.
     struct Type {
@@ -191,7 +188,8 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
     };
     std::vector<Type> types;
     for (const auto& [key, e] : all) {
-        if (types.empty() || Upper(types.back().name) != Upper(e->type)) types.push_back({e->type, {}});
+        if (types.empty() || UpperAscii(types.back().name) != UpperAscii(e->type))
+            types.push_back({e->type, {}});
         types.back().entries.push_back(e);
     }
 
@@ -257,8 +255,8 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
     const size_t o = kOptOffset;
     b.U16(o + 0, 0x10B);
     b.U32(o + 8, static_cast<uint32_t>(raw_size));  // initialised data
-    b.U32(o + 20, kRsrcRva);                         // base of code
-    b.U32(o + 24, kRsrcRva);                         // base of data
+    b.U32(o + 20, kRsrcRva);                        // base of code
+    b.U32(o + 24, kRsrcRva);                        // base of data
     b.U32(o + 28, kImageBase);
     b.U32(o + 32, kSectionAlign);
     b.U32(o + 36, kFileAlign);
@@ -272,8 +270,9 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
     b.U32(o + 80, 0x100000);
     b.U32(o + 84, 0x1000);
     b.U32(o + 92, 16);
-    b.U32(o + 96 + 2 * 8, kRsrcRva);
-    b.U32(o + 96 + 2 * 8 + 4, static_cast<uint32_t>(rsrc_size));
+    constexpr size_t kResourceEntry = 96 + 16;  // data directory 2
+    b.U32(o + kResourceEntry, kRsrcRva);
+    b.U32(o + kResourceEntry + 4, static_cast<uint32_t>(rsrc_size));
 
     const size_t s = kSectionTable;
     b.Bytes(s, ".rsrc", 5);
@@ -291,14 +290,16 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
     auto string = [&](uint64_t off, const std::string& text) {
         const std::vector<uint16_t> units = Utf16(text);
         b.U16(static_cast<size_t>(base + off), static_cast<uint16_t>(units.size()));
-        for (size_t i = 0; i < units.size(); ++i) b.U16(static_cast<size_t>(base + off + 2 + 2 * i), units[i]);
+        for (size_t i = 0; i < units.size(); ++i)
+            b.U16(static_cast<size_t>(base + off + 2 + 2 * i), units[i]);
     };
     directory(0, types.size());
     size_t n = 0;
     for (size_t ti = 0; ti < types.size(); ++ti) {
         const Type& t = types[ti];
         b.U32(static_cast<size_t>(base + 16 + 8 * ti), 0x80000000u | static_cast<uint32_t>(type_strings[ti]));
-        b.U32(static_cast<size_t>(base + 16 + 8 * ti + 4), 0x80000000u | static_cast<uint32_t>(name_dirs[ti]));
+        b.U32(static_cast<size_t>(base + 16 + 8 * ti + 4),
+              0x80000000u | static_cast<uint32_t>(name_dirs[ti]));
         string(type_strings[ti], t.name);
         directory(name_dirs[ti], t.entries.size());
         for (size_t ei = 0; ei < t.entries.size(); ++ei, ++n) {

@@ -15,7 +15,7 @@ namespace pack {
 // Bad input to the archive tool (a clash of names, an unreadable file, an asset that does not
 // decode); the message says which file or asset.
 class PackError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -28,7 +28,7 @@ inline constexpr const char* kIndexName = "ASSETS";
 std::string NormaliseAssetPath(const std::string& path);
 
 class ArchiveWriter {
-public:
+  public:
     // Adds an asset under its asset path as the program names it ("Kolvat\Graphics\MainBack.bmp";
     // "/" is accepted for "\"). bytes: the asset file's content, stored transformed under the
     // resource AssetToResource gives. Raises PackError when the path is empty, has an empty
@@ -47,7 +47,7 @@ public:
     // so a failed write never leaves a half-written archive. Raises PackError on failure.
     void Write(const std::string& out_path) const;
 
-private:
+  private:
     struct Entry {
         std::string type, name;  // as written into the file
         std::string asset_path;  // empty for raw resources

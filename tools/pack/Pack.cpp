@@ -1,10 +1,6 @@
 #include "pack/Pack.h"
 
-#include <SDL_audio.h>
-#include <SDL_rwops.h>
-
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,22 +8,16 @@
 #include <set>
 
 #include "engine/Pictures.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace fs = std::filesystem;
 
 namespace pack {
 namespace {
 
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
+bool IsIndex(const TResourceArchive::Resource& r) {
+    return UpperAscii(r.type) == kIndexType && UpperAscii(r.name) == kIndexName;
 }
-
-std::string Key(const std::string& type, const std::string& name) { return Upper(type) + '\0' + Upper(name); }
-
-bool IsIndex(const TResourceArchive::Resource& r) { return Upper(r.type) == kIndexType && Upper(r.name) == kIndexName; }
 
 // The asset paths the archive's index lists, in its order (empty without an index).
 std::vector<std::string> IndexLines(const TResourceArchive& archive) {
@@ -58,7 +48,8 @@ std::string UnsafePathReason(const std::string& path) {
     size_t begin = 0;
     while (true) {
         const size_t end = path.find('\\', begin);
-        const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        const std::string part =
+            path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
         if (part.empty() || part == "." || part == "..") return "empty, \".\" or \"..\" component";
         if (end == std::string::npos) return {};
         begin = end + 1;
@@ -67,13 +58,8 @@ std::string UnsafePathReason(const std::string& path) {
 
 fs::path ToFsPath(const std::string& asset_path) {
     fs::path p;
-    size_t begin = 0;
-    while (true) {
-        const size_t end = asset_path.find('\\', begin);
-        p /= asset_path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        if (end == std::string::npos) return p;
-        begin = end + 1;
-    }
+    for (const std::string& part : SplitAssetPath(asset_path)) p /= part;
+    return p;
 }
 
 // A flat file name for a resource the index does not name: the name with its "_ext" ending
@@ -83,8 +69,8 @@ std::string FallbackFileName(const TResourceArchive::Resource& r) {
     for (char& c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\') c = '_';
     }
-    const std::string suffix = "_" + Upper(r.type);
-    if (name.size() > suffix.size() && Upper(name.substr(name.size() - suffix.size())) == suffix) {
+    const std::string suffix = "_" + UpperAscii(r.type);
+    if (name.size() > suffix.size() && UpperAscii(name.substr(name.size() - suffix.size())) == suffix) {
         name[name.size() - suffix.size()] = '.';
     } else {
         std::string ext = r.type;
@@ -105,7 +91,7 @@ std::map<std::string, std::string> IndexedPaths(const TResourceArchive& archive)
         if (!UnsafePathReason(line).empty()) continue;
         const TResourceId id = AssetToResource(line);
         if (archive.Find(id.ResType, id.ResName) == nullptr) continue;
-        paths.emplace(Key(id.ResType, id.ResName), line);
+        paths.emplace(ResourceKey(id.ResType, id.ResName), line);
     }
     return paths;
 }
@@ -121,7 +107,7 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
 }  // namespace
 
 AssetKind KindOfType(const std::string& res_type) {
-    const std::string t = Upper(res_type);
+    const std::string t = UpperAscii(res_type);
     if (t == "BMP") return AssetKind::Picture;
     if (t == "WAV") return AssetKind::Sound;
     return AssetKind::Other;
@@ -137,16 +123,8 @@ std::string CheckAsset(AssetKind kind, const std::vector<uint8_t>& bytes) {
         return {};
     }
     if (kind == AssetKind::Sound) {
-        if (bytes.size() > INT_MAX) return "sound file too large";
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        SDL_AudioSpec spec;
-        Uint8* samples = nullptr;
-        Uint32 length = 0;
-        if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) {
-            return std::string("sound: ") + SDL_GetError();
-        }
-        SDL_FreeWAV(samples);
-        return {};
+        const std::string problem = platform::WavProblem(bytes);
+        return problem.empty() ? problem : "sound: " + problem;
     }
     return "not a picture or sound";
 }
@@ -165,7 +143,7 @@ std::vector<ListedEntry> ListArchive(const TResourceArchive& archive) {
     for (const TResourceArchive::Resource& r : archive.Resources()) {
         if (IsIndex(r)) continue;
         ListedEntry e{r.type, r.name, {}, r.language, r.size};
-        const auto it = paths.find(Key(r.type, r.name));
+        const auto it = paths.find(ResourceKey(r.type, r.name));
         // Only the first resource under a type and name is the one readers find.
         if (it != paths.end() && archive.Find(r.type, r.name) == &r) e.asset_path = it->second;
         out.push_back(std::move(e));
@@ -207,7 +185,8 @@ size_t AddFolder(ArchiveWriter& writer, const std::string& folder, std::ostream&
         for (const fs::path& part : rel) {
             const std::string s = part.string();
             if (s.find('\\') != std::string::npos) {
-                throw PackError("\"" + rel.string() + "\": a backslash in a file name cannot be an asset path");
+                throw PackError("\"" + rel.string() +
+                                "\": a backslash in a file name cannot be an asset path");
             }
             if (!asset_path.empty()) asset_path += '\\';
             asset_path += s;
@@ -232,12 +211,13 @@ size_t ExtractArchive(const TResourceArchive& archive, const std::string& folder
             continue;
         }
         if (archive.Find(r.type, r.name) != &r) {
-            log << "skipped " << r.type << "/" << r.name << " (shadowed by an earlier resource of that name)\n";
+            log << "skipped " << r.type << "/" << r.name
+                << " (shadowed by an earlier resource of that name)\n";
             continue;
         }
-        const auto it = paths.find(Key(r.type, r.name));
+        const auto it = paths.find(ResourceKey(r.type, r.name));
         const fs::path rel = it != paths.end() ? ToFsPath(it->second) : fs::path(FallbackFileName(r));
-        if (!written.insert(Upper(rel.string())).second) {
+        if (!written.insert(UpperAscii(rel.string())).second) {
             throw PackError("two resources extract to \"" + rel.string() + "\"");
         }
         const fs::path out = fs::path(folder) / rel;

@@ -4,7 +4,6 @@
 //   kalvero-pack extract ARCHIVE DIR   the assets back into files below DIR
 //   kalvero-pack verify ARCHIVE        checks that every asset decodes; exit status 1 if not
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "pack/Pack.h"

@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 class MixerAudio : public Audio {
-public:
+  public:
     MixerAudio() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             throw std::runtime_error(std::string("Sound device not available: ") + SDL_GetError() +
@@ -89,7 +89,7 @@ public:
         for (Sample& s : samples_) s.channel = -1;
     }
 
-private:
+  private:
     static constexpr int kFirstChannels = 16;
     struct Sample {
         Mix_Chunk* chunk = nullptr;
@@ -115,5 +115,16 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> CreateSdlAudio() { return std::make_unique<MixerAudio>(); }
+
+std::string WavProblem(const std::vector<uint8_t>& wav) {
+    if (wav.size() > INT_MAX) return "WAV file too large";
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) return SDL_GetError();
+    SDL_FreeWAV(samples);
+    return {};
+}
 
 }  // namespace platform
