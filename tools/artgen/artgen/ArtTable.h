@@ -1,8 +1,8 @@
 // The vocabulary of the per-module art tables: what each registered picture, animation strip and
 // sound looks or sounds like. A module's table sits next to its code as constexpr data written with
 // designated initializers; the generator walks what the module registered and looks every asset up
-// here for its size and looks. Header-only and free of dependencies, so a module folder can hold its
-// table without pulling the generator in.
+// here for its size and looks. Header-only; besides the standard library it uses only the game
+// mathematics' table types, so line pictures and help pages take a game's own lines and pay table.
 //
 // Fields of Art must be given in declaration order (designated initializers), for example
 //   {.path = "Selector\\Graphics\\Bar.bmp", .kind = Kind::Frame, .width = 139, .height = 139,
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "math/MathConfig.h"
 
 namespace artgen {
 
@@ -150,8 +152,8 @@ struct Scene {
     std::span<const Rect> glows = {}; // soft spotlights (accent colour) where things stand
 };
 
-// A line's row on each reel (0 top, 1 middle, 2 bottom).
-using LineShape = std::array<uint8_t, 5>;
+// A line's row on each reel (0 top, 1 middle, 2 bottom), as the game's mathematics defines it.
+using LineShape = math::TLineShape;
 
 // Geometry of one game's line pictures: picture L (1-based, from the path's {line}) is drawn at
 // (x, y[L-1]) and traces shapes[L-1] through the cell centres of reels.
@@ -163,9 +165,8 @@ struct LineArt {
     int thickness = 6;
 };
 
-struct PayEntry {
-    int symbol = 0, count = 0, multiplier = 0;
-};
+// A pay-table entry (Symbol, Count, Multiplier), as the game's mathematics defines it.
+using PayEntry = math::TPayEntry;
 
 // A help page: title, optional pay table (with the symbols' names), optional line shapes, rules.
 struct HelpPage {

@@ -1,22 +1,16 @@
 #include "artgen/Modules.h"
 
 #include "artgen/GameIcons.h"
+#include "artgen/Headless.h"
+#include "selector/Selector.h"
 #include "selector/Selector_Art.h"
 
 namespace artgen {
 namespace {
 
-// What the selector module registers: its background, highlight bar, credit font and its two
-// sounds, in registration order.
+// The selector, built headless, reports what it registers.
 std::vector<Registered> SelectorRegistered() {
-    using T = Registered::Type;
-    return {
-        {.type = T::Picture, .path = "Selector\\Graphics\\Back.bmp"},
-        {.type = T::Picture, .path = "Selector\\Graphics\\Bar.bmp", .transparent = true, .key = kKeyColourBGR},
-        {.type = T::Anim, .path = "Selector\\Graphics\\CreditFnt.bmp", .frames = 10},
-        {.type = T::Sound, .path = "Selector\\Sounds\\Bet.wav"},
-        {.type = T::Sound, .path = "Selector\\Sounds\\Credit.wav"},
-    };
+    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<TSelector>(&world.IO()); });
 }
 
 }  // namespace

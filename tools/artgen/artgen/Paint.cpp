@@ -719,7 +719,7 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
         // One row per symbol, in the order the pay table first names it.
         std::vector<int> symbols;
         for (const PayEntry& e : page->pays)
-            if (std::find(symbols.begin(), symbols.end(), e.symbol) == symbols.end()) symbols.push_back(e.symbol);
+            if (std::find(symbols.begin(), symbols.end(), e.Symbol) == symbols.end()) symbols.push_back(e.Symbol);
         const int columns = symbols.size() > 5 ? 2 : 1;
         const int per_column = static_cast<int>((symbols.size() + columns - 1) / columns);
         const double col_w = (f.w - 60) / columns;
@@ -763,9 +763,9 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
             DrawText(cr, name, name_x, cy, cx + col_w * 0.38 - name_x, row_h, ns);
             std::string pays;
             for (const PayEntry& e : page->pays)
-                if (e.symbol == s) {
+                if (e.Symbol == s) {
                     if (!pays.empty()) pays += "   ";
-                    pays += std::to_string(e.count) + "\u00D7 " + std::to_string(e.multiplier);
+                    pays += std::to_string(e.Count) + "\u00D7 " + std::to_string(e.Multiplier);
                 }
             TextStyle ps;
             ps.size = row_h * 0.42;
