@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     run->add_option("--regulation", regulation, "on: as the terminal plays; off: pure chance")
         ->check(CLI::IsMember({"on", "off"}))->capture_default_str();
-    run->add_option("--lines,-l", options.Policy.Lines, "lines played (at most the game's lines)")
-        ->capture_default_str()->check(CLI::Range(1, 20));
+    int32_t lines = 0;
+    run->add_option("--lines,-l", lines, "lines played (0: all of the game's lines; more are cut to them)")
+        ->capture_default_str()->check(CLI::Range(0, 20));
     run->add_option("--bet,-b", options.Policy.Bet, "bet per line")->capture_default_str()->check(CLI::Range(1, 50));
     run->add_option("--double,-d", options.Policy.DoubleSteps, "risk every win up to k times in the double-up")
         ->capture_default_str()->check(CLI::Range(0, 30));
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
                 sim::TSimOptions o = options;
                 o.GameId = g->Id;
                 o.PercentIndex = p;
-                o.Policy.Lines = std::min(o.Policy.Lines, m->FLineCount);
+                o.Policy.Lines = lines > 0 ? std::min(lines, m->FLineCount) : m->FLineCount;
                 const std::string label = std::string(g->Name) + " %" + std::to_string(p);
                 auto progress = [&](int64_t done) {
                     if (bar) ShowProgress(label, done, o.Rounds);
