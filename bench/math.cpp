@@ -25,8 +25,8 @@ void DrawAndEvaluate(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(won);
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(std::string(games::Games()[static_cast<size_t>(id)].Name) + ", " + std::to_string(m->FLineCount) +
-                   " lines");
+    state.SetLabel(std::string(games::Games()[static_cast<size_t>(id)].Name) + ", " +
+                   std::to_string(m->FLineCount) + " lines");
 }
 
 void RegulatedSpin(benchmark::State& state) {

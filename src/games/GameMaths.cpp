@@ -62,15 +62,24 @@ const TGameInfo* FindGame(std::string_view id_or_name) {
 std::unique_ptr<TBaseMath> CreateMath(int id, TGameModule* owner, TIOManager* io) {
     CheckIndex(id, game_count, "game");
     switch (id) {
-        case 0: return std::make_unique<Kolvat::TMath>(owner, io);
-        case 1: return std::make_unique<Pelunda::TMath>(owner, io);
-        case 2: return std::make_unique<Drovan::TMath>(owner, io);
-        case 3: return std::make_unique<Tabbun::TMath>(owner, io);
-        case 4: return std::make_unique<Ulmarek::TMath>(owner, io);
-        case 5: return std::make_unique<Fendor::TMath>(owner, io);
-        case 6: return std::make_unique<Lurra::TMath>(owner, io);
-        case 7: return std::make_unique<Yaskul::TMath>(owner, io);
-        default: return std::make_unique<Pomaro::TMath>(owner, io);
+        case 0:
+            return std::make_unique<Kolvat::TMath>(owner, io);
+        case 1:
+            return std::make_unique<Pelunda::TMath>(owner, io);
+        case 2:
+            return std::make_unique<Drovan::TMath>(owner, io);
+        case 3:
+            return std::make_unique<Tabbun::TMath>(owner, io);
+        case 4:
+            return std::make_unique<Ulmarek::TMath>(owner, io);
+        case 5:
+            return std::make_unique<Fendor::TMath>(owner, io);
+        case 6:
+            return std::make_unique<Lurra::TMath>(owner, io);
+        case 7:
+            return std::make_unique<Yaskul::TMath>(owner, io);
+        default:
+            return std::make_unique<Pomaro::TMath>(owner, io);
     }
 }
 

@@ -44,15 +44,19 @@ void TBaseMath::ApplyConfig(const math::TMathConfig& config) {
     SetPayCount(static_cast<int32_t>(config.PayTable.size()));
     for (size_t i = 0; i < config.PayTable.size(); ++i) SetPayEntry(static_cast<int>(i), config.PayTable[i]);
     SetSuperCount(static_cast<int32_t>(config.SuperPrizes.size()));
-    for (size_t i = 0; i < config.SuperPrizes.size(); ++i) SetSuperPrize(static_cast<int>(i), config.SuperPrizes[i]);
+    for (size_t i = 0; i < config.SuperPrizes.size(); ++i)
+        SetSuperPrize(static_cast<int>(i), config.SuperPrizes[i]);
     SetExtraCount(static_cast<int32_t>(config.ExtraPrizes.size()));
-    for (size_t i = 0; i < config.ExtraPrizes.size(); ++i) SetExtraPrize(static_cast<int>(i), config.ExtraPrizes[i]);
+    for (size_t i = 0; i < config.ExtraPrizes.size(); ++i)
+        SetExtraPrize(static_cast<int>(i), config.ExtraPrizes[i]);
     SetBonusCount(static_cast<int32_t>(config.BonusPrizes.size()));
-    for (size_t i = 0; i < config.BonusPrizes.size(); ++i) SetBonusPrize(static_cast<int>(i), config.BonusPrizes[i]);
+    for (size_t i = 0; i < config.BonusPrizes.size(); ++i)
+        SetBonusPrize(static_cast<int>(i), config.BonusPrizes[i]);
     if (config.Strips != nullptr) {
         for (int reel = 0; reel < reel_count; ++reel) {
             for (int pos = 0; pos < strip_length; ++pos) {
-                SetStripSymbol(reel, pos, (*config.Strips)[static_cast<size_t>(reel)][static_cast<size_t>(pos)]);
+                SetStripSymbol(reel, pos,
+                               (*config.Strips)[static_cast<size_t>(reel)][static_cast<size_t>(pos)]);
             }
         }
     }
@@ -70,21 +74,38 @@ void TBaseMath::CashOutRequest(int32_t index) {
 int32_t& TBaseMath::MeterCell(int i) {
     CheckIndex(i, meter_cell_count, "meter cell");
     switch (i) {
-        case 0: return FTotalIn;
-        case 1: return FTotalOut;
-        case 2: return FCredit;
-        case 3: return FTotalWon;
-        case 4: return FTotalBet;
-        case 5: return FPendingWin;
-        case 6: return FCountedIn;
-        case 7: return FCountedOut;
-        case 8: return FCreditLimitIndex;
-        case 9: return FDoubleLimitIndex;
-        case 10: return FPercentIndex;
-        case 11: return FHighBetIndex;
-        case 12: return FGameCounter;
-        case 13: case 14: case 15: return FGameValues[static_cast<size_t>(i - 13)];
-        default: return FGameBytes;
+        case 0:
+            return FTotalIn;
+        case 1:
+            return FTotalOut;
+        case 2:
+            return FCredit;
+        case 3:
+            return FTotalWon;
+        case 4:
+            return FTotalBet;
+        case 5:
+            return FPendingWin;
+        case 6:
+            return FCountedIn;
+        case 7:
+            return FCountedOut;
+        case 8:
+            return FCreditLimitIndex;
+        case 9:
+            return FDoubleLimitIndex;
+        case 10:
+            return FPercentIndex;
+        case 11:
+            return FHighBetIndex;
+        case 12:
+            return FGameCounter;
+        case 13:
+        case 14:
+        case 15:
+            return FGameValues[static_cast<size_t>(i - 13)];
+        default:
+            return FGameBytes;
     }
 }
 
@@ -140,13 +161,15 @@ void TBaseMath::RecoverPendingWin() {
 // ---- Checks and settings ----
 
 int32_t TBaseMath::CreditLimit() const {
-    return FCreditLimitIndex >= 0 && FCreditLimitIndex < 7 ? money_limits[static_cast<size_t>(FCreditLimitIndex)]
-                                                            : -1;
+    return FCreditLimitIndex >= 0 && FCreditLimitIndex < 7
+               ? money_limits[static_cast<size_t>(FCreditLimitIndex)]
+               : -1;
 }
 
 int32_t TBaseMath::DoubleLimit() const {
-    return FDoubleLimitIndex >= 0 && FDoubleLimitIndex < 7 ? money_limits[static_cast<size_t>(FDoubleLimitIndex)]
-                                                            : -1;
+    return FDoubleLimitIndex >= 0 && FDoubleLimitIndex < 7
+               ? money_limits[static_cast<size_t>(FDoubleLimitIndex)]
+               : -1;
 }
 
 bool TBaseMath::CreditLimitReached() const { return CreditLimit() >= 0 && FCredit >= CreditLimit(); }
@@ -169,10 +192,10 @@ int32_t TBaseMath::TargetPercent() const { return EntryOrFirst(target_percents, 
 
 bool TBaseMath::IsPlayable() const {
     const auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
-    return FBank >= 0 && FTotalIn >= 0 && FTotalOut >= 0 && FPayback >= 0 && FTotalWon >= 0 && FTotalBet >= 0 &&
-           FWin <= max_playable_win && in(FCreditLimitIndex, 0, 7) && in(FDoubleLimitIndex, 0, 7) &&
-           in(FPercentIndex, 0, 5) && in(FHighBetIndex, 0, 21) && in(FDenomIndex, 0, 1) &&
-           in(FMinBetIndex, 0, 49) && in(FMaxBetIndex, 0, 49);
+    return FBank >= 0 && FTotalIn >= 0 && FTotalOut >= 0 && FPayback >= 0 && FTotalWon >= 0 &&
+           FTotalBet >= 0 && FWin <= max_playable_win && in(FCreditLimitIndex, 0, 7) &&
+           in(FDoubleLimitIndex, 0, 7) && in(FPercentIndex, 0, 5) && in(FHighBetIndex, 0, 21) &&
+           in(FDenomIndex, 0, 1) && in(FMinBetIndex, 0, 49) && in(FMaxBetIndex, 0, 49);
 }
 
 // ---- Tables ----
@@ -454,9 +477,12 @@ void TBaseMath::BeginBonusWithLives(int32_t lives) {
 
 std::span<const int32_t> TBaseMath::PrizeTable(TPrizeTable table) const {
     switch (table) {
-        case ptSuper: return {FSuperPrizes.data(), static_cast<size_t>(FSuperCount)};
-        case ptExtra: return {FExtraPrizes.data(), static_cast<size_t>(FExtraCount)};
-        default: return {FBonusPrizes.data(), static_cast<size_t>(FBonusCount)};
+        case ptSuper:
+            return {FSuperPrizes.data(), static_cast<size_t>(FSuperCount)};
+        case ptExtra:
+            return {FExtraPrizes.data(), static_cast<size_t>(FExtraCount)};
+        default:
+            return {FBonusPrizes.data(), static_cast<size_t>(FBonusCount)};
     }
 }
 

@@ -50,7 +50,7 @@ struct TSpinResult {
 enum TDoubleOutcome : uint8_t { doLose = 0, doWin = 1, doTie = 2 };
 
 class TBaseMath {
-public:
+  public:
     // Table capacity: lines, pay entries and prize entries.
     static constexpr int table_capacity = 100;
     // Meter cells mirrored to the controller's memory.
@@ -282,7 +282,7 @@ public:
     // The evaluation of the latest reel draw.
     TSpinResult FLastDraw;
 
-protected:
+  protected:
     // Bonus-table helpers the games' overrides are built from.
     enum TPrizeTable { ptBonus, ptSuper, ptExtra };
     std::span<const int32_t> PrizeTable(TPrizeTable table) const;
@@ -311,7 +311,7 @@ protected:
     // FWin grows by value x TotalBet.
     void AddPrize(int32_t value);
 
-private:
+  private:
     const math::TEvalTable& EvalTable() const;
     void InvalidateEval() { FEvalTable.reset(); }
     void DeclareCells();

@@ -1,9 +1,8 @@
 // TBaseMath's side of the controller link: the meter cells mirrored through the IO manager, the
 // shared variables record and the payout report.
-#include "math/BaseMath.h"
-
 #include "link/CommonVariables.h"
 #include "link/IOManage.h"
+#include "math/BaseMath.h"
 
 namespace {
 constexpr int game_counter_cell = 12;
@@ -22,7 +21,9 @@ void TBaseMath::ConnectIO() {
     FIO->OnCashOutRequest = [this](int32_t index) { CashOutRequest(index); };
 }
 
-bool TBaseMath::Attached() const { return FIO != nullptr && FIO->BlockCount() > 0 && FIO->GetBlock(0) == &FTotalIn; }
+bool TBaseMath::Attached() const {
+    return FIO != nullptr && FIO->BlockCount() > 0 && FIO->GetBlock(0) == &FTotalIn;
+}
 
 TBaseMath::~TBaseMath() {
     // Objects normally live as long as the program; one that goes earlier must not leave the IO

@@ -38,7 +38,7 @@ TStandingRun ResolveWith(const uint8_t* s, int32_t wild, const std::bitset<256>&
     right.Right = true;
     // The right run stands only when it pays strictly more.
     return multiplier[right.Symbol * 6u + right.Count] > multiplier[left.Symbol * 6u + left.Count] ? right
-                                                                                                  : left;
+                                                                                                   : left;
 }
 
 }  // namespace

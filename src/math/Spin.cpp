@@ -35,8 +35,8 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
     }
     for (int32_t l = 0; l < FLineCount; ++l) {
         for (int r = 0; r < reel_count; ++r) {
-            t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] =
-                static_cast<uint8_t>(FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)] * reel_count + r);
+            t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] = static_cast<uint8_t>(
+                FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)] * reel_count + r);
         }
     }
     const auto role = [&](int32_t symbol, uint8_t bit) {
@@ -46,7 +46,8 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
     t->CodeEntry.fill(-1);
     for (int32_t symbol = 0; symbol < t->Radix; ++symbol) {
         for (int count = 0; count < 6; ++count) {
-            t->CodeEntry[static_cast<size_t>(symbol * 8 + count)] = t->EntryHead[static_cast<size_t>(symbol * 6 + count)];
+            t->CodeEntry[static_cast<size_t>(symbol * 8 + count)] =
+                t->EntryHead[static_cast<size_t>(symbol * 6 + count)];
         }
     }
     role(FBonusSymbol, 1);
@@ -97,7 +98,8 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
             if (at >= max_wins) break;
             const int end = std::min(taken_count, max_wins - 1);
             for (int k = end; k > at; --k) taken[static_cast<size_t>(k)] = taken[static_cast<size_t>(k - 1)];
-            taken[static_cast<size_t>(at)] = {static_cast<uint8_t>(e), static_cast<uint8_t>(l), run.Count, run.Right};
+            taken[static_cast<size_t>(at)] = {static_cast<uint8_t>(e), static_cast<uint8_t>(l), run.Count,
+                                              run.Right};
             taken_count = std::min(taken_count + 1, max_wins);
         }
     };
@@ -120,15 +122,15 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
             const uint8_t code = codes[static_cast<size_t>(l)];
             const int16_t first = t.CodeEntry[code & 0x7f];
             if (first < 0) continue;
-            const math::TStandingRun run{static_cast<uint8_t>((code >> 3) & 15), static_cast<uint8_t>(code & 7),
-                                         (code & 0x80) != 0};
+            const math::TStandingRun run{static_cast<uint8_t>((code >> 3) & 15),
+                                         static_cast<uint8_t>(code & 7), (code & 0x80) != 0};
             take(first, l, run);
         }
     } else {
         for (int32_t l = 0; l < lines; ++l) {
             const auto& cells = t.LineCells[static_cast<size_t>(l)];
-            const uint8_t s[reel_count] = {screen[cells[0]], screen[cells[1]], screen[cells[2]], screen[cells[3]],
-                                           screen[cells[4]]};
+            const uint8_t s[reel_count] = {screen[cells[0]], screen[cells[1]], screen[cells[2]],
+                                           screen[cells[3]], screen[cells[4]]};
             const math::TStandingRun run = t.Resolve(s);
             take(t.EntryHead[run.Symbol * 6u + run.Count], l, run);
         }
@@ -140,7 +142,8 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
         result.WinEntries[static_cast<size_t>(i)] = c.Entry;
         result.Win += FPayTable[c.Entry].Multiplier * FLineBet;
         const auto& cells = t.LineCells[c.Line];
-        for (int j = 0; j < c.Count; ++j) result.WinCells[cells[static_cast<size_t>(c.Right ? 4 - j : j)]] = 1;
+        for (int j = 0; j < c.Count; ++j)
+            result.WinCells[cells[static_cast<size_t>(c.Right ? 4 - j : j)]] = 1;
     }
     result.WinCount = static_cast<uint8_t>(taken_count);
 }

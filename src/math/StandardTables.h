@@ -13,6 +13,7 @@ namespace math::standard {
 inline constexpr std::array<uint8_t, 6> WildFor3To8{3, 4, 5, 6, 7, 8};
 
 // Line set L9: the row used on reels 1 to 5 for lines 1 to 9.
+// clang-format off
 inline constexpr std::array<TLineShape, 9> LinesL9{{
     {1, 1, 1, 1, 1},
     {0, 0, 0, 0, 0},
@@ -24,14 +25,16 @@ inline constexpr std::array<TLineShape, 9> LinesL9{{
     {1, 2, 2, 2, 1},
     {1, 0, 0, 0, 1},
 }};
+// clang-format on
 
 // Pay table P-A, in the order wins are listed.
+// clang-format off
 inline constexpr std::array<TPayEntry, 24> PayTableA{{
-    {1, 5, 5000}, {1, 4, 1000}, {1, 3, 200}, {2, 5, 2000}, {2, 4, 500}, {2, 3, 100},
-    {3, 5, 500},  {3, 4, 100},  {3, 3, 30},  {4, 5, 200},  {4, 4, 50},  {4, 3, 20},
-    {5, 5, 100},  {5, 4, 30},   {5, 3, 10},  {6, 5, 50},   {6, 4, 10},  {6, 3, 5},
-    {7, 5, 20},   {7, 4, 5},    {7, 3, 3},   {8, 5, 10},   {8, 4, 3},   {8, 3, 2},
+    {1, 5, 5000}, {1, 4, 1000}, {1, 3, 200}, {2, 5, 2000}, {2, 4, 500}, {2, 3, 100}, {3, 5, 500}, {3, 4, 100},
+    {3, 3, 30},   {4, 5, 200},  {4, 4, 50},  {4, 3, 20},   {5, 5, 100}, {5, 4, 30},  {5, 3, 10},  {6, 5, 50},
+    {6, 4, 10},   {6, 3, 5},    {7, 5, 20},  {7, 4, 5},    {7, 3, 3},   {8, 5, 10},  {8, 4, 3},   {8, 3, 2},
 }};
+// clang-format on
 
 // Super prize table SUP-A (multiples of the total bet).
 inline constexpr std::array<int32_t, 9> SuperPrizesA{50, 100, 150, 200, 250, 300, 400, 450, 500};
@@ -44,6 +47,7 @@ inline constexpr std::array<int32_t, 50> BonusPrizesA = [] {
 }();
 
 // Strip set S-A, reels 1 to 5.
+// clang-format off
 inline constexpr TStripSet StripsA{
     ParseStrip("806 805 874 876 872 / 871 870 814 856 786 / 783 078 378 648 654 / 876 825 874 873 872 / "
                "872 870 813 856 786 / 785 678 478 678 654 / 876 875 874 875 872 / 871 870 183 056 786 / "
@@ -66,5 +70,6 @@ inline constexpr TStripSet StripsA{
                "785 678 578 678 654 / 876 825 874 873 872 / 872 870 183 756 786 / 784 678 378 658 654 / "
                "806 875 874 876 872 / 871 870 813 856 786 / 784 278 378 678 654"),  // reel 5
 };
+// clang-format on
 
 }  // namespace math::standard

@@ -18,7 +18,8 @@ TSpinResult Eval(TBaseMath& m, const std::string& screen) {
 
 std::string Cells(const TSpinResult& r) {
     std::string s;
-    for (size_t i = 0; i < r.WinCells.size(); ++i) s += (i % 5 == 0 && i ? " " : "") + std::to_string(r.WinCells[i]);
+    for (size_t i = 0; i < r.WinCells.size(); ++i)
+        s += (i % 5 == 0 && i ? " " : "") + std::to_string(r.WinCells[i]);
     return s;
 }
 
@@ -83,11 +84,9 @@ TEST(Evaluate, TwoOfAKindPaysOnlyWhereThePayTableHasIt) {
     const Case cases[] = {
         {0, "34567 11345 45683", 0},   // game 0: no count-2 entries
         {6, "34567 00145 45683", 10},  // game 6: two wilds pay 10 (1 is no symbol they stand in for)
-        {6, "34567 44356 45683", 2},
-        {6, "34567 55346 45683", 0},   // game 6 pays two only for 0..4
-        {7, "34567 11345 45683", 10},  // game 7: two 1s pay 10
-        {7, "34567 88345 45683", 2},
-        {7, "34567 77345 45683", 0},
+        {6, "34567 44356 45683", 2},  {6, "34567 55346 45683", 0},  // game 6 pays two only for 0..4
+        {7, "34567 11345 45683", 10},                               // game 7: two 1s pay 10
+        {7, "34567 88345 45683", 2},  {7, "34567 77345 45683", 0},
     };
     for (const Case& c : cases) {
         auto m = Game(c.game, 1);

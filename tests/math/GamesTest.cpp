@@ -14,7 +14,8 @@ namespace {
 
 uint32_t StripHash(const TBaseMath& m, int reel) {
     uint32_t h = 2166136261u;
-    for (int pos = 0; pos < math::strip_length; ++pos) h = (h ^ static_cast<uint32_t>(m.StripSymbol(reel, pos))) * 16777619u;
+    for (int pos = 0; pos < math::strip_length; ++pos)
+        h = (h ^ static_cast<uint32_t>(m.StripSymbol(reel, pos))) * 16777619u;
     return h;
 }
 
@@ -26,9 +27,9 @@ TEST(GameTables, RolesAndTableSizes) {
         const char* wild_for;
     };
     const Roles expected[games::game_count] = {
-        {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},      {9, 2, 0, 0, 0, 9, 24, 0, 0, 9, "345678"},
-        {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},      {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},
-        {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},      {9, 3, 0, 1, 0, 9, 21, 9, 0, 50, "45678"},
+        {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},         {9, 2, 0, 0, 0, 9, 24, 0, 0, 9, "345678"},
+        {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},         {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},
+        {9, 2, 0, 0, 0, 9, 24, 9, 0, 50, "345678"},         {9, 3, 0, 1, 0, 9, 21, 9, 0, 50, "45678"},
         {14, 0, 1, -1, 2, 20, 47, 9, 11, 6, "3456789ABCD"}, {12, 0, 6, 0, 9, 15, 27, 1, 5, 5, "2457A8"},
         {9, 2, 0, -1, -1, 9, 24, 9, 0, 50, "345678"},
     };
@@ -48,7 +49,8 @@ TEST(GameTables, RolesAndTableSizes) {
         EXPECT_EQ(m->FBonusCount, e.bonuses);
         std::string wild_for;
         for (int s = 0; s < 14; ++s) {
-            if (m->FWildFor[static_cast<size_t>(s)]) wild_for += static_cast<char>(s < 10 ? '0' + s : 'A' + s - 10);
+            if (m->FWildFor[static_cast<size_t>(s)])
+                wild_for += static_cast<char>(s < 10 ? '0' + s : 'A' + s - 10);
         }
         std::string sorted = e.wild_for;
         std::sort(sorted.begin(), sorted.end());
@@ -140,7 +142,8 @@ TEST(StandardBonus, KeepChancesOfTheTableDraws) {
         // The prize limit itself empties some draws (at most about 15 in 256).
         const double share = static_cast<double>(kept) / draws;
         EXPECT_LE(share, c.kept + 0.03) << c.game << " " << c.high_bet_index << " " << c.super;
-        EXPECT_GE(share, c.kept * (1 - 32.0 / 256) - 0.03) << c.game << " " << c.high_bet_index << " " << c.super;
+        EXPECT_GE(share, c.kept * (1 - 32.0 / 256) - 0.03)
+            << c.game << " " << c.high_bet_index << " " << c.super;
     }
 }
 

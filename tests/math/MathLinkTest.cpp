@@ -11,7 +11,7 @@
 namespace {
 
 class MathLinkTest : public LinkTest {
-protected:
+  protected:
     void TearDown() override {
         DropMaths();
         LinkTest::TearDown();

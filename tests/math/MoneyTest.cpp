@@ -110,7 +110,8 @@ TEST(Settings, TablesAndLimits) {
     struct Case {
         int32_t percent_index, bank, target;
     };
-    for (const Case c : {Case{0, 75, 92}, Case{2, 85, 94}, Case{4, 95, 96}, Case{5, 75, 92}, Case{-1, 75, 92}}) {
+    for (const Case c :
+         {Case{0, 75, 92}, Case{2, 85, 94}, Case{4, 95, 96}, Case{5, 75, 92}, Case{-1, 75, 92}}) {
         m->FPercentIndex = c.percent_index;
         EXPECT_EQ(m->BankPercent(), c.bank);
         EXPECT_EQ(m->TargetPercent(), c.target);
@@ -142,10 +143,14 @@ TEST(Settings, TablesAndLimits) {
 
 TEST(Settings, IsPlayableChecksEveryMeterAndSetting) {
     const std::array<void (*)(TBaseMath&), 9> faults{
-        [](TBaseMath& m) { m.FBank = -1; },         [](TBaseMath& m) { m.FTotalWon = -1; },
-        [](TBaseMath& m) { m.FWin = 325001; },      [](TBaseMath& m) { m.FCreditLimitIndex = 8; },
-        [](TBaseMath& m) { m.FDoubleLimitIndex = -1; }, [](TBaseMath& m) { m.FPercentIndex = 6; },
-        [](TBaseMath& m) { m.FHighBetIndex = 22; }, [](TBaseMath& m) { m.FDenomIndex = 2; },
+        [](TBaseMath& m) { m.FBank = -1; },
+        [](TBaseMath& m) { m.FTotalWon = -1; },
+        [](TBaseMath& m) { m.FWin = 325001; },
+        [](TBaseMath& m) { m.FCreditLimitIndex = 8; },
+        [](TBaseMath& m) { m.FDoubleLimitIndex = -1; },
+        [](TBaseMath& m) { m.FPercentIndex = 6; },
+        [](TBaseMath& m) { m.FHighBetIndex = 22; },
+        [](TBaseMath& m) { m.FDenomIndex = 2; },
         [](TBaseMath& m) { m.FMaxBetIndex = 50; },
     };
     auto fine = Game(0);
@@ -189,7 +194,8 @@ TEST(Spin, ReelsAdvanceByTheirStepAndTheScreenComesFromTheStrips) {
         const auto before = m->FReelPos;
         m->DrawReels();
         for (int r = 0; r < math::reel_count; ++r) {
-            const int step = (m->FReelPos[static_cast<size_t>(r)] - before[static_cast<size_t>(r)] + 225) % 225;
+            const int step =
+                (m->FReelPos[static_cast<size_t>(r)] - before[static_cast<size_t>(r)] + 225) % 225;
             EXPECT_GE(step, 15 * (r + 1) + 2);
             EXPECT_LE(step, 15 * (r + 1) + 12);
             const int pos = m->FReelPos[static_cast<size_t>(r)];

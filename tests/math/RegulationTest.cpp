@@ -23,10 +23,18 @@ struct TUniformGame {
     explicit TUniformGame(int32_t multiplier) {
         pay = {{{multiplier > 0 ? 8 : 7, 5, multiplier}}};
         for (auto& strip : strips) strip.fill(8);
-        config = math::TMathConfig{.SymbolCount = 9, .Wild = 2, .WildFor = {}, .BonusSymbol = 0,
-                                   .FeatureSymbolB = 0, .FeatureSymbolC = 0,
-                                   .Lines = math::standard::LinesL9, .PayTable = pay, .SuperPrizes = {},
-                                   .ExtraPrizes = {}, .BonusPrizes = {}, .Strips = &strips};
+        config = math::TMathConfig{.SymbolCount = 9,
+                                   .Wild = 2,
+                                   .WildFor = {},
+                                   .BonusSymbol = 0,
+                                   .FeatureSymbolB = 0,
+                                   .FeatureSymbolC = 0,
+                                   .Lines = math::standard::LinesL9,
+                                   .PayTable = pay,
+                                   .SuperPrizes = {},
+                                   .ExtraPrizes = {},
+                                   .BonusPrizes = {},
+                                   .Strips = &strips};
     }
 };
 
@@ -73,8 +81,8 @@ TEST(Regulation, MinimumBank) {
     struct Case {
         int32_t lines, bet, bank;
     };
-    for (const Case c : {Case{9, 1, 394}, Case{5, 1, 495}, Case{1, 1, 532}, Case{7, 100, 22400}, Case{9, 0, 0},
-                         Case{1, 700, 44800}, Case{5, 125, 30000}}) {
+    for (const Case c : {Case{9, 1, 394}, Case{5, 1, 495}, Case{1, 1, 532}, Case{7, 100, 22400},
+                         Case{9, 0, 0}, Case{1, 700, 44800}, Case{5, 125, 30000}}) {
         auto m = Game(0, c.lines, c.bet);
         EXPECT_EQ(m->MinimumBank(), c.bank) << c.lines << " x " << c.bet;
     }
@@ -217,11 +225,12 @@ TEST(DoubleUp, DealsFitTheDecisionAndNeverRepeatACard) {
             ASSERT_GE(m->FPlayerCard, 2);
             ASSERT_LE(m->FPlayerCard, 15);
             ASSERT_NE(m->FDealerSuit, last_suit);
-            const int expected = m->FPlayerCard > m->FDealerCard ? doWin
+            const int expected = m->FPlayerCard > m->FDealerCard   ? doWin
                                  : m->FPlayerCard < m->FDealerCard ? doLose
                                                                    : doTie;
             ASSERT_EQ(m->FDoubleOutcome, expected);
-            std::set<std::pair<int, int>> table{{m->FDealerCard, m->FDealerSuit}, {m->FPlayerCard, m->FPlayerSuit}};
+            std::set<std::pair<int, int>> table{{m->FDealerCard, m->FDealerSuit},
+                                                {m->FPlayerCard, m->FPlayerSuit}};
             int table_jokers = m->FPlayerCard == 15 ? 1 : 0;
             for (int k = 0; k < 4; ++k) {
                 table.insert({m->DoubleCardValue(k), m->DoubleCardSuit(k)});

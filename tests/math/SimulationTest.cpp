@@ -49,8 +49,9 @@ TEST(Simulation, PureChanceAgreesWithTheExactReturn) {
         }
         double bonus = 0;
         for (size_t c = 3; c < exact.BonusSymbols.size(); ++c) bonus += exact.BonusSymbols[c];
-        EXPECT_NEAR(r.BonusFrequency(), bonus,
-                    joint * r.BatchInterval95([](const sim::TTally& b) { return static_cast<double>(b.Bonuses) / b.Rounds; }));
+        EXPECT_NEAR(r.BonusFrequency(), bonus, joint * r.BatchInterval95([](const sim::TTally& b) {
+            return static_cast<double>(b.Bonuses) / b.Rounds;
+        }));
     }
 }
 

@@ -127,7 +127,8 @@ void PlayMultiplier(Lurra::TMath& m) {
     int columns = 0;
     for (int reel = 0; reel < math::reel_count; ++reel) {
         bool shows = false;
-        for (int row = 0; row < math::row_count; ++row) shows = shows || m.ScreenSymbol(row, reel) == m.FFeatureSymbolC;
+        for (int row = 0; row < math::row_count; ++row)
+            shows = shows || m.ScreenSymbol(row, reel) == m.FFeatureSymbolC;
         columns += shows ? 1 : 0;
     }
     m.BeginBonus();
@@ -145,9 +146,18 @@ void PlayMultiplier(Lurra::TMath& m) {
 bool PlayFeatures(TBaseMath& m, int game_id) {
     const bool bonus = m.HasFlag(rfBonus);
     switch (game_id) {
-        case 0: case 3: if (bonus) PlayLevels(m, game_id == 0 ? 4 : 5); return bonus;
-        case 2: case 4: case 8: if (bonus) PlayLevels(m, 5); return bonus;
-        case 1: if (bonus) PlayWheel(static_cast<Pelunda::TMath&>(m)); return bonus;
+        case 0:
+        case 3:
+            if (bonus) PlayLevels(m, game_id == 0 ? 4 : 5);
+            return bonus;
+        case 2:
+        case 4:
+        case 8:
+            if (bonus) PlayLevels(m, 5);
+            return bonus;
+        case 1:
+            if (bonus) PlayWheel(static_cast<Pelunda::TMath&>(m));
+            return bonus;
         case 5: {
             auto& f = static_cast<Fendor::TMath&>(m);
             const bool boxes = m.HasFlag(rfFeatureB);
@@ -168,8 +178,11 @@ bool PlayFeatures(TBaseMath& m, int game_id) {
             if (multiplier) PlayMultiplier(l);
             return bonus || multiplier;
         }
-        case 7: if (bonus) PlayFishing(m); return bonus;
-        default: return false;
+        case 7:
+            if (bonus) PlayFishing(m);
+            return bonus;
+        default:
+            return false;
     }
 }
 

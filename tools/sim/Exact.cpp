@@ -17,12 +17,14 @@ std::array<double, math::cell_count + 1> SymbolCounts(const TBaseMath& m, int32_
         std::array<double, math::row_count + 1> window{};
         for (int pos = 0; pos < math::strip_length; ++pos) {
             int n = 0;
-            for (int k = 0; k < math::row_count; ++k) n += m.StripSymbol(reel, (pos + k) % math::strip_length) == symbol;
+            for (int k = 0; k < math::row_count; ++k)
+                n += m.StripSymbol(reel, (pos + k) % math::strip_length) == symbol;
             window[static_cast<size_t>(n)] += 1.0 / math::strip_length;
         }
         std::array<double, math::cell_count + 1> next{};
         for (size_t a = 0; a < total.size(); ++a) {
-            for (size_t b = 0; b < window.size() && a + b < next.size(); ++b) next[a + b] += total[a] * window[b];
+            for (size_t b = 0; b < window.size() && a + b < next.size(); ++b)
+                next[a + b] += total[a] * window[b];
         }
         total = next;
     }

@@ -23,7 +23,8 @@ int ParseSymbol(const std::string& text) {
 
 namespace {
 
-void PrintList(std::ostream& out, const char* name, const TBaseMath& m, int count, int (TBaseMath::*get)(int) const) {
+void PrintList(std::ostream& out, const char* name, const TBaseMath& m, int count,
+               int (TBaseMath::*get)(int) const) {
     out << name << " (" << count << "):";
     for (int i = 0; i < count; ++i) out << (i ? ", " : " ") << (m.*get)(i);
     out << "\n";
@@ -39,8 +40,8 @@ void PrintTables(std::ostream& out, const TBaseMath& m, const std::string& title
     for (int s = 0; s < 256; ++s) {
         if (m.FWildFor[static_cast<size_t>(s)]) out << " " << s;
     }
-    out << "; bonus symbol " << Role(m.FBonusSymbol) << "; feature B " << Role(m.FFeatureSymbolB) << "; feature C "
-        << Role(m.FFeatureSymbolC) << "\n";
+    out << "; bonus symbol " << Role(m.FBonusSymbol) << "; feature B " << Role(m.FFeatureSymbolB)
+        << "; feature C " << Role(m.FFeatureSymbolC) << "\n";
     out << "lines (" << m.FLineCount << "):\n";
     for (int l = 0; l < m.FLineCount; ++l) {
         const auto shape = m.LineShape(l);
@@ -87,8 +88,9 @@ void PrintEvaluation(std::ostream& out, const TBaseMath& m, const TSpinResult& r
     for (int i = 0; i < r.WinCount; ++i) {
         const int entry = r.WinEntries[static_cast<size_t>(i)];
         const auto e = m.PayEntry(entry);
-        out << "  line " << r.WinLines[static_cast<size_t>(i)] + 1 << " (index " << int{r.WinLines[static_cast<size_t>(i)]}
-            << "): entry " << entry << " = " << e.Count << " x symbol " << e.Symbol << " pays " << e.Multiplier << "\n";
+        out << "  line " << r.WinLines[static_cast<size_t>(i)] + 1 << " (index "
+            << int{r.WinLines[static_cast<size_t>(i)]} << "): entry " << entry << " = " << e.Count
+            << " x symbol " << e.Symbol << " pays " << e.Multiplier << "\n";
     }
     out << "flags: line win " << (r.Win > 0) << ", bonus " << r.Bonus << ", feature B " << r.FeatureB
         << ", two bonus " << r.TwoBonus << ", feature C " << r.FeatureC << "\n";
@@ -97,7 +99,8 @@ void PrintEvaluation(std::ostream& out, const TBaseMath& m, const TSpinResult& r
 void PrintExact(std::ostream& out, const TBaseMath& m, const TExactResult& x, const std::string& title) {
     out << title << "\n" << std::fixed << std::setprecision(4);
     out << "line-win return (unregulated, % of the stake) by played lines:\n";
-    for (size_t l = 0; l < x.LineReturn.size(); ++l) out << "  " << l + 1 << ": " << 100 * x.LineReturn[l] << "\n";
+    for (size_t l = 0; l < x.LineReturn.size(); ++l)
+        out << "  " << l + 1 << ": " << 100 * x.LineReturn[l] << "\n";
     out << "bonus symbol " << m.FBonusSymbol << " on the screen:\n" << std::setprecision(8);
     for (size_t c = 0; c < x.BonusSymbols.size(); ++c) {
         if (x.BonusSymbols[c] > 0) out << "  " << c << ": " << x.BonusSymbols[c] << "\n";
@@ -109,15 +112,15 @@ void PrintExact(std::ostream& out, const TBaseMath& m, const TExactResult& x, co
 void PrintResult(std::ostream& out, const std::string& game, const TSimResult& r) {
     const auto& o = r.Options;
     out << std::fixed << std::setprecision(3);
-    out << game << " percent index " << o.PercentIndex << " (regulation " << (o.Regulation ? "on" : "off") << "), "
-        << r.Total.Rounds << " rounds, " << o.Policy.Lines << " lines x " << o.Policy.Bet << ", double-up "
-        << o.Policy.DoubleSteps << ":\n";
+    out << game << " percent index " << o.PercentIndex << " (regulation " << (o.Regulation ? "on" : "off")
+        << "), " << r.Total.Rounds << " rounds, " << o.Policy.Lines << " lines x " << o.Policy.Bet
+        << ", double-up " << o.Policy.DoubleSteps << ":\n";
     out << "  payout " << r.Percent() << " % +- " << r.Confidence95() << " (95 %): lines " << r.LinePercent()
         << ", bonus " << r.BonusPercent() << ", double-up " << r.DoublePercent() << "\n";
     out << "  hit frequency " << 100 * r.HitFrequency() << " %, bonus frequency " << 100 * r.BonusFrequency()
         << " % (1 in " << std::setprecision(1) << (r.BonusFrequency() > 0 ? 1 / r.BonusFrequency() : 0)
-        << "), std dev per round " << std::setprecision(3) << r.StdDevPerRound() << " total bets, largest win "
-        << r.Total.MaxWin << "\n";
+        << "), std dev per round " << std::setprecision(3) << r.StdDevPerRound()
+        << " total bets, largest win " << r.Total.MaxWin << "\n";
     out << "  seeds";
     for (const uint32_t s : r.Seeds) out << " " << s;
     out << " (base " << o.Seed << "), " << std::setprecision(1) << r.Seconds << " s\n";
@@ -131,11 +134,11 @@ void WriteCsvHeader(std::ostream& out) {
 
 void WriteCsvRow(std::ostream& out, const std::string& game, const TSimResult& r) {
     const auto& o = r.Options;
-    out << std::setprecision(10) << game << "," << o.PercentIndex << "," << (o.Regulation ? "on" : "off") << ","
-        << r.Total.Rounds << "," << o.Policy.Lines << "," << o.Policy.Bet << "," << o.Policy.DoubleSteps << ","
-        << r.Percent() << "," << r.Confidence95() << "," << r.LinePercent() << "," << r.BonusPercent() << ","
-        << r.DoublePercent() << "," << r.HitFrequency() << "," << r.BonusFrequency() << "," << r.StdDevPerRound()
-        << "," << r.Total.MaxWin << "," << o.Seed << "\n";
+    out << std::setprecision(10) << game << "," << o.PercentIndex << "," << (o.Regulation ? "on" : "off")
+        << "," << r.Total.Rounds << "," << o.Policy.Lines << "," << o.Policy.Bet << ","
+        << o.Policy.DoubleSteps << "," << r.Percent() << "," << r.Confidence95() << "," << r.LinePercent()
+        << "," << r.BonusPercent() << "," << r.DoublePercent() << "," << r.HitFrequency() << ","
+        << r.BonusFrequency() << "," << r.StdDevPerRound() << "," << r.Total.MaxWin << "," << o.Seed << "\n";
 }
 
 void WriteSvg(std::ostream& out, const std::vector<std::pair<std::string, const TSimResult*>>& runs) {
@@ -153,25 +156,29 @@ void WriteSvg(std::ostream& out, const std::vector<std::pair<std::string, const 
     lo = std::floor(lo - 1);
     hi = std::ceil(hi + 1);
     const double pw = width - left - right, ph = height - top - bottom;
-    const auto x = [&](int64_t rounds) { return left + pw * static_cast<double>(rounds) / static_cast<double>(most); };
+    const auto x = [&](int64_t rounds) {
+        return left + pw * static_cast<double>(rounds) / static_cast<double>(most);
+    };
     const auto y = [&](double percent) { return top + ph * (hi - percent) / (hi - lo); };
     static const char* colours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd",
                                     "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+        << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
+           "fill=\"white\"/>\n";
     out << "<text x=\"" << left << "\" y=\"18\">Payout (% of stakes) over the rounds played</text>\n";
     const double tick = std::max(1.0, std::ceil((hi - lo) / 10));
     for (double v = lo; v <= hi + 1e-9; v += tick) {
         out << "<line x1=\"" << left << "\" x2=\"" << left + pw << "\" y1=\"" << y(v) << "\" y2=\"" << y(v)
-            << "\" stroke=\"#ddd\"/><text x=\"" << left - 8 << "\" y=\"" << y(v) + 4 << "\" text-anchor=\"end\">" << v
-            << "</text>\n";
+            << "\" stroke=\"#ddd\"/><text x=\"" << left - 8 << "\" y=\"" << y(v) + 4
+            << "\" text-anchor=\"end\">" << v << "</text>\n";
     }
     for (int i = 0; i <= 4; ++i) {
         const int64_t rounds = most * i / 4;
-        out << "<text x=\"" << x(rounds) << "\" y=\"" << height - bottom + 18 << "\" text-anchor=\"middle\">" << rounds
-            << "</text>\n";
+        out << "<text x=\"" << x(rounds) << "\" y=\"" << height - bottom + 18 << "\" text-anchor=\"middle\">"
+            << rounds << "</text>\n";
     }
-    out << "<text x=\"" << left + pw / 2 << "\" y=\"" << height - 10 << "\" text-anchor=\"middle\">rounds</text>\n";
+    out << "<text x=\"" << left + pw / 2 << "\" y=\"" << height - 10
+        << "\" text-anchor=\"middle\">rounds</text>\n";
     out << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << pw << "\" height=\"" << ph
         << "\" fill=\"none\" stroke=\"black\"/>\n";
     for (size_t k = 0; k < runs.size(); ++k) {

@@ -21,7 +21,8 @@ int ParseSymbol(const std::string& text);
 void PrintTables(std::ostream& out, const TBaseMath& math, const std::string& title);
 // The evaluation of a screen with the object's current lines and bet.
 void PrintEvaluation(std::ostream& out, const TBaseMath& math, const TSpinResult& result);
-void PrintExact(std::ostream& out, const TBaseMath& math, const TExactResult& exact, const std::string& title);
+void PrintExact(std::ostream& out, const TBaseMath& math, const TExactResult& exact,
+                const std::string& title);
 
 // One run's report as text lines.
 void PrintResult(std::ostream& out, const std::string& game, const TSimResult& r);

@@ -169,7 +169,8 @@ void RunWorker(const TSimOptions& o, TWorker& w, int checkpoints, std::atomic<in
             done += since_report;
             since_report = 0;
         }
-        if (m->FTotalBet > meter_rebase_at || m->FTotalIn > meter_rebase_at || m->FTotalWon > meter_rebase_at) {
+        if (m->FTotalBet > meter_rebase_at || m->FTotalIn > meter_rebase_at ||
+            m->FTotalWon > meter_rebase_at) {
             // Payback and bank depend on ratios and differences of the meters; scale them down
             // together so both stay as they were.
             m->FTotalBet /= 2;
@@ -189,8 +190,9 @@ void RunWorker(const TSimOptions& o, TWorker& w, int checkpoints, std::atomic<in
 TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t)>& progress) {
     TSimResult result;
     result.Options = options;
-    const int threads = options.Threads > 0 ? options.Threads
-                                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = options.Threads > 0
+                            ? options.Threads
+                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     uint32_t base = options.Seed;
     if (base == 0) {
         base = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -230,7 +232,8 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
         const size_t per_batch = std::max<size_t>(1, w.Checkpoints.size() / batches_per_worker);
         TTally previous;
         for (size_t c = per_batch - 1; c < w.Checkpoints.size(); c += per_batch) {
-            if (w.Checkpoints[c].Rounds > previous.Rounds) result.Batches.push_back(w.Checkpoints[c].Minus(previous));
+            if (w.Checkpoints[c].Rounds > previous.Rounds)
+                result.Batches.push_back(w.Checkpoints[c].Minus(previous));
             previous = w.Checkpoints[c];
         }
     }

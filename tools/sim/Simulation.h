@@ -76,7 +76,7 @@ struct TSimResult {
     std::vector<TTally> Batches;
     double Seconds = 0;
 
-    double Percent() const;        // payout in percent of the stakes
+    double Percent() const;  // payout in percent of the stakes
     double LinePercent() const;
     double BonusPercent() const;
     double DoublePercent() const;

@@ -24,7 +24,8 @@ std::vector<const games::TGameInfo*> SelectGames(const std::string& which) {
         return list;
     }
     const games::TGameInfo* game = games::FindGame(which);
-    if (game == nullptr) throw CLI::ValidationError("--game", "no game '" + which + "' (0..8, a name, or all)");
+    if (game == nullptr)
+        throw CLI::ValidationError("--game", "no game '" + which + "' (0..8, a name, or all)");
     list.push_back(game);
     return list;
 }
@@ -35,7 +36,8 @@ void ShowProgress(const std::string& label, int64_t done, int64_t total) {
     constexpr int width = 40;
     const double f = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
     const int filled = static_cast<int>(f * width);
-    std::fprintf(stderr, "\r%-28s [%s%s] %5.1f %%", label.c_str(), std::string(static_cast<size_t>(filled), '#').c_str(),
+    std::fprintf(stderr, "\r%-28s [%s%s] %5.1f %%", label.c_str(),
+                 std::string(static_cast<size_t>(filled), '#').c_str(),
                  std::string(static_cast<size_t>(width - filled), '.').c_str(), 100 * f);
     std::fflush(stderr);
 }
@@ -55,25 +57,37 @@ int main(int argc, char** argv) {
     auto* run = app.add_subcommand("run", "play rounds and report the payout per game and percent setting");
     run->add_option("--game,-g", game, "game id 0..8, name, or all")->capture_default_str();
     run->add_option("--percent,-p", percent, "percent setting 0..4 (cell 10), or all")->capture_default_str();
-    run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting")->capture_default_str()
+    run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting")
+        ->capture_default_str()
         ->check(CLI::PositiveNumber);
     run->add_option("--regulation", regulation, "on: as the terminal plays; off: pure chance")
-        ->check(CLI::IsMember({"on", "off"}))->capture_default_str();
+        ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str();
     int32_t lines = 0;
     run->add_option("--lines,-l", lines, "lines played (0: all of the game's lines; more are cut to them)")
-        ->capture_default_str()->check(CLI::Range(0, 20));
-    run->add_option("--bet,-b", options.Policy.Bet, "bet per line")->capture_default_str()->check(CLI::Range(1, 50));
-    run->add_option("--double,-d", options.Policy.DoubleSteps, "risk every win up to k times in the double-up")
-        ->capture_default_str()->check(CLI::Range(0, 30));
-    run->add_option("--threads,-t", options.Threads, "worker threads (0: one per core)")->capture_default_str()
+        ->capture_default_str()
+        ->check(CLI::Range(0, 20));
+    run->add_option("--bet,-b", options.Policy.Bet, "bet per line")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 50));
+    run->add_option("--double,-d", options.Policy.DoubleSteps,
+                    "risk every win up to k times in the double-up")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 30));
+    run->add_option("--threads,-t", options.Threads, "worker threads (0: one per core)")
+        ->capture_default_str()
         ->check(CLI::Range(0, 1024));
-    run->add_option("--seed,-s", options.Seed, "base seed (0: from the clock); worker i uses base + i x 0x9E3779B9")
+    run->add_option("--seed,-s", options.Seed,
+                    "base seed (0: from the clock); worker i uses base + i x 0x9E3779B9")
         ->capture_default_str();
     run->add_option("--high-bet-index", options.HighBetIndex, "cell 11: high-bet threshold index")
-        ->capture_default_str()->check(CLI::Range(0, 20));
-    run->add_option("--credit-limit-index", options.CreditLimitIndex, "cell 8 (7: no limit)")->capture_default_str()
+        ->capture_default_str()
+        ->check(CLI::Range(0, 20));
+    run->add_option("--credit-limit-index", options.CreditLimitIndex, "cell 8 (7: no limit)")
+        ->capture_default_str()
         ->check(CLI::Range(0, 7));
-    run->add_option("--double-limit-index", options.DoubleLimitIndex, "cell 9 (7: no limit)")->capture_default_str()
+    run->add_option("--double-limit-index", options.DoubleLimitIndex, "cell 9 (7: no limit)")
+        ->capture_default_str()
         ->check(CLI::Range(0, 7));
     run->add_option("--csv", csv_path, "write the results as CSV to this file");
     run->add_option("--svg", svg_path, "draw the payout's convergence as an SVG chart in this file");
@@ -90,7 +104,8 @@ int main(int argc, char** argv) {
     auto* tables = app.add_subcommand("tables", "print a game's tables as loaded");
     tables->add_option("--game,-g", game, "game id 0..8, name, or all")->capture_default_str();
 
-    auto* exact = app.add_subcommand("exact", "exact unregulated line return and bonus-symbol odds from the strips");
+    auto* exact =
+        app.add_subcommand("exact", "exact unregulated line return and bonus-symbol odds from the strips");
     exact->add_option("--game,-g", game, "game id 0..8, name, or all")->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
@@ -116,7 +131,8 @@ int main(int argc, char** argv) {
             TScreen screen{};
             for (size_t i = 0; i < screen.size(); ++i) {
                 const int s = sim::ParseSymbol(cells[i]);
-                if (s < 0) throw CLI::ValidationError("cells", "'" + cells[i] + "' is no symbol (0..255 or A..D)");
+                if (s < 0)
+                    throw CLI::ValidationError("cells", "'" + cells[i] + "' is no symbol (0..255 or A..D)");
                 screen[i] = static_cast<uint8_t>(s);
             }
             TSpinResult result;
@@ -130,7 +146,8 @@ int main(int argc, char** argv) {
         if (percent == "all") {
             percents = {0, 1, 2, 3, 4};
         } else {
-            const int p = percent.size() == 1 && percent[0] >= '0' && percent[0] <= '4' ? percent[0] - '0' : -1;
+            const int p =
+                percent.size() == 1 && percent[0] >= '0' && percent[0] <= '4' ? percent[0] - '0' : -1;
             if (p < 0) throw CLI::ValidationError("--percent", "a setting 0..4 or all");
             percents = {p};
         }

@@ -7,7 +7,7 @@ namespace Drovan {
 
 // Bonus: no protection; bonus-table prizes kept 1 in 2 (always in demo), super-table prizes 1 in 3.
 class TMath : public TBaseMath {
-public:
+  public:
     // The base creation, then the game's symbol roles and tables.
     TMath(TGameModule* owner, TIOManager* io);
 

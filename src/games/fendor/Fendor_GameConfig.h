@@ -13,12 +13,14 @@ namespace Fendor {
 inline constexpr std::array<uint8_t, 5> WildFor{4, 5, 6, 7, 8};
 
 // Pay table P-5, in the order wins are listed.
+// clang-format off
 inline constexpr std::array<math::TPayEntry, 21> PayTable{{
     {2, 5, 5000}, {2, 4, 500}, {2, 3, 100}, {3, 5, 1000}, {3, 4, 200}, {3, 3, 50},
     {4, 5, 200},  {4, 4, 50},  {4, 3, 20},  {5, 5, 100},  {5, 4, 20},  {5, 3, 10},
     {6, 5, 50},   {6, 4, 10},  {6, 3, 5},   {7, 5, 20},   {7, 4, 5},   {7, 3, 3},
     {8, 5, 10},   {8, 4, 3},   {8, 3, 2},
 }};
+// clang-format on
 
 // Box prize table of the second bonus (multiples of the total bet).
 inline constexpr std::array<int32_t, 8> BoxPrizes{1, 2, 3, 5, 10, 15, 20, 25};
@@ -26,6 +28,7 @@ inline constexpr std::array<int32_t, 8> BoxPrizes{1, 2, 3, 5, 10, 15, 20, 25};
 using math::ParseStrip;
 
 // Strip set S-5, reels 1 to 5.
+// clang-format off
 inline constexpr math::TStripSet Strips{
     ParseStrip("876 815 274 876 472 / 875 871 874 856 786 / 785 648 378 108 654 / 876 825 814 873 872 / "
                "570 851 638 256 786 / 725 678 478 628 654 / 876 875 674 806 872 / 865 876 523 786 786 / "
@@ -48,6 +51,7 @@ inline constexpr math::TStripSet Strips{
                "728 678 578 678 654 / 876 825 874 873 872 / 872 870 853 456 786 / 584 678 370 658 654 / "
                "876 815 274 876 852 / 874 876 830 856 786 / 784 278 378 678 654"),  // reel 5
 };
+// clang-format on
 
 struct TGameConfig {
     // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
@@ -57,20 +61,21 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math = {
-        .SymbolCount = 9,
-        .Wild = 3,
-        .WildFor = WildFor,
-        .BonusSymbol = 0,
-        .FeatureSymbolB = 1,
-        .FeatureSymbolC = 0,
-        .Lines = math::standard::LinesL9,
-        .PayTable = PayTable,
-        .SuperPrizes = math::standard::SuperPrizesA,
-        .ExtraPrizes = {},
-        .BonusPrizes = math::standard::BonusPrizesA,
-        .Strips = &Strips,
-    },
+    .Math =
+        {
+            .SymbolCount = 9,
+            .Wild = 3,
+            .WildFor = WildFor,
+            .BonusSymbol = 0,
+            .FeatureSymbolB = 1,
+            .FeatureSymbolC = 0,
+            .Lines = math::standard::LinesL9,
+            .PayTable = PayTable,
+            .SuperPrizes = math::standard::SuperPrizesA,
+            .ExtraPrizes = {},
+            .BonusPrizes = math::standard::BonusPrizesA,
+            .Strips = &Strips,
+        },
     .BoxPrizes = BoxPrizes,
 };
 

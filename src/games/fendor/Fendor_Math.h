@@ -12,7 +12,7 @@ namespace Fendor {
 // else 1 in 2. Boxes bonus: box prizes drawn from the box table, at most four in a row; the three
 // smallest also fill the box of their own (byte and value cells 13 to 16).
 class TMath : public TBaseMath {
-public:
+  public:
     // Box prizes in a row after which every further box draw is empty.
     static constexpr int32_t max_box_streak = 5;
 

@@ -13,14 +13,17 @@ namespace Lurra {
 inline constexpr std::array<uint8_t, 11> WildFor{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 // Line set L20: the row used on reels 1 to 5 for lines 1 to 20.
+// clang-format off
 inline constexpr std::array<math::TLineShape, 20> Lines{{
     {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
     {0, 0, 1, 0, 0}, {2, 2, 1, 2, 2}, {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}, {0, 0, 1, 2, 2},
     {2, 2, 1, 0, 0}, {0, 1, 1, 1, 0}, {2, 1, 1, 1, 2}, {1, 1, 0, 1, 1}, {1, 1, 2, 1, 1},
     {1, 0, 1, 0, 1}, {1, 2, 1, 2, 1}, {0, 1, 0, 1, 0}, {2, 1, 2, 1, 2}, {2, 0, 2, 0, 2},
 }};
+// clang-format on
 
 // Pay table P-6, in the order wins are listed.
+// clang-format off
 inline constexpr std::array<math::TPayEntry, 47> PayTable{{
     {0, 5, 10000}, {0, 4, 1000}, {0, 3, 100}, {0, 2, 10},  {1, 5, 500},   {1, 4, 125},
     {1, 3, 25},    {1, 2, 3},    {2, 5, 300}, {2, 4, 75},  {2, 3, 15},    {2, 2, 2},
@@ -31,6 +34,7 @@ inline constexpr std::array<math::TPayEntry, 47> PayTable{{
     {10, 4, 20},   {10, 3, 5},   {11, 5, 100}, {11, 4, 20}, {11, 3, 5},   {12, 5, 100},
     {12, 4, 20},   {12, 3, 5},   {13, 5, 100}, {13, 4, 20}, {13, 3, 5},
 }};
+// clang-format on
 
 // Prize tables (multiples of the total bet).
 inline constexpr std::array<int32_t, 9> SuperPrizes{0, 1, 2, 3, 5, 10, 20, 28, 77};
@@ -40,6 +44,7 @@ inline constexpr std::array<int32_t, 6> BonusPrizes{2, 4, 6, 8, 10, 12};
 using math::ParseStrip;
 
 // Strip set S-6, reels 1 to 5.
+// clang-format off
 inline constexpr math::TStripSet Strips{
     ParseStrip("CD5 86D 2C6 785 263 / 5D3 685 C3B A95 834 / C18 467 B42 604 5C8 / 547 C53 468 BD7 396 / "
                "73C 4D7 603 8A7 258 / 09D 41B A47 635 8C4 / 63D 67A 935 A36 8A5 / C83 567 A34 734 187 / "
@@ -62,6 +67,7 @@ inline constexpr math::TStripSet Strips{
                "A65 439 6C2 8A5 68D / C5A 764 8D7 591 0CD / 5A4 385 C63 785 B13 / A05 638 534 1D3 678 / "
                "364 538 D28 473 850 / 756 892 653 451 D50 / 47B 250 48D A93 B52"),  // reel 5
 };
+// clang-format on
 
 struct TGameConfig {
     // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
@@ -69,20 +75,21 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math = {
-        .SymbolCount = 14,
-        .Wild = 0,
-        .WildFor = WildFor,
-        .BonusSymbol = 1,
-        .FeatureSymbolB = -1,
-        .FeatureSymbolC = 2,
-        .Lines = Lines,
-        .PayTable = PayTable,
-        .SuperPrizes = SuperPrizes,
-        .ExtraPrizes = ExtraPrizes,
-        .BonusPrizes = BonusPrizes,
-        .Strips = &Strips,
-    },
+    .Math =
+        {
+            .SymbolCount = 14,
+            .Wild = 0,
+            .WildFor = WildFor,
+            .BonusSymbol = 1,
+            .FeatureSymbolB = -1,
+            .FeatureSymbolC = 2,
+            .Lines = Lines,
+            .PayTable = PayTable,
+            .SuperPrizes = SuperPrizes,
+            .ExtraPrizes = ExtraPrizes,
+            .BonusPrizes = BonusPrizes,
+            .Strips = &Strips,
+        },
 };
 
 }  // namespace Lurra

@@ -11,7 +11,7 @@ namespace Lurra {
 // Bonus: one hidden winning position per bonus; a pick pays its prize only when it is the hidden
 // one. Extra and super prizes are added to the win as soon as they are drawn.
 class TMath : public TBaseMath {
-public:
+  public:
     // The extra-table entry worth nothing, drawn 1 in 10 regardless of the limit.
     static constexpr int32_t empty_extra_index = 10;
 

@@ -13,7 +13,7 @@ namespace Pelunda {
 inline constexpr std::array<int32_t, 9> BonusPrizes{0, 100, 0, 70, 50, 20, 10, 5, 2};
 // The bonus wheel: the symbol at each of its 26 positions (0 ends the bonus).
 inline constexpr std::array<uint8_t, 26> Wheel{0, 4, 7, 5, 8, 6, 3, 0, 8, 7, 5, 6, 8,
-                                              0, 4, 7, 8, 6, 7, 1, 0, 8, 7, 5, 6, 8};
+                                               0, 4, 7, 8, 6, 7, 1, 0, 8, 7, 5, 6, 8};
 
 struct TGameConfig {
     // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
@@ -23,20 +23,21 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math = {
-        .SymbolCount = 9,
-        .Wild = 2,
-        .WildFor = math::standard::WildFor3To8,
-        .BonusSymbol = 0,
-        .FeatureSymbolB = 0,
-        .FeatureSymbolC = 0,
-        .Lines = math::standard::LinesL9,
-        .PayTable = math::standard::PayTableA,
-        .SuperPrizes = {},
-        .ExtraPrizes = {},
-        .BonusPrizes = BonusPrizes,
-        .Strips = &math::standard::StripsA,
-    },
+    .Math =
+        {
+            .SymbolCount = 9,
+            .Wild = 2,
+            .WildFor = math::standard::WildFor3To8,
+            .BonusSymbol = 0,
+            .FeatureSymbolB = 0,
+            .FeatureSymbolC = 0,
+            .Lines = math::standard::LinesL9,
+            .PayTable = math::standard::PayTableA,
+            .SuperPrizes = {},
+            .ExtraPrizes = {},
+            .BonusPrizes = BonusPrizes,
+            .Strips = &math::standard::StripsA,
+        },
     .Wheel = Wheel,
 };
 

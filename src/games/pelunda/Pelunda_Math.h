@@ -11,7 +11,7 @@ namespace Pelunda {
 // bonus-table prize once for every middle-row cell of reels 2 to 4 that shows it, and the end
 // symbol (0) ends the bonus or costs a protection.
 class TMath : public TBaseMath {
-public:
+  public:
     // The wheel draw's value when the wheel stops on the end symbol.
     static constexpr int32_t wheel_end = 65535;
 

@@ -8,7 +8,7 @@ namespace Pomaro {
 // Bonus: no protection; bounded draws (nothing when the smallest prize exceeds the limit, the budget
 // never below 0), bonus-table prizes kept 1 in 2, super-table prizes 1 in 3.
 class TMath : public TBaseMath {
-public:
+  public:
     // The base creation, then the game's symbol roles and tables.
     TMath(TGameModule* owner, TIOManager* io);
 

@@ -7,7 +7,7 @@ namespace Ulmarek {
 
 // Bonus: no protection; bonus-table prizes kept 1 in 2, super-table prizes always.
 class TMath : public TBaseMath {
-public:
+  public:
     // The base creation, then the game's symbol roles and tables.
     TMath(TGameModule* owner, TIOManager* io);
 

@@ -13,13 +13,16 @@ namespace Yaskul {
 inline constexpr std::array<uint8_t, 6> WildFor{2, 4, 5, 7, 8, 10};
 
 // Line set L15: the row used on reels 1 to 5 for lines 1 to 15.
+// clang-format off
 inline constexpr std::array<math::TLineShape, 15> Lines{{
     {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
     {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}, {1, 0, 1, 2, 1}, {1, 2, 1, 0, 1}, {0, 1, 1, 1, 2},
     {2, 1, 1, 1, 0}, {1, 0, 0, 1, 2}, {1, 2, 2, 1, 0}, {1, 1, 0, 1, 2}, {1, 1, 2, 1, 0},
 }};
+// clang-format on
 
 // Pay table P-7, in the order wins are listed.
+// clang-format off
 inline constexpr std::array<math::TPayEntry, 27> PayTable{{
     {0, 3, 20},   {0, 4, 100},  {0, 5, 500},  {1, 2, 10},   {1, 3, 100},  {1, 4, 1000},
     {1, 5, 10000}, {2, 3, 5},   {2, 4, 20},   {2, 5, 100},  {4, 3, 5},    {4, 4, 20},
@@ -27,6 +30,7 @@ inline constexpr std::array<math::TPayEntry, 27> PayTable{{
     {7, 4, 20},   {7, 5, 100},  {8, 2, 2},    {8, 3, 10},   {8, 4, 50},   {8, 5, 200},
     {10, 3, 10},  {10, 4, 50},  {10, 5, 200},
 }};
+// clang-format on
 
 // Prize tables (multiples of the total bet). The extra table has five entries and is not used.
 inline constexpr std::array<int32_t, 1> SuperPrizes{50};
@@ -36,6 +40,7 @@ inline constexpr std::array<int32_t, 5> BonusPrizes{2, 5, 10, 15, 0};
 using math::ParseStrip;
 
 // Strip set S-7, reels 1 to 5.
+// clang-format off
 inline constexpr math::TStripSet Strips{
     ParseStrip("731 42B 091 031 091 / 290 231 821 042 312 / 806 123 794 201 283 / 043 520 32B 123 042 / "
                "103 1B3 201 423 023 / 052 160 510 291 07B / 21B 036 403 102 453 / 820 823 501 301 423 / "
@@ -58,6 +63,7 @@ inline constexpr math::TStripSet Strips{
                "137 104 124 052 106 / 175 021 490 145 09B / 104 30B 320 510 271 / 301 254 021 643 021 / "
                "029 134 B03 120 120 / 312 306 203 123 720 / 136 5B0 139 680 190"),  // reel 5
 };
+// clang-format on
 
 struct TGameConfig {
     // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
@@ -65,20 +71,21 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math = {
-        .SymbolCount = 12,
-        .Wild = 0,
-        .WildFor = WildFor,
-        .BonusSymbol = 6,
-        .FeatureSymbolB = 0,
-        .FeatureSymbolC = 9,
-        .Lines = Lines,
-        .PayTable = PayTable,
-        .SuperPrizes = SuperPrizes,
-        .ExtraPrizes = ExtraPrizes,
-        .BonusPrizes = BonusPrizes,
-        .Strips = &Strips,
-    },
+    .Math =
+        {
+            .SymbolCount = 12,
+            .Wild = 0,
+            .WildFor = WildFor,
+            .BonusSymbol = 6,
+            .FeatureSymbolB = 0,
+            .FeatureSymbolC = 9,
+            .Lines = Lines,
+            .PayTable = PayTable,
+            .SuperPrizes = SuperPrizes,
+            .ExtraPrizes = ExtraPrizes,
+            .BonusPrizes = BonusPrizes,
+            .Strips = &Strips,
+        },
 };
 
 }  // namespace Yaskul

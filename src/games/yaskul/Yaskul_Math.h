@@ -11,7 +11,7 @@ namespace Yaskul {
 // one. In demo the picks are plain random draws. The second stage draws its single super prize
 // with a bounded draw (nothing when it exceeds the limit), kept 1 in 3, so that stage ends.
 class TMath : public TBaseMath {
-public:
+  public:
     // The base creation, then the game's symbol roles and tables.
     TMath(TGameModule* owner, TIOManager* io);
 
