@@ -72,4 +72,25 @@ inline constexpr TStripSet StripsA{
 };
 // clang-format on
 
+// The mathematics of the standard games: 9 symbols, wild 2 for 3..8, bonus symbol 0, line set L9,
+// pay table P-A, strip set S-A, with the given prize tables and feature symbols.
+constexpr TMathConfig StandardMath(std::span<const int32_t> super_prizes = SuperPrizesA,
+                                   std::span<const int32_t> bonus_prizes = BonusPrizesA,
+                                   int32_t feature_b = 0, int32_t feature_c = 0) {
+    return TMathConfig{
+        .SymbolCount = 9,
+        .Wild = 2,
+        .WildFor = WildFor3To8,
+        .BonusSymbol = 0,
+        .FeatureSymbolB = feature_b,
+        .FeatureSymbolC = feature_c,
+        .Lines = LinesL9,
+        .PayTable = PayTableA,
+        .SuperPrizes = super_prizes,
+        .ExtraPrizes = {},
+        .BonusPrizes = bonus_prizes,
+        .Strips = &StripsA,
+    };
+}
+
 }  // namespace math::standard

@@ -23,21 +23,7 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math =
-        {
-            .SymbolCount = 9,
-            .Wild = 2,
-            .WildFor = math::standard::WildFor3To8,
-            .BonusSymbol = 0,
-            .FeatureSymbolB = 0,
-            .FeatureSymbolC = 0,
-            .Lines = math::standard::LinesL9,
-            .PayTable = math::standard::PayTableA,
-            .SuperPrizes = {},
-            .ExtraPrizes = {},
-            .BonusPrizes = BonusPrizes,
-            .Strips = &math::standard::StripsA,
-        },
+    .Math = math::standard::StandardMath({}, BonusPrizes),
     .Wheel = Wheel,
 };
 

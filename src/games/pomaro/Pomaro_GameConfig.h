@@ -15,21 +15,8 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math =
-        {
-            .SymbolCount = 9,
-            .Wild = 2,
-            .WildFor = math::standard::WildFor3To8,
-            .BonusSymbol = 0,
-            .FeatureSymbolB = -1,
-            .FeatureSymbolC = -1,
-            .Lines = math::standard::LinesL9,
-            .PayTable = math::standard::PayTableA,
-            .SuperPrizes = math::standard::SuperPrizesA,
-            .ExtraPrizes = {},
-            .BonusPrizes = math::standard::BonusPrizesA,
-            .Strips = &math::standard::StripsA,
-        },
+    // The standard tables with feature symbols B and C switched off.
+    .Math = math::standard::StandardMath(math::standard::SuperPrizesA, math::standard::BonusPrizesA, -1, -1),
 };
 
 }  // namespace Pomaro

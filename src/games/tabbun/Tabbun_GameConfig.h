@@ -15,21 +15,7 @@ struct TGameConfig {
 };
 
 inline constexpr TGameConfig GameConfig{
-    .Math =
-        {
-            .SymbolCount = 9,
-            .Wild = 2,
-            .WildFor = math::standard::WildFor3To8,
-            .BonusSymbol = 0,
-            .FeatureSymbolB = 0,
-            .FeatureSymbolC = 0,
-            .Lines = math::standard::LinesL9,
-            .PayTable = math::standard::PayTableA,
-            .SuperPrizes = math::standard::SuperPrizesA,
-            .ExtraPrizes = {},
-            .BonusPrizes = math::standard::BonusPrizesA,
-            .Strips = &math::standard::StripsA,
-        },
+    .Math = math::standard::StandardMath(),
 };
 
 }  // namespace Tabbun
