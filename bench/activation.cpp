@@ -3,7 +3,9 @@
 // selector and a game are. Reports the time per activation and the resident size with no module,
 // one module, and after a switch to the other one.
 //
-//   kalvero-bench-activation [--benchmark_repetitions=N]
+//   kalvero-bench-activation [--benchmark_counters_tabular=true] [--benchmark_repetitions=N]
+// Also times drawing a full-screen picture, plain and colour-keyed.
+#include <SDL_surface.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -183,6 +185,28 @@ void BM_Activate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Activate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Drawing a full-screen picture onto the back buffer, plain and with the colour key (arg 1).
+void BM_DrawFullScreen(benchmark::State& state) {
+    World& w = TheWorld();
+    TDXBitmap picture(nullptr);
+    picture.CreateBlank(640, 480);
+    SDL_Surface* g = picture.Graphic();
+    for (int y = 0; y < 480; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g->pixels) + y * g->pitch);
+        for (int x = 0; x < 640; ++x) {
+            row[x] =
+                (x / 8 + y / 8) % 3 == 0 ? ColourToPixel(clTransparentKey) : static_cast<uint32_t>(x * y);
+        }
+    }
+    picture.SetTransparentColor(clTransparentKey);
+    picture.SetTransparent(state.range(0) != 0);
+    for (auto _ : state) {
+        picture.Draw();
+        benchmark::DoNotOptimize(w.app->BackBuffer()->pixels);
+    }
+}
+BENCHMARK(BM_DrawFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -30,6 +30,18 @@ class Locked {
     bool locked_;
 };
 
+// Copies n pixels, leaving out those whose colour is key. Written without branches over
+// non-overlapping rows so that it compiles to vector instructions.
+__attribute__((optimize("tree-vectorize"))) void CopyKeyed(uint32_t* __restrict dst,
+                                                           const uint32_t* __restrict src, int n,
+                                                           uint32_t key) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = src[i];
+        const uint32_t keep = ((p & 0xFFFFFF) == key) ? 0xFFFFFFFFu : 0u;
+        dst[i] = (dst[i] & keep) | (p & ~keep);
+    }
+}
+
 uint8_t* Row(SDL_Surface* s, int y) {
     return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
 }
@@ -89,9 +101,6 @@ void DrawPicture(SDL_Surface* target, int x, int y, SDL_Surface* picture, bool k
             std::memcpy(dst, src, static_cast<size_t>(w) * 4);
             continue;
         }
-        for (int i = 0; i < w; ++i) {
-            const uint32_t p = src[i];
-            dst[i] = ((p & 0xFFFFFF) == key) ? dst[i] : p;
-        }
+        CopyKeyed(dst, src, w, key);
     }
 }
