@@ -129,8 +129,10 @@ TEST_F(MultiCoreTest, SelectorKeysAndScrollSteps) {
 TEST_F(MultiCoreTest, CreditInAndCashOutWhileTheSelectorShows) {
     InstallGame(1);
     ASSERT_EQ(StartCore(), "");
+    app->FSounds->SetEnabled(false);  // as a game's demonstration leaves them
     Press('P');
     ASSERT_TRUE(Selector().FActive);
+    EXPECT_TRUE(app->FSounds->FEnabled);
     app->RunTicks(2);
 
     emulator->InsertCredit(0, 150);
