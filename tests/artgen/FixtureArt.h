@@ -103,6 +103,14 @@ inline constexpr Art kArt[] = {
      .base = Rgb(0x8A4A20), .accent = Rgb(0xF0C040), .shape = Shape::Chest, .motion = Motion::Open},
     {.path = "Demo\\Graphics\\Bonus\\Heart.bmp", .kind = Kind::Figure, .width = 60, .height = 60,
      .base = Rgb(0xE02040), .shape = Shape::Heart, .motion = Motion::Pulse},
+    {.path = "Demo\\Graphics\\Bonus\\Lock.bmp", .kind = Kind::Figure, .width = 70, .height = 90,
+     .accent = Rgb(0xD0A030), .shape = Shape::Lock, .motion = Motion::Open},
+    {.path = "Demo\\Graphics\\Bonus\\Key.bmp", .kind = Kind::Figure, .width = 90, .height = 40,
+     .accent = Rgb(0xE0B040), .shape = Shape::Key, .motion = Motion::Shake},
+    {.path = "Demo\\Graphics\\Bubble.bmp", .kind = Kind::Figure, .width = 140, .height = 80,
+     .base = Rgb(0x203060), .label = "I WIN!", .shape = Shape::Bubble, .motion = Motion::Grow},
+    {.path = "Demo\\Graphics\\Double\\Cans\\{}.bmp", .kind = Kind::Figure, .width = 80, .height = 110,
+     .base = Rgb(0x102040), .accent = Rgb(0xC02020), .ink = Rgb(0xFFFFFF), .label = "BEANS", .shape = Shape::Can},
     {.path = "Demo\\Sounds\\Tone{}.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Tone, .pitch = 523, .ms = 300}},
     {.path = "Demo\\Sounds\\Chime.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Chime, .pitch = 660, .ms = 900}},
     {.path = "Demo\\Sounds\\Rotate.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Loop, .pitch = 55, .ms = 800, .notes = 4}},
@@ -161,6 +169,10 @@ inline std::vector<Registered> Registrations() {
         {.type = T::Anim, .path = "Demo\\Graphics\\Bonus\\Chest.bmp", .frames = 4, .transparent = true},
         {.type = T::Anim, .path = "Demo\\Graphics\\Bonus\\Heart.bmp", .frames = 6, .transparent = true},
         {.type = T::Anim, .path = "Demo\\Graphics\\Clover.bmp", .frames = 4, .transparent = true},
+        {.type = T::Anim, .path = "Demo\\Graphics\\Bonus\\Lock.bmp", .frames = 4, .transparent = true},
+        {.type = T::Anim, .path = "Demo\\Graphics\\Bonus\\Key.bmp", .frames = 4, .transparent = true},
+        {.type = T::Anim, .path = "Demo\\Graphics\\Bubble.bmp", .frames = 3, .transparent = true},
+        {.type = T::Picture, .path = "Demo\\Graphics\\Double\\Cans\\0.bmp"},
     };
     for (int s = 0; s < 9; ++s) r.push_back({.type = T::Picture, .path = "Demo\\Graphics\\Tile\\" + std::to_string(s) + ".bmp"});
     for (int suit = 0; suit < 4; ++suit)

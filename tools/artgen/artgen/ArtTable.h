@@ -82,6 +82,11 @@ enum class Shape : uint8_t {
     Gem,       // a cut diamond
     Crown,     // a crown with jewels
     Clover,    // a four-leaf clover
+    // Bonus-game props.
+    Lock,      // a padlock; Open lifts its shackle
+    Key,       // a key
+    Bubble,    // a speech bubble holding the label
+    Can,       // a tin can with a label band (accent) and the label
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -495,6 +495,94 @@ void DrawClover(cairo_t* cr, double x, double y, double w, double h) {
     }
 }
 
+void DrawLock(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    const double bw = w * 0.8, bh = h * 0.5, bx = x + (w - bw) / 2, by = y + h * 0.45;
+    const double lift = st.open * h * 0.18;
+    const double sx = x + w / 2, sr = bw * 0.3;
+    cairo_new_path(cr);
+    cairo_arc(cr, sx, by - lift, sr, M_PI, 2 * M_PI);
+    cairo_line_to(cr, sx + sr, by - lift + h * 0.05);
+    cairo_move_to(cr, sx - sr, by - lift);
+    cairo_line_to(cr, sx - sr, by + (st.open > 0.3 ? -lift : h * 0.05));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Outline(cr, Rgb(0x505058), std::max(3.0, w * 0.1));
+    cairo_arc(cr, sx, by - lift, sr, M_PI, 2 * M_PI);
+    Outline(cr, Rgb(0xC8C8D0), std::max(1.0, w * 0.03));
+    RoundRect(cr, bx, by, bw, bh, bw * 0.12);
+    SetVertical(cr, by, by + bh, Lighten(art.accent, 0.4), Darken(art.accent, 0.4));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.accent, 0.6), 1.6);
+    cairo_arc(cr, sx, by + bh * 0.4, bw * 0.09, 0, 2 * M_PI);
+    SetColour(cr, Rgb(0x201810));
+    cairo_fill(cr);
+    cairo_rectangle(cr, sx - bw * 0.035, by + bh * 0.4, bw * 0.07, bh * 0.35);
+    cairo_fill(cr);
+}
+
+void DrawKey(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    const double cy = y + h / 2, r = std::min(w * 0.22, h * 0.35);
+    const Colour c = art.accent;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_arc(cr, x + r + 2, cy, r, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + r + 2, cy, r * 0.45, 0, 2 * M_PI);
+    cairo_rectangle(cr, x + r * 1.9, cy - h * 0.07, w - r * 1.9 - 2, h * 0.14);
+    cairo_rectangle(cr, x + w * 0.72, cy, w * 0.08, h * 0.22);
+    cairo_rectangle(cr, x + w * 0.86, cy, w * 0.08, h * 0.3);
+    SetVertical(cr, cy - r, cy + r, Lighten(c, 0.5), Darken(c, 0.35));
+    cairo_fill_preserve(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Outline(cr, Darken(c, 0.6), 1.4);
+}
+
+void DrawBubble(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    const double bh = h * 0.78;
+    RoundRect(cr, x, y, w, bh, std::min(w, bh) * 0.3);
+    cairo_move_to(cr, x + w * 0.25, y + bh - 2);
+    cairo_line_to(cr, x + w * 0.18, y + h);
+    cairo_line_to(cr, x + w * 0.42, y + bh - 2);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.3), 2);
+    TextStyle s;
+    s.size = bh * 0.45;
+    s.ink = Darken(art.base, 0.2);
+    s.wrap = art.label.find(' ') != std::string_view::npos;
+    DrawText(cr, art.label, x + w * 0.08, y + bh * 0.08, w * 0.84, bh * 0.84, s);
+}
+
+void DrawCan(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    const double ew = w * 0.1;  // ellipse height of the rims
+    cairo_rectangle(cr, x, y + ew, w, h - 2 * ew);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.45, 0.5);
+    cairo_pattern_add_color_stop_rgb(p, 0.35, 0.95, 0.95, 1.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.4, 0.4, 0.45);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_rectangle(cr, x, y + h * 0.28, w, h * 0.44);
+    SetVertical(cr, y + h * 0.28, y + h * 0.72, Lighten(art.accent, 0.2), Darken(art.accent, 0.3));
+    cairo_fill(cr);
+    for (int rim = 0; rim < 2; ++rim) {
+        cairo_save(cr);
+        cairo_translate(cr, x + w / 2, rim ? y + h - ew : y + ew);
+        cairo_scale(cr, w / 2, ew);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, rim ? Rgb(0x707078) : Rgb(0xD8D8E0));
+        cairo_fill_preserve(cr);
+        Outline(cr, Rgb(0x404048), 1.2);
+    }
+    TextStyle s;
+    s.size = h * 0.2;
+    s.ink = art.ink;
+    s.outline = 1.2;
+    s.outline_colour = Darken(art.accent, 0.6);
+    DrawText(cr, art.label.empty() ? art.glyph : art.label, x + 2, y + h * 0.28, w - 4, h * 0.44, s);
+}
+
 }  // namespace
 
 void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h, const FigureState& st) {
@@ -580,6 +668,10 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Gem: DrawGem(cr, art, x, y, w, h); break;
         case Shape::Crown: DrawCrown(cr, x, y, w, h); break;
         case Shape::Clover: DrawClover(cr, x, y, w, h); break;
+        case Shape::Lock: DrawLock(cr, art, x, y, w, h, st); break;
+        case Shape::Key: DrawKey(cr, art, x, y, w, h); break;
+        case Shape::Bubble: DrawBubble(cr, art, x, y, w, h); break;
+        case Shape::Can: DrawCan(cr, art, x, y, w, h); break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

@@ -838,7 +838,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
                f.h * (1 - m - 0.04), st);
     cairo_restore(cr);
-    if (!art.label.empty()) {
+    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Bar) {
         TextStyle s;
         s.size = f.h * 0.14;
         s.ink = art.ink;
