@@ -64,6 +64,8 @@ class TBaseMath {
     // from the controller and takes the IO manager's credit-in and cash-out events. With no IO
     // manager (io == nullptr) the meters start at 0 and live in this object only.
     TBaseMath(TGameModule* owner, TIOManager* io);
+    // The IO manager must outlive this object: when this object is the attached one, its cells
+    // and events are taken back from the IO manager here.
     virtual ~TBaseMath();
     TBaseMath(const TBaseMath&) = delete;
     TBaseMath& operator=(const TBaseMath&) = delete;
