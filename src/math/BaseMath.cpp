@@ -320,7 +320,7 @@ void TBaseMath::SetWildFor(int32_t symbol, bool on) {
 int32_t TBaseMath::ScreenSymbol(int row, int reel) const {
     CheckIndex(row, math::row_count, "screen row");
     CheckIndex(reel, reel_count, "reel");
-    return FScreen[static_cast<size_t>(row * reel_count + reel)];
+    return FScreen[math::Cell(row, reel)];
 }
 
 int32_t TBaseMath::GameValue(int k) const {

@@ -11,9 +11,8 @@ void FollowRun(const uint8_t* s, int32_t wild, const std::bitset<256>& wild_for,
     int n = 0;
     for (int j = 0; j < reel_count; ++j) {
         const int32_t x = s[j];
-        if (x == current) {
-            ++n;
-        } else if (x == wild && current >= 0 && wild_for[static_cast<size_t>(current)]) {
+        if (x == current || (x == wild && wild_for[static_cast<size_t>(current)])) {
+            // The same symbol, or the wild standing in for it.
             ++n;
         } else if (j < 3 && current == wild && wild_for[static_cast<size_t>(x)]) {
             ++n;
@@ -29,7 +28,7 @@ void FollowRun(const uint8_t* s, int32_t wild, const std::bitset<256>& wild_for,
 namespace {
 
 TStandingRun ResolveWith(const uint8_t* s, int32_t wild, const std::bitset<256>& wild_for,
-                         const std::array<int32_t, 256 * 6>& multiplier) {
+                         const TRunLookup& multiplier) {
     const uint8_t reversed[reel_count] = {s[4], s[3], s[2], s[1], s[0]};
     TStandingRun left;
     TStandingRun right;
@@ -47,12 +46,13 @@ TStandingRun TEvalTable::Resolve(const uint8_t* s) const { return ResolveWith(s,
 
 std::shared_ptr<const std::vector<uint8_t>> SharedRunTable(int32_t radix, int32_t wild,
                                                            const std::bitset<256>& wild_for,
-                                                           const std::array<int32_t, 256 * 6>& multiplier) {
+                                                           const TRunLookup& multiplier) {
     // Only what the table depends on goes into the key: symbols below the radix.
     std::vector<int32_t> key{radix, wild};
     for (int32_t s = 0; s < radix; ++s) {
         key.push_back(wild_for[static_cast<size_t>(s)] ? 1 : 0);
-        for (int c = 0; c < 6; ++c) key.push_back(multiplier[static_cast<size_t>(s * 6 + c)]);
+        for (int c = 0; c < 6; ++c)
+            key.push_back(multiplier[static_cast<size_t>(s) * 6 + static_cast<size_t>(c)]);
     }
     static std::mutex mutex;
     static std::map<std::vector<int32_t>, std::shared_ptr<const std::vector<uint8_t>>> cache;

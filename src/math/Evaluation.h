@@ -14,6 +14,10 @@
 
 namespace math {
 
+// Lookups by symbol * 6 + count, for every byte value of a symbol.
+inline constexpr size_t run_lookup_size = size_t{256} * 6;
+using TRunLookup = std::array<int32_t, run_lookup_size>;
+
 // The run a line pays: Count of Symbol, counted from reel 0 (left) or from reel 4 (right).
 struct TStandingRun {
     uint8_t Symbol = 0;
@@ -29,9 +33,9 @@ struct TEvalTable {
     // bits 3-6 the symbol, bit 7 set for a right run.
     std::shared_ptr<const std::vector<uint8_t>> RunTable;
     // PayLookup by symbol * 6 + count (-1 for none).
-    std::array<int32_t, 256 * 6> Multiplier{};
+    TRunLookup Multiplier{};
     // First pay-table entry with (symbol, count), by symbol * 6 + count; -1 for none.
-    std::array<int16_t, 256 * 6> EntryHead{};
+    std::array<int16_t, run_lookup_size> EntryHead{};
     // EntryHead by run-table code (bits 0-6: symbol * 8 + count).
     std::array<int16_t, 128> CodeEntry{};
     // The next entry with the same symbol and count, -1 for none.
@@ -57,6 +61,6 @@ void FollowRun(const uint8_t* s, int32_t wild, const std::bitset<256>& wild_for,
 // the same rules (built once per process and rules).
 std::shared_ptr<const std::vector<uint8_t>> SharedRunTable(int32_t radix, int32_t wild,
                                                            const std::bitset<256>& wild_for,
-                                                           const std::array<int32_t, 256 * 6>& multiplier);
+                                                           const TRunLookup& multiplier);
 
 }  // namespace math

@@ -17,6 +17,11 @@ inline constexpr int cell_count = reel_count * row_count;
 // Positions on every reel strip.
 inline constexpr int strip_length = 225;
 
+// The screen index of (row, reel).
+constexpr size_t Cell(int row, int reel) {
+    return static_cast<size_t>(row) * reel_count + static_cast<size_t>(reel);
+}
+
 // One pay-table entry: Count of Symbol on a line pays Multiplier x the bet per line.
 struct TPayEntry {
     int32_t Symbol = 0;

@@ -18,13 +18,13 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
     t->Multiplier.fill(-1);
     t->EntryHead.fill(-1);
     t->EntryNext.fill(-1);
-    std::array<int16_t, 256 * 6> tail;
+    std::array<int16_t, math::run_lookup_size> tail;
     tail.fill(-1);
     for (int32_t i = 0; i < FPayCount; ++i) {
         const auto& e = FPayTable[static_cast<size_t>(i)];
         // Entries with a symbol or count no run can have never pay.
         if (e.Symbol < 0 || e.Symbol > 255 || e.Count < 1 || e.Count > 5) continue;
-        const size_t key = static_cast<size_t>(e.Symbol * 6 + e.Count);
+        const size_t key = static_cast<size_t>(e.Symbol) * 6 + static_cast<size_t>(e.Count);
         if (t->Multiplier[key] == -1 && t->EntryHead[key] == -1) t->Multiplier[key] = e.Multiplier;
         if (t->EntryHead[key] < 0) {
             t->EntryHead[key] = static_cast<int16_t>(i);
@@ -46,8 +46,8 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
     t->CodeEntry.fill(-1);
     for (int32_t symbol = 0; symbol < t->Radix; ++symbol) {
         for (int count = 0; count < 6; ++count) {
-            t->CodeEntry[static_cast<size_t>(symbol * 8 + count)] =
-                t->EntryHead[static_cast<size_t>(symbol * 6 + count)];
+            t->CodeEntry[static_cast<size_t>(symbol) * 8 + static_cast<size_t>(count)] =
+                t->EntryHead[static_cast<size_t>(symbol) * 6 + static_cast<size_t>(count)];
         }
     }
     role(FBonusSymbol, 1);
@@ -153,9 +153,9 @@ inline void TBaseMath::FillReel(int reel) {
     const int32_t pos = FReelPos[static_cast<size_t>(reel)];
     const int32_t p1 = pos + 1 >= strip_length ? pos + 1 - strip_length : pos + 1;
     const int32_t p2 = pos + 2 >= strip_length ? pos + 2 - strip_length : pos + 2;
-    FScreen[static_cast<size_t>(2 * reel_count + reel)] = strip[static_cast<size_t>(pos)];
-    FScreen[static_cast<size_t>(reel_count + reel)] = strip[static_cast<size_t>(p1)];
-    FScreen[static_cast<size_t>(reel)] = strip[static_cast<size_t>(p2)];
+    FScreen[math::Cell(2, reel)] = strip[static_cast<size_t>(pos)];
+    FScreen[math::Cell(1, reel)] = strip[static_cast<size_t>(p1)];
+    FScreen[math::Cell(0, reel)] = strip[static_cast<size_t>(p2)];
 }
 
 void TBaseMath::DrawReels() {
@@ -213,9 +213,9 @@ void TBaseMath::InitialScreen(TSpinResult& result) const {
         }
         bool distinct = true;
         for (int reel = 0; reel < reel_count && distinct; ++reel) {
-            const uint8_t a = screen[static_cast<size_t>(reel)];
-            const uint8_t b = screen[static_cast<size_t>(reel_count + reel)];
-            const uint8_t c = screen[static_cast<size_t>(2 * reel_count + reel)];
+            const uint8_t a = screen[math::Cell(0, reel)];
+            const uint8_t b = screen[math::Cell(1, reel)];
+            const uint8_t c = screen[math::Cell(2, reel)];
             distinct = a != b && b != c && a != c;
         }
         if (distinct) return;

@@ -78,7 +78,7 @@ void PrintEvaluation(std::ostream& out, const TBaseMath& m, const TSpinResult& r
     for (int row = 0; row < math::row_count; ++row) {
         out << " ";
         for (int reel = 0; reel < math::reel_count; ++reel) {
-            const size_t c = static_cast<size_t>(row * math::reel_count + reel);
+            const size_t c = math::Cell(row, reel);
             out << " " << std::setw(2) << SymbolChar(r.Screen[c]) << (r.WinCells[c] ? '*' : ' ');
         }
         out << "\n";

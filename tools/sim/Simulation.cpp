@@ -209,6 +209,7 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
     std::atomic<int64_t> done{0};
     std::atomic<int> running{threads};
     std::vector<std::thread> pool;
+    pool.reserve(workers.size());
     for (auto& w : workers) {
         pool.emplace_back([&options, &w, &done, &running] {
             RunWorker(options, w, options.Checkpoints, done);

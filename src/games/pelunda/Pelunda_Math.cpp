@@ -30,7 +30,7 @@ void TMath::SpinMiddleReels() {
         pos = (pos + step) % math::strip_length;
         for (int row = 0; row < math::row_count; ++row) {
             // The bottom row shows the strip at the position, the rows above the next positions.
-            FScreen[static_cast<size_t>(row * math::reel_count + i)] =
+            FScreen[math::Cell(row, i)] =
                 static_cast<uint8_t>(StripSymbol(i, (pos + 2 - row) % math::strip_length));
         }
     }
