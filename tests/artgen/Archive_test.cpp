@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "FixtureArt.h"
@@ -70,7 +72,7 @@ TEST(ArtgenArchives, BuildWroteEveryModulesArchiveComplete) {
 TEST(ArtgenArchives, EngineDrawsTransparentStripWithoutItsKey) {
     const artgen::ModuleArt m = fixture::Module();
     const auto assets = artgen::GenerateModule(m, m.registered());
-    const std::string file = (std::filesystem::temp_directory_path() / "kalvero-artgen-demo.dat").string();
+    const std::string file = (std::filesystem::temp_directory_path() / ("kalvero-artgen-demo-" + std::to_string(::getpid()) + ".dat")).string();
     artgen::WriteArchive(file, assets);
     auto archive = TResourceArchive::Open(file);
     const std::string path = "Demo\\Graphics\\Bonus\\OpeninSf.bmp";  // 4 frames, key 0x500048

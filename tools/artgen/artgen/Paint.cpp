@@ -231,26 +231,26 @@ void PaintFrame(cairo_t* cr, const Art& art, const Frame& f) {
     const double b = Brightness(art, f);
     const double th = art.param > 0 ? art.param : 7;
     if (!f.transparent()) Backdrop(cr, art, f);
+    // The ring: a gold gradient between a dark outer and inner edge, a light bevel on top.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    RoundRect(cr, 0.5, 0.5, f.w - 1, f.h - 1, th * 1.6);
+    RoundRect(cr, 0, 0, f.w, f.h, th * 1.6);
     RoundRect(cr, th, th, f.w - 2 * th, f.h - 2 * th, th * 0.6);
-    SetVertical(cr, 0, f.h, Shade(Lighten(art.accent, 0.5), b), Shade(Darken(art.accent, 0.35), b));
+    SetColour(cr, Shade(Darken(art.accent, 0.55), b));
+    cairo_fill(cr);
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, th * 1.5);
+    RoundRect(cr, th - 1, th - 1, f.w - 2 * th + 2, f.h - 2 * th + 2, th * 0.6);
+    SetVertical(cr, 0, f.h, Shade(Lighten(art.accent, 0.45), b), Shade(Darken(art.accent, 0.15), b));
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    RoundRect(cr, th - 1, th - 1, f.w - 2 * th + 2, f.h - 2 * th + 2, th * 0.6);
-    cairo_set_line_width(cr, 2);
-    SetColour(cr, Darken(art.accent, 0.6));
+    RoundRect(cr, 2, 2, f.w - 4, f.h - 4, th * 1.4);
+    cairo_set_line_width(cr, 1);
+    SetColour(cr, Rgb(0xFFFFFF), 0.55);
     cairo_stroke(cr);
-    RoundRect(cr, 2.5, 2.5, f.w - 5, f.h - 5, th * 1.4);
-    cairo_set_line_width(cr, 1.5);
-    SetColour(cr, Shade(Lighten(art.accent, 0.8), b));
-    cairo_stroke(cr);
-    // Corner gems.
-    for (int i = 0; i < 4; ++i) {
-        const double x = i % 2 ? f.w - th / 2 - 1 : th / 2 + 1, y = i / 2 ? f.h - th / 2 - 1 : th / 2 + 1;
-        cairo_arc(cr, x, y, th * 0.45, 0, 2 * M_PI);
-        SetColour(cr, Shade(art.base, b));
-        cairo_fill(cr);
+    if (th >= 10) {  // room for a line of the second colour along the ring
+        RoundRect(cr, th / 2, th / 2, f.w - th, f.h - th, th * 1.1);
+        cairo_set_line_width(cr, th / 5);
+        SetColour(cr, Shade(art.base, b), 0.9);
+        cairo_stroke(cr);
     }
 }
 
@@ -348,11 +348,14 @@ void PaintIcon(cairo_t* cr, const Art& art, const Frame& f) {
     const Colour base = grey ? Greyed(art.base) : art.base;
     const Colour accent = grey ? Greyed(art.accent) : art.accent;
     const Colour ink = grey ? Mix(Greyed(art.ink), Rgb(0x808080), 0.3) : art.ink;
-    SetColour(cr, Darken(base, 0.8));
+    // The rim, in the game's own colour, reaches the picture's edges: icons are drawn opaque over
+    // whatever lies behind them.
+    SetVertical(cr, 0, f.h, Lighten(base, 0.5), Darken(base, 0.35));
     cairo_paint(cr);
-    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, 16);
-    SetVertical(cr, 0, f.h, Lighten(accent, 0.35), Darken(accent, 0.4));
-    cairo_fill(cr);
+    cairo_rectangle(cr, 0.75, 0.75, f.w - 1.5, f.h - 1.5);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Darken(base, 0.6));
+    cairo_stroke(cr);
     RoundRect(cr, 6, 6, f.w - 12, f.h - 12, 12);
     cairo_save(cr);
     cairo_clip(cr);
