@@ -42,6 +42,49 @@ __attribute__((optimize("tree-vectorize"))) void CopyKeyed(uint32_t* __restrict 
     }
 }
 
+uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+// The decoder allocates the picture its header announces before reading a row, so a damaged
+// header could ask for gigabytes. Uncompressed pictures must hold their pixel data; run-length
+// encoded ones (whose data can be small) are limited in size. Empty when the header is sane, or
+// not a BMP header at all (the decoder reports that).
+std::string HeaderProblem(const std::vector<uint8_t>& b) {
+    if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') return {};
+    const uint32_t info = b.size() >= 18 ? Le(b, 14, 4) : 0;
+    if (b.size() < (info == 12 ? 26u : 54u)) return "file too short for its header";
+    uint64_t width = 0, height = 0, bpp = 0, compression = 0;
+    if (info == 12) {
+        width = Le(b, 18, 2);
+        height = Le(b, 20, 2);
+        bpp = Le(b, 24, 2);
+    } else {
+        const auto w = static_cast<int32_t>(Le(b, 18, 4)), h = static_cast<int32_t>(Le(b, 22, 4));
+        width = w < 0 ? 0 : static_cast<uint64_t>(w);
+        height = h < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(h)) : static_cast<uint64_t>(h);
+        bpp = Le(b, 28, 2);
+        compression = Le(b, 30, 4);
+    }
+    constexpr uint64_t kMaxEncodedPixels = 1u << 24;
+    if (compression == 1 || compression == 2) {
+        if (width * height > kMaxEncodedPixels) {
+            return "a run-length encoded picture of " + std::to_string(width) + " x " +
+                   std::to_string(height) + " is too large";
+        }
+        return {};
+    }
+    const uint64_t row = (width * bpp + 31) / 32 * 4;
+    if (row * height > b.size()) {
+        return "the header announces " + std::to_string(width) + " x " + std::to_string(height) + " at " +
+               std::to_string(bpp) + " bits, more than the file's " + std::to_string(b.size()) +
+               " bytes hold";
+    }
+    return {};
+}
+
 uint8_t* Row(SDL_Surface* s, int y) {
     return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
 }
@@ -49,6 +92,8 @@ uint8_t* Row(SDL_Surface* s, int y) {
 
 TSurfacePtr DecodeBmp(const std::vector<uint8_t>& bytes, const std::string& what) {
     if (bytes.size() > INT_MAX) throw EGameError(what + ": picture file too large");
+    if (const std::string problem = HeaderProblem(bytes); !problem.empty())
+        throw EGameError(what + ": " + problem);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) throw EGameError(what + ": " + SDL_GetError());
     // The BMP reader of the image library also takes run-length encoded files.

@@ -1,6 +1,7 @@
 // The archive container, the transform, asset-name mapping and the resource streams.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -357,7 +358,10 @@ TEST(BrokenArchives, RandomDamageNeverEscapesTheReader) {
     const uint32_t interesting[] = {0,          1,           0x7F,        0x80, 0xFF,
                                     0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 0x10, 0x1000};
     int opened = 0, rejected = 0;
-    for (int round = 0; round < 3000; ++round) {
+    // KALVERO_FUZZ_ROUNDS runs a longer campaign by hand; the suite keeps to a quick one.
+    const char* rounds_env = std::getenv("KALVERO_FUZZ_ROUNDS");
+    const int rounds = rounds_env ? std::atoi(rounds_env) : 3000;
+    for (int round = 0; round < rounds; ++round) {
         std::vector<uint8_t> v = good;
         const int edits = 1 + static_cast<int>(rng() % 6);
         for (int e = 0; e < edits && !v.empty(); ++e) {

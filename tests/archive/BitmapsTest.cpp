@@ -2,6 +2,9 @@
 // the stepping rules, drawing with and without the colour key, and number layout.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+
 #include "AppFixture.h"
 #include "Fixtures.h"
 #include "pack/ArchiveWriter.h"
@@ -263,6 +266,82 @@ TEST_F(BitmapsTest, DrawingOntoATargetOfAnotherDepthConverts) {
     EXPECT_EQ(at(2, 2), (std::vector<int>{0, 255, 0}));  // key colour left out
     EXPECT_EQ(at(4, 2), (std::vector<int>{255, 0, 0}));  // red drawn
     EXPECT_EQ(at(6, 2), (std::vector<int>{0, 255, 0}));
+}
+
+// Damaged picture files (header fields, sizes, truncation) decode or give the decoder's error.
+TEST(PictureDecoder, DamagedFilesGiveTheDecodersError) {
+    const std::vector<uint8_t> good = fixtures::PatternBmp(13, 7);
+    std::mt19937 rng(1812);
+    const uint32_t interesting[] = {0,  1,      2,      4,          8,           16,         24,
+                                    32, 0x7FFF, 0xFFFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+    const char* rounds_env = std::getenv("KALVERO_FUZZ_ROUNDS");
+    const int rounds = rounds_env ? std::atoi(rounds_env) : 2000;
+    int decoded = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<uint8_t> v = good;
+        for (int e = 1 + static_cast<int>(rng() % 4); e > 0 && !v.empty(); --e) {
+            const size_t at = rng() % std::min<size_t>(v.size(), 64);
+            switch (rng() % 3) {
+                case 0:
+                    v[at] = static_cast<uint8_t>(rng());
+                    break;
+                case 1: {
+                    const uint32_t x = interesting[rng() % std::size(interesting)];
+                    for (size_t k = 0; k < 4 && at + k < v.size(); ++k)
+                        v[at + k] = static_cast<uint8_t>(x >> (8 * k));
+                    break;
+                }
+                default:
+                    v.resize(rng() % v.size());
+                    break;
+            }
+        }
+        try {
+            TSurfacePtr s = DecodeBmp(v, "fuzz");
+            ASSERT_EQ(s->format->format, SDL_PIXELFORMAT_XRGB8888);
+            ++decoded;
+        } catch (const EGameError& e) {
+            ASSERT_EQ(std::string(e.what()).rfind("fuzz: ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_GT(decoded, 0);
+
+    // A header that announces far more than the file holds is refused before anything is made.
+    std::vector<uint8_t> huge = good;
+    for (int k = 0; k < 4; ++k)
+        huge[22 + static_cast<size_t>(k)] = static_cast<uint8_t>(0x1F000007u >> (8 * k));
+    try {
+        DecodeBmp(huge, "Picture \"x.bmp\"");
+        ADD_FAILURE() << "decoded";
+    } catch (const EGameError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than the file's"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(DecodeBmp(std::vector<uint8_t>(good.begin(), good.begin() + 40), "x"), EGameError);
+}
+
+// Pictures saved at other depths (8-bit palette, 32-bit) come out in the picture format with the
+// same colours.
+TEST(PictureDecoder, OtherDepthsConvertToThePictureFormat) {
+    fixtures::TempDir dir;
+    TSurfacePtr paletted(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 8, SDL_PIXELFORMAT_INDEX8));
+    SDL_Color colours[2] = {{0x48, 0x00, 0x50, 0xFF}, {0x12, 0x34, 0x56, 0xFF}};
+    SDL_SetPaletteColors(paletted->format->palette, colours, 0, 2);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x)
+            static_cast<uint8_t*>(paletted->pixels)[y * paletted->pitch + x] = (x + y) % 2;
+    }
+    TSurfacePtr deep(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_BlitSurface(paletted.get(), nullptr, deep.get(), nullptr);
+    for (SDL_Surface* s : {paletted.get(), deep.get()}) {
+        const auto file = dir / "p.bmp";
+        ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0) << SDL_GetError();
+        TSurfacePtr got = DecodeBmp(fixtures::ReadFile(file), "p");
+        ASSERT_EQ(got->format->format, SDL_PIXELFORMAT_XRGB8888);
+        EXPECT_EQ(PicturePixel(got.get(), 0, 0), clTransparentKey)
+            << SDL_GetPixelFormatName(s->format->format);
+        EXPECT_EQ(PicturePixel(got.get(), 1, 0), 0x563412u) << SDL_GetPixelFormatName(s->format->format);
+        EXPECT_EQ(PicturePixel(got.get(), 0, 1), 0x563412u) << SDL_GetPixelFormatName(s->format->format);
+    }
 }
 
 class DigitFontTest : public BitmapsTest {
