@@ -20,18 +20,18 @@ uint64_t SteadyUs() {
 
 SampleHandle HeadlessAudio::Load(const std::vector<uint8_t>& wav) {
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav_format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav_format, &buffer, &length)) {
         throw std::runtime_error(std::string("WAV not decoded: ") + SDL_GetError());
     }
-    const int bytes_per_frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int bytes_per_frame = SDL_AUDIO_BITSIZE(wav_format.format) / 8 * wav_format.channels;
     Sample s;
     s.loaded = true;
-    s.length_us = bytes_per_frame > 0 && spec.freq > 0
+    s.length_us = bytes_per_frame > 0 && wav_format.freq > 0
                       ? static_cast<uint64_t>(length) / static_cast<uint64_t>(bytes_per_frame) * 1000000ULL /
-                            static_cast<uint64_t>(spec.freq)
+                            static_cast<uint64_t>(wav_format.freq)
                       : 0;
     SDL_FreeWAV(buffer);
     samples_.push_back(s);
