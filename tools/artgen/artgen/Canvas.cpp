@@ -76,6 +76,15 @@ void SetVertical(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) {
     cairo_pattern_destroy(p);
 }
 
+void SetLinear3(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, double mid, Colour c) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, Ch(a.r), Ch(a.g), Ch(a.b));
+    cairo_pattern_add_color_stop_rgb(p, mid, Ch(b.r), Ch(b.g), Ch(b.b));
+    cairo_pattern_add_color_stop_rgb(p, 1, Ch(c.r), Ch(c.g), Ch(c.b));
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
 void Plate(cairo_t* cr, double x, double y, double w, double h, double r, Colour base, Colour rim) {
     RoundRect(cr, x, y, w, h, r);
     SetVertical(cr, y, y + h, Lighten(base, 0.25), Darken(base, 0.25));

@@ -37,6 +37,9 @@ void SetColour(cairo_t* cr, Colour c, double alpha = 1.0);
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Vertical linear gradient from top to bottom colour over y0..y1, set as the source.
 void SetVertical(cairo_t* cr, double y0, double y1, Colour top, Colour bottom);
+// Linear gradient from (x0, y0) to (x1, y1) through three colours, the middle one at mid (0..1),
+// set as the source.
+void SetLinear3(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, double mid, Colour c);
 // A plate: rounded rectangle with a vertical gradient, a darker rim and a light top edge.
 void Plate(cairo_t* cr, double x, double y, double w, double h, double r, Colour base, Colour rim);
 

@@ -326,13 +326,8 @@ void DrawBell(cairo_t* cr, double x, double y, double w, double h) {
     cairo_line_to(cr, cx + w * 0.46, y + h * 0.8);
     cairo_curve_to(cr, cx + w * 0.3, y + h * 0.55, cx + w * 0.34, y + h * 0.14, cx + w * 0.08, y + h * 0.12);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.35, 0.02);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, 1.0, 0.9, 0.45);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.6, 0.4, 0.05);
-    cairo_set_source(cr, p);
+    SetLinear3(cr, x, 0, x + w, 0, Rgb(0x8C5905), Rgb(0xFFE673), 0.35, Rgb(0x99660D));
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, Darken(gold, 0.6), 2);
     RoundRect(cr, cx - w * 0.5, y + h * 0.78, w, h * 0.08, h * 0.04);
     SetVertical(cr, y + h * 0.78, y + h * 0.86, Lighten(gold, 0.3), Darken(gold, 0.4));
@@ -555,13 +550,8 @@ void DrawBubble(cairo_t* cr, const Art& art, double x, double y, double w, doubl
 void DrawCan(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
     const double ew = w * 0.1;  // ellipse height of the rims
     cairo_rectangle(cr, x, y + ew, w, h - 2 * ew);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.45, 0.5);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, 0.95, 0.95, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.4, 0.4, 0.45);
-    cairo_set_source(cr, p);
+    SetLinear3(cr, x, 0, x + w, 0, Rgb(0x737380), Rgb(0xF2F2FF), 0.35, Rgb(0x666673));
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_rectangle(cr, x, y + h * 0.28, w, h * 0.44);
     SetVertical(cr, y + h * 0.28, y + h * 0.72, Lighten(art.accent, 0.2), Darken(art.accent, 0.3));
     cairo_fill(cr);

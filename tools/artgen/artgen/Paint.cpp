@@ -426,13 +426,8 @@ void PaintCard(cairo_t* cr, const Art& art, const Frame& f) {
     CardBody(cr, art, f);
     if (joker) {
         RoundRect(cr, f.w * 0.1, f.h * 0.08, f.w * 0.8, f.h * 0.84, f.w * 0.06);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, f.w, f.h);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.1, 0.75);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.95, 0.25, 0.35);
-        cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.75, 0.1);
-        cairo_set_source(cr, p);
+        SetLinear3(cr, 0, 0, f.w, f.h, Rgb(0x8C1ABF), Rgb(0xF24059), 0.5, Rgb(0xFFBF1A));
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         TextStyle star;
         star.size = f.h * 0.45;
         star.ink = Rgb(0xFFF6A0);
