@@ -1,6 +1,7 @@
+#include "engine/Archive.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include "artgen/Generator.h"
 #include "artgen/Modules.h"
 #include "artgen/Output.h"
-#include "engine/Archive.h"
 #include "engine/Pictures.h"
 
 namespace {
@@ -41,8 +41,8 @@ TEST(ArtgenArchives, BuildWroteEveryModulesArchiveComplete) {
                 SDL_AudioSpec spec;
                 Uint8* buffer = nullptr;
                 Uint32 length = 0;
-                ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
-                                         &buffer, &length),
+                ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                                         &spec, &buffer, &length),
                           nullptr)
                     << SDL_GetError();
                 EXPECT_GT(length, 0u);
@@ -58,7 +58,8 @@ TEST(ArtgenArchives, BuildWroteEveryModulesArchiveComplete) {
                 bool found = false;
                 for (int y = 0; y < picture->h && !found; ++y)
                     for (int x = 0; x < picture->w && !found; ++x)
-                        found = (static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xFFFFFF) == key;
+                        found = (static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] &
+                                 0xFFFFFF) == key;
                 EXPECT_TRUE(found) << "no key colour";
             }
         }
@@ -72,7 +73,9 @@ TEST(ArtgenArchives, BuildWroteEveryModulesArchiveComplete) {
 TEST(ArtgenArchives, EngineDrawsTransparentStripWithoutItsKey) {
     const artgen::ModuleArt m = fixture::Module();
     const auto assets = artgen::GenerateModule(m, m.registered());
-    const std::string file = (std::filesystem::temp_directory_path() / ("kalvero-artgen-demo-" + std::to_string(::getpid()) + ".dat")).string();
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("kalvero-artgen-demo-" + std::to_string(::getpid()) + ".dat"))
+                                 .string();
     artgen::WriteArchive(file, assets);
     auto archive = TResourceArchive::Open(file);
     const std::string path = "Demo\\Graphics\\Bonus\\OpeninSf.bmp";  // 4 frames, key 0x500048

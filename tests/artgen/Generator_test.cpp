@@ -1,6 +1,7 @@
+#include "artgen/Generator.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 
 #include "FixtureArt.h"
 #include "artgen/Canvas.h"
-#include "artgen/Generator.h"
 #include "artgen/Image.h"
 #include "artgen/Modules.h"
 #include "artgen/Paint.h"
@@ -97,18 +97,29 @@ TEST(ArtgenGenerate, ReportsEveryProblemByPath) {
     } catch (const std::runtime_error& e) {
         const std::string msg = e.what();
         EXPECT_THAT(msg, testing::HasSubstr("Demo: 5 asset problem(s)"));
-        EXPECT_THAT(msg, testing::HasSubstr("Demo\\Graphics\\Missing.bmp: registered as a picture but has no art entry"));
-        EXPECT_THAT(msg, testing::HasSubstr("Demo\\Graphics\\MainBack.bmp: registered as a sound but its art entry is a picture"));
-        EXPECT_THAT(msg, testing::HasSubstr("Demo\\Sounds\\Chime.wav: registered as a picture but its art entry is a sound"));
-        EXPECT_THAT(msg, testing::HasSubstr("Demo\\Fonts\\BackFont.bmp: a digit font must be a strip of 10 frames"));
+        EXPECT_THAT(msg, testing::HasSubstr(
+                             "Demo\\Graphics\\Missing.bmp: registered as a picture but has no art entry"));
+        EXPECT_THAT(
+            msg, testing::HasSubstr(
+                     "Demo\\Graphics\\MainBack.bmp: registered as a sound but its art entry is a picture"));
+        EXPECT_THAT(msg,
+                    testing::HasSubstr(
+                        "Demo\\Sounds\\Chime.wav: registered as a picture but its art entry is a sound"));
+        EXPECT_THAT(
+            msg, testing::HasSubstr("Demo\\Fonts\\BackFont.bmp: a digit font must be a strip of 10 frames"));
         EXPECT_THAT(msg, testing::HasSubstr("Demo\\Graphics\\Steam.bmp: registered twice in different ways"));
     }
 }
 
 TEST(ArtgenGenerate, MissingGlyphIsAnErrorNotABox) {
-    static constexpr artgen::Art art[] = {{.path = "X\\Sym.bmp", .kind = artgen::Kind::Symbol, .width = 96,
-                                           .height = 112, .label = "BELL", .glyph = "\u237E"}};
-    const artgen::ModuleArt m{.name = "X", .archive = "X.dat", .tables = {art}, .previews = {}, .registered = {}};
+    static constexpr artgen::Art art[] = {{.path = "X\\Sym.bmp",
+                                           .kind = artgen::Kind::Symbol,
+                                           .width = 96,
+                                           .height = 112,
+                                           .label = "BELL",
+                                           .glyph = "\u237E"}};
+    const artgen::ModuleArt m{
+        .name = "X", .archive = "X.dat", .tables = {art}, .previews = {}, .registered = {}};
     EXPECT_THROW(artgen::GenerateModule(m, {{.path = "X\\Sym.bmp"}}), std::runtime_error);
 }
 
@@ -141,7 +152,8 @@ TEST(ArtgenGenerate, FixtureGameIsComplete) {
             EXPECT_LT(keyed, image.pixels.size());
         }
         if (a.art->kind == artgen::Kind::Digits) {
-            for (int f = 0; f + 1 < 10; ++f) EXPECT_NE(FrameOf(image, 10, f).pixels, FrameOf(image, 10, f + 1).pixels);
+            for (int f = 0; f + 1 < 10; ++f)
+                EXPECT_NE(FrameOf(image, 10, f).pixels, FrameOf(image, 10, f + 1).pixels);
         }
     }
 }
@@ -172,13 +184,15 @@ TEST(ArtgenGenerate, LinePicturesTraceTheirCells) {
     const artgen::Reels reels;
     for (int line = 1; line <= 9; ++line) {
         SCOPED_TRACE(line);
-        const auto& a = Asset(FixtureAssets(), "Demo\\Graphics\\Lines\\Normal\\" + std::to_string(line) + ".bmp");
+        const auto& a =
+            Asset(FixtureAssets(), "Demo\\Graphics\\Lines\\Normal\\" + std::to_string(line) + ".bmp");
         const artgen::Image image = artgen::DecodeBmp(a.bytes);
         const int top = fixture::kLineY[line - 1];
         for (int j = 0; j < 5; ++j) {
             const int row = fixture::kLines[line - 1][static_cast<size_t>(j)];
             const int x = reels.x + j * reels.pitch_x + reels.cell_w / 2 - 40;
-            const int y = std::clamp(reels.y + row * reels.pitch_y + reels.cell_h / 2 - top, 0, image.height - 1);
+            const int y =
+                std::clamp(reels.y + row * reels.pitch_y + reels.cell_h / 2 - top, 0, image.height - 1);
             EXPECT_NE(image.At(x, y), 0xFFFFFFu) << "reel " << j;
             for (int other = 0; other < 3; ++other) {
                 const int oy = reels.y + other * reels.pitch_y + reels.cell_h / 2 - top;
@@ -191,16 +205,20 @@ TEST(ArtgenGenerate, LinePicturesTraceTheirCells) {
 }
 
 TEST(ArtgenGenerate, CardsShowRankAndSuitJokerIsDistinct) {
-    const auto& joker = artgen::DecodeBmp(Asset(FixtureAssets(), "Demo\\Graphics\\Double\\Cards\\Joker.bmp").bytes);
+    const auto& joker =
+        artgen::DecodeBmp(Asset(FixtureAssets(), "Demo\\Graphics\\Double\\Cards\\Joker.bmp").bytes);
     std::set<std::vector<uint32_t>> faces;
     for (int suit = 0; suit < 4; ++suit)
         for (int v = 0; v < 13; ++v) {
-            const auto& card = artgen::DecodeBmp(Asset(FixtureAssets(), "Demo\\Graphics\\Double\\Cards\\" + std::to_string(suit) +
-                                                                            "\\" + std::to_string(v) + ".bmp").bytes);
+            const auto& card = artgen::DecodeBmp(Asset(FixtureAssets(), "Demo\\Graphics\\Double\\Cards\\" +
+                                                                            std::to_string(suit) + "\\" +
+                                                                            std::to_string(v) + ".bmp")
+                                                     .bytes);
             EXPECT_NE(card.pixels, joker.pixels);
             // Red suits (hearts, diamonds) carry red ink, black suits do not.
             size_t red = 0;
-            for (uint32_t p : card.pixels) red += ((p >> 16) & 0xFF) > 180 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+            for (uint32_t p : card.pixels)
+                red += ((p >> 16) & 0xFF) > 180 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
             EXPECT_EQ(red > 20, suit == 1 || suit == 2) << suit << "/" << v;
             faces.insert(card.pixels);
         }
@@ -211,7 +229,8 @@ TEST(ArtgenGenerate, TwoRunsAreByteIdentical) {
     const artgen::ModuleArt m = fixture::Module();
     const auto again = artgen::GenerateModule(m, m.registered());
     ASSERT_EQ(again.size(), FixtureAssets().size());
-    for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].bytes, FixtureAssets()[i].bytes) << again[i].path;
+    for (size_t i = 0; i < again.size(); ++i)
+        EXPECT_EQ(again[i].bytes, FixtureAssets()[i].bytes) << again[i].path;
 }
 
 // The selector's art is complete: every asset the selector registers is generated, the credit font
@@ -255,7 +274,8 @@ TEST(ArtgenProgram, WritesIdenticalFilesTwice) {
         if (!e.is_regular_file()) continue;
         const fs::path other = root / "b" / fs::relative(e.path(), root / "a");
         std::ifstream fa(e.path(), std::ios::binary), fb(other, std::ios::binary);
-        const std::string a((std::istreambuf_iterator<char>(fa)), {}), b((std::istreambuf_iterator<char>(fb)), {});
+        const std::string a((std::istreambuf_iterator<char>(fa)), {}),
+            b((std::istreambuf_iterator<char>(fb)), {});
         EXPECT_EQ(a, b) << e.path();
         ++files;
     }

@@ -1,14 +1,16 @@
+#include "artgen/Image.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include "artgen/Image.h"
 
 namespace {
 
 artgen::Image Pattern(int w, int h) {
     artgen::Image image(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.At(x, y) = static_cast<uint32_t>((x * 37 + y * 101) & 0xFF) << 16 | (x * 13) << 8 | (y * 7 & 0xFF);
+        for (int x = 0; x < w; ++x)
+            image.At(x, y) =
+                static_cast<uint32_t>((x * 37 + y * 101) & 0xFF) << 16 | (x * 13) << 8 | (y * 7 & 0xFF);
     return image;
 }
 
@@ -24,14 +26,16 @@ TEST(ArtgenBmp, EncodesPixelsSdlReadsBack) {
             const std::vector<uint8_t> bytes = artgen::EncodeBmp(in, depth);
             EXPECT_EQ(bytes.size(), 54 + 3 * ((w * depth / 8 + 3) / 4 * 4));
             EXPECT_EQ(artgen::DecodeBmp(bytes).pixels, in.pixels);
-            SDL_Surface* raw = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            SDL_Surface* raw =
+                SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
             ASSERT_NE(raw, nullptr) << SDL_GetError();
             SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_XRGB8888, 0);
             SDL_FreeSurface(raw);
             ASSERT_NE(s, nullptr);
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < w; ++x) {
-                    const uint32_t p = static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
+                    const uint32_t p =
+                        static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
                     EXPECT_EQ(p, in.At(x, y)) << x << "," << y;
                 }
             SDL_FreeSurface(s);

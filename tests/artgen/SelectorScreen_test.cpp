@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,7 +16,7 @@ namespace {
 
 // A game module that only has its two selector icons, in an archive of its own.
 class IconGame : public TGameModule {
-public:
+  public:
     IconGame(const std::string& name, const std::string& archive) {
         FFileName = archive;
         icon_ = std::make_unique<TDXBitmap>(this);
@@ -37,13 +36,17 @@ public:
 // in its panel. KALVERO_FRAME_DIR=DIR keeps the frame as DIR/selector-three-games.png.
 TEST(ArtgenSelectorScreen, ThreeGamesDrawnFromTheArchives) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("kalvero-artgen-icons-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("kalvero-artgen-icons-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const char* names[] = {"Kolvat", "Pelunda", "Drovan"};
     std::vector<std::vector<artgen::GeneratedAsset>> icons;
     for (int id = 0; id < 3; ++id) {
         const std::string n = names[id];
-        const artgen::ModuleArt m{.name = n, .archive = n + ".dat", .tables = {artgen::GameIconArt(id)}, .previews = {},
+        const artgen::ModuleArt m{.name = n,
+                                  .archive = n + ".dat",
+                                  .tables = {artgen::GameIconArt(id)},
+                                  .previews = {},
                                   .registered = {}};
         icons.push_back(artgen::GenerateModule(
             m, {{.path = n + "\\Graphics\\MultIcon.bmp"}, {.path = n + "\\Graphics\\MultIconGrey.bmp"}}));
@@ -52,7 +55,8 @@ TEST(ArtgenSelectorScreen, ThreeGamesDrawnFromTheArchives) {
     artgen::HeadlessWorld world;
     std::vector<std::unique_ptr<IconGame>> games;
     for (int id = 0; id < 3; ++id)
-        games.push_back(std::make_unique<IconGame>(names[id], (folder / (std::string(names[id]) + ".dat")).string()));
+        games.push_back(
+            std::make_unique<IconGame>(names[id], (folder / (std::string(names[id]) + ".dat")).string()));
     TSelector selector(&world.IO());
     selector.FFileName = std::string(KALVERO_BIN_DIR) + "/Selector.dat";
     for (int i = 0; i < 3; ++i) {
@@ -66,7 +70,8 @@ TEST(ArtgenSelectorScreen, ThreeGamesDrawnFromTheArchives) {
     auto& screen = static_cast<platform::HeadlessPlatform&>(world.App().Platform()).Screen();
     ASSERT_EQ(screen.LastFrameWidth(), 640);
     ASSERT_EQ(screen.LastFrameHeight(), 480);
-    if (const char* dir = std::getenv("KALVERO_FRAME_DIR")) screen.SaveFrame(std::string(dir) + "/selector-three-games.png");
+    if (const char* dir = std::getenv("KALVERO_FRAME_DIR"))
+        screen.SaveFrame(std::string(dir) + "/selector-three-games.png");
     auto pixel = [&](int x, int y) { return screen.FramePixel(x, y) & 0xFFFFFF; };
     const artgen::Image coloured = artgen::DecodeBmp(icons[0][0].bytes);
     const artgen::Image grey1 = artgen::DecodeBmp(icons[1][1].bytes);

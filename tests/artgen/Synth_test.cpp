@@ -1,9 +1,9 @@
+#include "artgen/Synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "artgen/Synth.h"
 
 using artgen::Sound;
 using artgen::Tone;
@@ -11,10 +11,10 @@ using artgen::Tone;
 // Every sound shape gives a 16-bit mono WAV of the asked length, loud but not clipped.
 TEST(ArtgenSynth, EveryShapeEncodesAsPcmWav) {
     const Tone tones[] = {
-        {Sound::Tone, 440, 300}, {Sound::Chime, 660, 800, 4, 4}, {Sound::Click, 1500, 80},
-        {Sound::Coin, 1320, 600}, {Sound::Whoosh, 500, 500}, {Sound::Loop, 55, 800, 4},
-        {Sound::Fanfare, 392, 1200, 5}, {Sound::Boom, 60, 1200}, {Sound::Buzz, 110, 400},
-        {Sound::Beat, 80, 900, 3}, {Sound::Type, 2400, 1000, 8},
+        {Sound::Tone, 440, 300},        {Sound::Chime, 660, 800, 4, 4}, {Sound::Click, 1500, 80},
+        {Sound::Coin, 1320, 600},       {Sound::Whoosh, 500, 500},      {Sound::Loop, 55, 800, 4},
+        {Sound::Fanfare, 392, 1200, 5}, {Sound::Boom, 60, 1200},        {Sound::Buzz, 110, 400},
+        {Sound::Beat, 80, 900, 3},      {Sound::Type, 2400, 1000, 8},
     };
     for (const Tone& t : tones) {
         SCOPED_TRACE(static_cast<int>(t.sound));
@@ -39,7 +39,8 @@ TEST(ArtgenSynth, EveryShapeEncodesAsPcmWav) {
 TEST(ArtgenSynth, LoopIsSeamless) {
     const std::vector<float> s = artgen::Synthesize({Sound::Loop, 55, 800, 4}, 3);
     double typical = 0;
-    for (size_t i = 1; i < s.size(); ++i) typical = std::max(typical, static_cast<double>(std::abs(s[i] - s[i - 1])));
+    for (size_t i = 1; i < s.size(); ++i)
+        typical = std::max(typical, static_cast<double>(std::abs(s[i] - s[i - 1])));
     EXPECT_LE(std::abs(s.front() - s.back()), typical);
     EXPECT_LT(std::abs(s.front() - s.back()), 0.2);
 }

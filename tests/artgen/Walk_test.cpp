@@ -8,7 +8,7 @@ namespace {
 
 // A small module that registers some of the fixture game's assets the way a game does.
 class TFixtureModule : public TGameModule {
-public:
+  public:
     TFixtureModule() {
         back_ = std::make_unique<TDXBitmap>(this);
         back_->SetFileName("Demo\\Graphics\\MainBack.bmp");
@@ -28,7 +28,7 @@ public:
             DXApplication->FSounds->Add(std::string("Demo\\Sounds\\") + s + ".wav", this);
     }
 
-private:
+  private:
     std::unique_ptr<TDXBitmap> back_, shirt_, scratch_;
     std::unique_ptr<TDXAnim> steam_;
     std::unique_ptr<TDigitFont> font_;

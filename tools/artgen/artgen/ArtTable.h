@@ -26,10 +26,12 @@ struct Colour {
 };
 
 constexpr Colour Rgb(uint32_t rrggbb) {
-    return {static_cast<uint8_t>(rrggbb >> 16), static_cast<uint8_t>(rrggbb >> 8), static_cast<uint8_t>(rrggbb)};
+    return {static_cast<uint8_t>(rrggbb >> 16), static_cast<uint8_t>(rrggbb >> 8),
+            static_cast<uint8_t>(rrggbb)};
 }
 constexpr Colour FromBGR(uint32_t bbggrr) {
-    return {static_cast<uint8_t>(bbggrr), static_cast<uint8_t>(bbggrr >> 8), static_cast<uint8_t>(bbggrr >> 16)};
+    return {static_cast<uint8_t>(bbggrr), static_cast<uint8_t>(bbggrr >> 8),
+            static_cast<uint8_t>(bbggrr >> 16)};
 }
 constexpr uint32_t ToBGR(Colour c) {
     return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16;
@@ -46,47 +48,47 @@ enum class Kind : uint8_t {
     Panel,       // a plate with a label: messages, captions, buttons, notices
     Digits,      // a digit font: ten equal frames 0..9 (ink on base; transparent fonts leave the key)
     Symbol,      // a reel symbol: glyph on a coloured cell with its name
-    Card,        // a playing card; rank and suit from the path ({suit}, {rank index}) or param; param 15 = joker
-    CardBack,    // the back of a card
-    Line,        // a pay line over the reels, traced through its cells (line)
-    Lamps,       // line lamps: frame i shows the number (i mod param) + 1, lit
-    Help,        // a help page (help): pay table, line shapes and rules from the game's tables
-    Icon,        // a game's selector icon; param 1 = the greyed variant
-    Frame,       // a highlight frame or bar with an empty (transparent) middle
-    Figure,      // a drawn object or character (shape) whose frames move (motion)
-    Sound,       // a synthesized sound (tone)
+    Card,  // a playing card; rank and suit from the path ({suit}, {rank index}) or param; param 15 = joker
+    CardBack,  // the back of a card
+    Line,      // a pay line over the reels, traced through its cells (line)
+    Lamps,     // line lamps: frame i shows the number (i mod param) + 1, lit
+    Help,      // a help page (help): pay table, line shapes and rules from the game's tables
+    Icon,      // a game's selector icon; param 1 = the greyed variant
+    Frame,     // a highlight frame or bar with an empty (transparent) middle
+    Figure,    // a drawn object or character (shape) whose frames move (motion)
+    Sound,     // a synthesized sound (tone)
 };
 
 // The object a Figure draws.
 enum class Shape : uint8_t {
     None,
-    Man,       // a character: head and shoulders, eyes, smile
-    Safe,      // a steel safe with a round dial
-    Door,      // a wooden door in its frame
-    Chest,     // a treasure chest
-    Box,       // a gift box
-    Star,      // a star or flare
-    Coin,      // a gold coin
-    Heart,     // a heart
-    Flame,     // a flame
-    Lamp,      // a round lamp or bulb
-    Bomb,      // a bomb with a burning fuse
-    Cloud,     // smoke or steam
-    Glyph,     // the glyph field, large, on a disc
+    Man,    // a character: head and shoulders, eyes, smile
+    Safe,   // a steel safe with a round dial
+    Door,   // a wooden door in its frame
+    Chest,  // a treasure chest
+    Box,    // a gift box
+    Star,   // a star or flare
+    Coin,   // a gold coin
+    Heart,  // a heart
+    Flame,  // a flame
+    Lamp,   // a round lamp or bulb
+    Bomb,   // a bomb with a burning fuse
+    Cloud,  // smoke or steam
+    Glyph,  // the glyph field, large, on a disc
     // Classic reel symbols.
-    Bell,      // a golden bell
-    Cherry,    // two cherries on a stalk
-    Lemon,     // a lemon
-    Grapes,    // a bunch of grapes
-    Bar,       // a BAR plate (label, or "BAR")
-    Gem,       // a cut diamond
-    Crown,     // a crown with jewels
-    Clover,    // a four-leaf clover
+    Bell,    // a golden bell
+    Cherry,  // two cherries on a stalk
+    Lemon,   // a lemon
+    Grapes,  // a bunch of grapes
+    Bar,     // a BAR plate (label, or "BAR")
+    Gem,     // a cut diamond
+    Crown,   // a crown with jewels
+    Clover,  // a four-leaf clover
     // Bonus-game props.
-    Lock,      // a padlock; Open lifts its shackle
-    Key,       // a key
-    Bubble,    // a speech bubble holding the label
-    Can,       // a tin can with a label band (accent) and the label
+    Lock,    // a padlock; Open lifts its shackle
+    Key,     // a key
+    Bubble,  // a speech bubble holding the label
+    Can,     // a tin can with a label band (accent) and the label
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -140,7 +142,7 @@ struct ScenePanel {
 
 // The reel window: five reels of three cells.
 struct Reels {
-    int x = 48, y = 64;         // top-left of reel 0, row 0 on the screen
+    int x = 48, y = 64;  // top-left of reel 0, row 0 on the screen
     int pitch_x = 112, pitch_y = 112;
     int cell_w = 96, cell_h = 112;
     int reels = 5, rows = 3;
@@ -153,8 +155,8 @@ struct Scene {
     std::span<const ScenePanel> panels = {};
     const Reels* reels = nullptr;  // draws the reel window frame when set
     Rect title_box = {0, 120, 640, 100};
-    std::string_view ornament = {};   // a line of decoration under the title box (suits, stars)
-    std::span<const Rect> glows = {}; // soft spotlights (accent colour) where things stand
+    std::string_view ornament = {};    // a line of decoration under the title box (suits, stars)
+    std::span<const Rect> glows = {};  // soft spotlights (accent colour) where things stand
 };
 
 // A line's row on each reel (0 top, 1 middle, 2 bottom), as the game's mathematics defines it.
@@ -180,7 +182,7 @@ struct HelpPage {
     std::span<const std::string_view> symbol_names = {};  // by symbol number, for the pay table
     std::span<const LineShape> lines = {};                // drawn as small diagrams, numbered from first_line
     int first_line = 1;
-    std::span<const std::string_view> rules = {};         // paragraphs
+    std::span<const std::string_view> rules = {};  // paragraphs
     int page = 1, pages = 5;
     // The symbols' own pictures, shown beside their pays: a path pattern with one "{}" for the
     // symbol number, such as "Kolvat\\Graphics\\Tile\\{}.bmp" (empty: names only).

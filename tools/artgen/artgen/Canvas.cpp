@@ -9,7 +9,8 @@
 
 // The text stack (fontconfig, Pango, GLib) keeps process-wide caches for the life of the process;
 // the leak checker of the sanitizer build is told about them here, where text drawing lives.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char*
+__lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the hook's name
     return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libgobject\nleak:libharfbuzz\n"
            "leak:libcairo\nleak:libpixman\nleak:libfreetype\n";
 }
@@ -56,7 +57,9 @@ Colour Greyed(Colour c) {
     return {v, v, v};
 }
 
-void SetColour(cairo_t* cr, Colour c, double alpha) { cairo_set_source_rgba(cr, Ch(c.r), Ch(c.g), Ch(c.b), alpha); }
+void SetColour(cairo_t* cr, Colour c, double alpha) {
+    cairo_set_source_rgba(cr, Ch(c.r), Ch(c.g), Ch(c.b), alpha);
+}
 
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min({r, w / 2, h / 2}));
@@ -76,7 +79,8 @@ void SetVertical(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) {
     cairo_pattern_destroy(p);
 }
 
-void SetLinear3(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, double mid, Colour c) {
+void SetLinear3(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, double mid,
+                Colour c) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, Ch(a.r), Ch(a.g), Ch(a.b));
     cairo_pattern_add_color_stop_rgb(p, mid, Ch(b.r), Ch(b.g), Ch(b.b));
@@ -97,7 +101,8 @@ void Plate(cairo_t* cr, double x, double y, double w, double h, double r, Colour
     cairo_fill(cr);
 }
 
-double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w, double h, const TextStyle& style) {
+double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w, double h,
+                const TextStyle& style) {
     if (text.empty() || w <= 0 || h <= 0) return 0;
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoContext* context = pango_layout_get_context(layout);
@@ -130,7 +135,8 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
     if (const int unknown = pango_layout_get_unknown_glyphs_count(layout); unknown > 0) {
         pango_font_description_free(desc);
         g_object_unref(layout);
-        throw std::runtime_error("the DejaVu fonts have no glyph for a character of \"" + std::string(text) + "\"");
+        throw std::runtime_error("the DejaVu fonts have no glyph for a character of \"" + std::string(text) +
+                                 "\"");
     }
     double tx = x + pad;
     if (!style.wrap) {

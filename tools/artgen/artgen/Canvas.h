@@ -39,7 +39,8 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void SetVertical(cairo_t* cr, double y0, double y1, Colour top, Colour bottom);
 // Linear gradient from (x0, y0) to (x1, y1) through three colours, the middle one at mid (0..1),
 // set as the source.
-void SetLinear3(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, double mid, Colour c);
+void SetLinear3(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, double mid,
+                Colour c);
 // A plate: rounded rectangle with a vertical gradient, a darker rim and a light top edge.
 void Plate(cairo_t* cr, double x, double y, double w, double h, double r, Colour base, Colour rim);
 
@@ -48,20 +49,21 @@ enum class Align { Left, Centre, Right };
 struct TextStyle {
     std::string_view family = "DejaVu Sans";
     bool bold = true;
-    double size = 20;         // pixel size, shrunk until the text fits the box
+    double size = 20;  // pixel size, shrunk until the text fits the box
     Colour ink = Rgb(0xFFFFFF);
     std::optional<Colour> ink2;  // bottom colour of a vertical gradient fill (none: flat ink)
-    double outline = 0;       // outline width in pixels (0: none)
+    double outline = 0;          // outline width in pixels (0: none)
     Colour outline_colour = Rgb(0x000000);
-    double shadow = 0;        // drop shadow offset (0: none)
+    double shadow = 0;  // drop shadow offset (0: none)
     Align align = Align::Centre;
-    bool wrap = false;        // wrap into the box width instead of shrinking to one line
+    bool wrap = false;  // wrap into the box width instead of shrinking to one line
 };
 
 // Draws text inside the box (vertically centred), fitted by shrinking the font. Returns the width
 // actually used. Raises std::runtime_error when the fonts have no glyph for a character, so that no
 // picture ever shows a missing-glyph box.
-double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w, double h, const TextStyle& style);
+double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w, double h,
+                const TextStyle& style);
 
 // Converts a Cairo ARGB32 surface region to RGB pixels. Transparent output: pixels with less than
 // half coverage become the key colour, the rest are un-premultiplied to full strength and nudged

@@ -85,7 +85,8 @@ void DrawMan(cairo_t* cr, const Art& art, double x, double y, double w, double h
     // Hair.
     cairo_new_path(cr);
     cairo_arc(cr, cx, hy - hr * 0.25, hr * 1.02, M_PI * 1.05, M_PI * 1.95);
-    cairo_curve_to(cr, cx + hr * 0.6, hy - hr * 0.75, cx - hr * 0.4, hy - hr * 0.55, cx - hr * 1.0, hy - hr * 0.4);
+    cairo_curve_to(cr, cx + hr * 0.6, hy - hr * 0.75, cx - hr * 0.4, hy - hr * 0.55, cx - hr * 1.0,
+                   hy - hr * 0.4);
     cairo_close_path(cr);
     SetVertical(cr, hy - hr * 1.3, hy - hr * 0.3, Lighten(hair, 0.2), Darken(hair, 0.3));
     cairo_fill(cr);
@@ -126,8 +127,8 @@ void DrawMan(cairo_t* cr, const Art& art, double x, double y, double w, double h
     const double my = hy + hr * 0.6, mw = hr * 0.45;
     cairo_new_path(cr);
     cairo_move_to(cr, cx - mw, my);
-    cairo_curve_to(cr, cx - mw * 0.4, my + hr * (0.2 + 0.35 * st.open), cx + mw * 0.4, my + hr * (0.2 + 0.35 * st.open),
-                   cx + mw, my);
+    cairo_curve_to(cr, cx - mw * 0.4, my + hr * (0.2 + 0.35 * st.open), cx + mw * 0.4,
+                   my + hr * (0.2 + 0.35 * st.open), cx + mw, my);
     if (st.open > 0.05) {
         cairo_curve_to(cr, cx + mw * 0.4, my + hr * 0.08, cx - mw * 0.4, my + hr * 0.08, cx - mw, my);
         SetColour(cr, Rgb(0x701818));
@@ -194,7 +195,8 @@ void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double 
     }
     // Rivets.
     for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, x + (i % 2 ? w * 0.95 : w * 0.05), y + (i / 2 ? h * 0.89 : h * 0.05), w * 0.02, 0, 2 * M_PI);
+        cairo_arc(cr, x + (i % 2 ? w * 0.95 : w * 0.05), y + (i / 2 ? h * 0.89 : h * 0.05), w * 0.02, 0,
+                  2 * M_PI);
         SetColour(cr, Lighten(steel, 0.5));
         cairo_fill(cr);
     }
@@ -221,12 +223,14 @@ void DrawDoor(cairo_t* cr, const Art& art, double x, double y, double w, double 
             Outline(cr, Darken(wood, 0.45), 2);
         }
         cairo_arc(cr, ix + dw * 0.85, iy + ih * 0.52, std::max(1.5, iw * 0.05), 0, 2 * M_PI);
-        Radial(cr, ix + dw * 0.85, iy + ih * 0.52, iw * 0.05, Lighten(art.accent, 0.6), Darken(art.accent, 0.3));
+        Radial(cr, ix + dw * 0.85, iy + ih * 0.52, iw * 0.05, Lighten(art.accent, 0.6),
+               Darken(art.accent, 0.3));
         cairo_fill(cr);
     }
 }
 
-void DrawChest(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool gift, const FigureState& st) {
+void DrawChest(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool gift,
+               const FigureState& st) {
     const Colour body = art.base, trim = art.accent;
     const double by = y + h * 0.42, bh = h * 0.58;
     // Treasure glow when open.
@@ -259,7 +263,8 @@ void DrawChest(cairo_t* cr, const Art& art, double x, double y, double w, double
     SetVertical(cr, -lh, 0, Lighten(body, 0.3), Darken(body, 0.2));
     cairo_fill_preserve(cr);
     Outline(cr, Darken(body, 0.6), 1.5);
-    cairo_rectangle(cr, gift ? -w * 0.06 : -w * 0.05, -lh * (gift ? 0.6 : 0.8), w * (gift ? 0.12 : 0.1), lh * (gift ? 0.6 : 0.8));
+    cairo_rectangle(cr, gift ? -w * 0.06 : -w * 0.05, -lh * (gift ? 0.6 : 0.8), w * (gift ? 0.12 : 0.1),
+                    lh * (gift ? 0.6 : 0.8));
     SetColour(cr, trim);
     cairo_fill(cr);
     if (gift) {  // bow
@@ -290,7 +295,8 @@ void DrawHeart(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
-void DrawFlame(cairo_t* cr, const Art& art, double cx, double base_y, double w, double h, const FigureState& st) {
+void DrawFlame(cairo_t* cr, const Art& art, double cx, double base_y, double w, double h,
+               const FigureState& st) {
     const double sway = std::sin(2 * M_PI * st.cycle) * w * 0.12;
     for (int layer = 0; layer < 3; ++layer) {
         const double s = 1.0 - layer * 0.3;
@@ -298,14 +304,14 @@ void DrawFlame(cairo_t* cr, const Art& art, double cx, double base_y, double w, 
         cairo_move_to(cr, cx, base_y);
         cairo_curve_to(cr, cx - w * 0.5 * s, base_y - h * 0.1, cx - w * 0.4 * s, base_y - h * 0.6 * s,
                        cx + sway * s, base_y - h * s);
-        cairo_curve_to(cr, cx + w * 0.4 * s, base_y - h * 0.6 * s, cx + w * 0.5 * s, base_y - h * 0.1, cx, base_y);
+        cairo_curve_to(cr, cx + w * 0.4 * s, base_y - h * 0.6 * s, cx + w * 0.5 * s, base_y - h * 0.1, cx,
+                       base_y);
         cairo_close_path(cr);
         const Colour c = layer == 0 ? art.base : layer == 1 ? art.accent : Lighten(art.accent, 0.7);
         SetColour(cr, c, 0.9);
         cairo_fill(cr);
     }
 }
-
 
 void Shine(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
@@ -474,7 +480,8 @@ void DrawCrown(cairo_t* cr, double x, double y, double w, double h) {
 void DrawClover(cairo_t* cr, double x, double y, double w, double h) {
     const double cx = x + w / 2, cy = y + h * 0.42, r = std::min(w, h) * 0.2;
     cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx + w * 0.05, cy + h * 0.25, cx + w * 0.15, cy + h * 0.4, cx + w * 0.25, y + h * 0.95);
+    cairo_curve_to(cr, cx + w * 0.05, cy + h * 0.25, cx + w * 0.15, cy + h * 0.4, cx + w * 0.25,
+                   y + h * 0.95);
     Outline(cr, Rgb(0x2A7010), std::max(2.0, w * 0.04));
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + M_PI / 4;
@@ -575,14 +582,25 @@ void DrawCan(cairo_t* cr, const Art& art, double x, double y, double w, double h
 
 }  // namespace
 
-void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h, const FigureState& st) {
+void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,
+                const FigureState& st) {
     const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
     switch (shape) {
-        case Shape::Man: DrawMan(cr, art, x, y, w, h, st); break;
-        case Shape::Safe: DrawSafe(cr, art, x, y, w, h, st); break;
-        case Shape::Door: DrawDoor(cr, art, x, y, w, h, st); break;
-        case Shape::Chest: DrawChest(cr, art, x, y, w, h, false, st); break;
-        case Shape::Box: DrawChest(cr, art, x, y, w, h, true, st); break;
+        case Shape::Man:
+            DrawMan(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Safe:
+            DrawSafe(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Door:
+            DrawDoor(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Chest:
+            DrawChest(cr, art, x, y, w, h, false, st);
+            break;
+        case Shape::Box:
+            DrawChest(cr, art, x, y, w, h, true, st);
+            break;
         case Shape::Star:
             Glow(cr, cx, cy, r, Lighten(art.accent, 0.5), 0.7 * st.lit);
             for (int i = 0; i < 8; ++i) {
@@ -615,7 +633,8 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
                 TextStyle s;
                 s.size = r;
                 s.ink = Darken(art.accent, 0.45);
-                DrawText(cr, art.glyph.empty() ? "\u2605" : art.glyph, cx - r * sx, cy - r * 0.6, 2 * r * sx, r * 1.2, s);
+                DrawText(cr, art.glyph.empty() ? "\u2605" : art.glyph, cx - r * sx, cy - r * 0.6, 2 * r * sx,
+                         r * 1.2, s);
             }
             break;
         }
@@ -626,11 +645,14 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             cairo_fill_preserve(cr);
             Outline(cr, Darken(art.base, 0.55), 1.5);
             break;
-        case Shape::Flame: DrawFlame(cr, art, cx, y + h, w * 0.8, h * 0.95, st); break;
+        case Shape::Flame:
+            DrawFlame(cr, art, cx, y + h, w * 0.8, h * 0.95, st);
+            break;
         case Shape::Lamp:
             Glow(cr, cx, cy, r * 1.0, Lighten(art.accent, 0.5), 0.9 * st.lit);
             cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * M_PI);
-            Radial(cr, cx, cy, r * 0.55, Lighten(Mix(Darken(art.accent, 0.6), art.accent, st.lit), 0.6 * st.lit),
+            Radial(cr, cx, cy, r * 0.55,
+                   Lighten(Mix(Darken(art.accent, 0.6), art.accent, st.lit), 0.6 * st.lit),
                    Mix(Darken(art.accent, 0.7), art.accent, st.lit));
             cairo_fill_preserve(cr);
             Outline(cr, Darken(art.base, 0.5), 2);
@@ -650,18 +672,42 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             cairo_fill(cr);
             break;
         }
-        case Shape::Bell: DrawBell(cr, x, y, w, h); break;
-        case Shape::Cherry: DrawCherry(cr, x, y, w, h); break;
-        case Shape::Lemon: DrawLemon(cr, x, y, w, h); break;
-        case Shape::Grapes: DrawGrapes(cr, x, y, w, h); break;
-        case Shape::Bar: DrawBarPlate(cr, art, x, y, w, h); break;
-        case Shape::Gem: DrawGem(cr, art, x, y, w, h); break;
-        case Shape::Crown: DrawCrown(cr, x, y, w, h); break;
-        case Shape::Clover: DrawClover(cr, x, y, w, h); break;
-        case Shape::Lock: DrawLock(cr, art, x, y, w, h, st); break;
-        case Shape::Key: DrawKey(cr, art, x, y, w, h); break;
-        case Shape::Bubble: DrawBubble(cr, art, x, y, w, h); break;
-        case Shape::Can: DrawCan(cr, art, x, y, w, h); break;
+        case Shape::Bell:
+            DrawBell(cr, x, y, w, h);
+            break;
+        case Shape::Cherry:
+            DrawCherry(cr, x, y, w, h);
+            break;
+        case Shape::Lemon:
+            DrawLemon(cr, x, y, w, h);
+            break;
+        case Shape::Grapes:
+            DrawGrapes(cr, x, y, w, h);
+            break;
+        case Shape::Bar:
+            DrawBarPlate(cr, art, x, y, w, h);
+            break;
+        case Shape::Gem:
+            DrawGem(cr, art, x, y, w, h);
+            break;
+        case Shape::Crown:
+            DrawCrown(cr, x, y, w, h);
+            break;
+        case Shape::Clover:
+            DrawClover(cr, x, y, w, h);
+            break;
+        case Shape::Lock:
+            DrawLock(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Key:
+            DrawKey(cr, art, x, y, w, h);
+            break;
+        case Shape::Bubble:
+            DrawBubble(cr, art, x, y, w, h);
+            break;
+        case Shape::Can:
+            DrawCan(cr, art, x, y, w, h);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

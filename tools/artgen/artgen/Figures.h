@@ -20,7 +20,8 @@ struct FigureState {
 
 // Draws shape into the box (x, y, w, h) with the art's colours: base (body), accent (trim, gold,
 // glow), ink (light parts: skin, inside light, glyph).
-void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h, const FigureState& st);
+void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,
+                const FigureState& st);
 
 // A burst at progress t (0 spark .. 1 scattered and fading) filling w x h.
 void DrawExplosion(cairo_t* cr, const Art& art, double w, double h, double t);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "artgen/ArtTable.h"
 
@@ -11,34 +12,61 @@ namespace artgen {
 
 inline constexpr int kIconSize = 125;
 
-#define KALVERO_ICON_PAIR(game, glyph_text, base_colour, accent_colour)                                      \
-    Art{.path = game "\\Graphics\\MultIcon.bmp", .kind = Kind::Icon, .width = kIconSize, .height = kIconSize, \
-        .base = base_colour, .accent = accent_colour, .ink = Rgb(0xFFFFFF), .label = game, .glyph = glyph_text, \
-        .param = 0},                                                                                        \
-        Art {                                                                                               \
-        .path = game "\\Graphics\\MultIconGrey.bmp", .kind = Kind::Icon, .width = kIconSize,                 \
-        .height = kIconSize, .base = base_colour, .accent = accent_colour, .ink = Rgb(0xFFFFFF),             \
-        .label = game, .glyph = glyph_text, .param = 1                                                      \
-    }
+// Name, glyph and colours of each game's icon, by game id.
+struct GameTheme {
+    std::string_view name, glyph;
+    Colour base, accent;
+};
+
+inline constexpr GameTheme kGameThemes[] = {
+    {"Kolvat", "\u260E", Rgb(0x14605A), Rgb(0xF2C040)},  {"Pelunda", "\u273F", Rgb(0xB01838), Rgb(0xFFD060)},
+    {"Drovan", "\u2693", Rgb(0x143C8C), Rgb(0xF0C850)},  {"Tabbun", "\u2600", Rgb(0xC05010), Rgb(0xFFE070)},
+    {"Ulmarek", "\u265E", Rgb(0x2A7A22), Rgb(0xE8D060)}, {"Fendor", "\u265C", Rgb(0x6A3A18), Rgb(0xF0B848)},
+    {"Lurra", "\u263E", Rgb(0x3A1E8A), Rgb(0xE0C8FF)},   {"Yaskul", "\u2744", Rgb(0x1C6C9C), Rgb(0xD8F4FF)},
+    {"Pomaro", "\u266B", Rgb(0x9A1C80), Rgb(0xFFC0E8)},
+};
+
+constexpr Art IconArt(std::string_view path, int id, bool grey) {
+    const GameTheme& t = kGameThemes[id];
+    return Art{.path = path,
+               .kind = Kind::Icon,
+               .width = kIconSize,
+               .height = kIconSize,
+               .base = t.base,
+               .accent = t.accent,
+               .ink = Rgb(0xFFFFFF),
+               .label = t.name,
+               .glyph = t.glyph,
+               .param = grey ? 1 : 0};
+}
 
 // Index 2 id and 2 id + 1: the coloured and the grey icon of game id.
 inline constexpr Art kGameIconArt[] = {
-    KALVERO_ICON_PAIR("Kolvat", "\u260E", Rgb(0x14605A), Rgb(0xF2C040)),
-    KALVERO_ICON_PAIR("Pelunda", "\u273F", Rgb(0xB01838), Rgb(0xFFD060)),
-    KALVERO_ICON_PAIR("Drovan", "\u2693", Rgb(0x143C8C), Rgb(0xF0C850)),
-    KALVERO_ICON_PAIR("Tabbun", "\u2600", Rgb(0xC05010), Rgb(0xFFE070)),
-    KALVERO_ICON_PAIR("Ulmarek", "\u265E", Rgb(0x2A7A22), Rgb(0xE8D060)),
-    KALVERO_ICON_PAIR("Fendor", "\u265C", Rgb(0x6A3A18), Rgb(0xF0B848)),
-    KALVERO_ICON_PAIR("Lurra", "\u263E", Rgb(0x3A1E8A), Rgb(0xE0C8FF)),
-    KALVERO_ICON_PAIR("Yaskul", "\u2744", Rgb(0x1C6C9C), Rgb(0xD8F4FF)),
-    KALVERO_ICON_PAIR("Pomaro", "\u266B", Rgb(0x9A1C80), Rgb(0xFFC0E8)),
+    IconArt("Kolvat\\Graphics\\MultIcon.bmp", 0, false),
+    IconArt("Kolvat\\Graphics\\MultIconGrey.bmp", 0, true),
+    IconArt("Pelunda\\Graphics\\MultIcon.bmp", 1, false),
+    IconArt("Pelunda\\Graphics\\MultIconGrey.bmp", 1, true),
+    IconArt("Drovan\\Graphics\\MultIcon.bmp", 2, false),
+    IconArt("Drovan\\Graphics\\MultIconGrey.bmp", 2, true),
+    IconArt("Tabbun\\Graphics\\MultIcon.bmp", 3, false),
+    IconArt("Tabbun\\Graphics\\MultIconGrey.bmp", 3, true),
+    IconArt("Ulmarek\\Graphics\\MultIcon.bmp", 4, false),
+    IconArt("Ulmarek\\Graphics\\MultIconGrey.bmp", 4, true),
+    IconArt("Fendor\\Graphics\\MultIcon.bmp", 5, false),
+    IconArt("Fendor\\Graphics\\MultIconGrey.bmp", 5, true),
+    IconArt("Lurra\\Graphics\\MultIcon.bmp", 6, false),
+    IconArt("Lurra\\Graphics\\MultIconGrey.bmp", 6, true),
+    IconArt("Yaskul\\Graphics\\MultIcon.bmp", 7, false),
+    IconArt("Yaskul\\Graphics\\MultIconGrey.bmp", 7, true),
+    IconArt("Pomaro\\Graphics\\MultIcon.bmp", 8, false),
+    IconArt("Pomaro\\Graphics\\MultIconGrey.bmp", 8, true),
 };
-
-#undef KALVERO_ICON_PAIR
 
 inline constexpr int kGameCount = 9;
 
 // The two icon entries of game id (0..8).
-constexpr std::span<const Art> GameIconArt(int id) { return std::span<const Art>(kGameIconArt).subspan(2 * id, 2); }
+constexpr std::span<const Art> GameIconArt(int id) {
+    return std::span<const Art>(kGameIconArt).subspan(2 * id, 2);
+}
 
 }  // namespace artgen

@@ -20,7 +20,8 @@ namespace {
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
@@ -31,9 +32,12 @@ bool IsPattern(std::string_view path) { return path.find("{}") != std::string_vi
 
 const char* TypeName(Registered::Type t) {
     switch (t) {
-        case Registered::Type::Picture: return "picture";
-        case Registered::Type::Anim: return "animation";
-        case Registered::Type::Sound: return "sound";
+        case Registered::Type::Picture:
+            return "picture";
+        case Registered::Type::Anim:
+            return "animation";
+        case Registered::Type::Sound:
+            return "sound";
     }
     return "asset";
 }
@@ -75,7 +79,8 @@ const Art* FindArt(const ModuleArt& module, std::string_view path, std::vector<i
     return nullptr;
 }
 
-Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers, const ModuleArt* module) {
+Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers,
+                 const ModuleArt* module) {
     PaintRequest request;
     request.path = reg.path;
     request.frames = reg.type == Registered::Type::Anim ? std::max(reg.frames, 1) : 1;
@@ -86,7 +91,8 @@ Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> num
         request.picture = [module](const std::string& path) {
             std::vector<int> found;
             const Art* other = FindArt(*module, path, &found);
-            if (!other || other->kind == Kind::Sound) throw std::runtime_error("shows " + path + ", which has no picture art");
+            if (!other || other->kind == Kind::Sound)
+                throw std::runtime_error("shows " + path + ", which has no picture art");
             Registered plain;
             plain.path = path;
             return PaintAsset(*other, plain, found, nullptr);
@@ -112,8 +118,8 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
         std::transform(key.begin(), key.end(), key.begin(), Lower);
         if (auto it = seen.find(key); it != seen.end()) {
             const Registered& first = out[it->second].registered;
-            if (first.type != reg.type || first.frames != reg.frames || first.transparent != reg.transparent ||
-                (reg.transparent && first.key != reg.key))
+            if (first.type != reg.type || first.frames != reg.frames ||
+                first.transparent != reg.transparent || (reg.transparent && first.key != reg.key))
                 problems.push_back(reg.path + ": registered twice in different ways");
             continue;
         }
@@ -123,16 +129,18 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
         asset.art = FindArt(module, reg.path, &asset.numbers);
         const bool sound = reg.type == Registered::Type::Sound;
         if (!asset.art) {
-            problems.push_back(reg.path + ": registered as a " + TypeName(reg.type) + " but has no art entry");
+            problems.push_back(reg.path + ": registered as a " + TypeName(reg.type) +
+                               " but has no art entry");
             continue;
         }
         if (sound != (asset.art->kind == Kind::Sound)) {
-            problems.push_back(reg.path + ": registered as a " + TypeName(reg.type) + " but its art entry is " +
-                               (sound ? "a picture" : "a sound"));
+            problems.push_back(reg.path + ": registered as a " + TypeName(reg.type) +
+                               " but its art entry is " + (sound ? "a picture" : "a sound"));
             continue;
         }
         if (!EndsWithNoCase(reg.path, sound ? ".wav" : ".bmp")) {
-            problems.push_back(reg.path + ": a " + TypeName(reg.type) + " must be a " + (sound ? ".wav" : ".bmp") + " file");
+            problems.push_back(reg.path + ": a " + TypeName(reg.type) + " must be a " +
+                               (sound ? ".wav" : ".bmp") + " file");
             continue;
         }
         if (asset.art->kind == Kind::Digits && (reg.type != Registered::Type::Anim || reg.frames != 10)) {
@@ -160,7 +168,8 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
             }
         }
     };
-    const size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), out.size());
+    const size_t threads =
+        std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), out.size());
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
@@ -175,8 +184,9 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
     if (notes)
         for (const auto& table : module.tables)
             for (const Art& art : table)
-                if (!used.count(&art)) notes->push_back(module.name + ": art entry not registered by the module: " +
-                                                        std::string(art.path));
+                if (!used.count(&art))
+                    notes->push_back(module.name +
+                                     ": art entry not registered by the module: " + std::string(art.path));
     return out;
 }
 
@@ -193,7 +203,8 @@ void WriteFiles(const std::string& folder, const std::vector<GeneratedAsset>& as
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
         std::ofstream file(target, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(asset.bytes.data()), static_cast<std::streamsize>(asset.bytes.size()));
+        file.write(reinterpret_cast<const char*>(asset.bytes.data()),
+                   static_cast<std::streamsize>(asset.bytes.size()));
         if (!file) throw std::runtime_error("cannot write " + target.string());
     }
 }

@@ -21,8 +21,8 @@ struct Registered {
     enum class Type { Picture, Anim, Sound };
     Type type = Type::Picture;
     std::string path;
-    int frames = 1;            // animations: the strip's frame count (10 for a digit font)
-    bool transparent = false;  // drawn with a colour key
+    int frames = 1;                // animations: the strip's frame count (10 for a digit font)
+    bool transparent = false;      // drawn with a colour key
     uint32_t key = kKeyColourBGR;  // the colour key, 0xBBGGRR
 };
 
@@ -54,7 +54,8 @@ bool MatchPath(std::string_view pattern, std::string_view path, std::vector<int>
 
 // Paints a picture or synthesizes a sound for one registered asset. Raises std::runtime_error.
 // module (optional) lets a picture show other pictures of the module (help pages, their symbols).
-Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers, const ModuleArt* module = nullptr);
+Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> numbers,
+                 const ModuleArt* module = nullptr);
 std::vector<uint8_t> EncodeAsset(const Art& art, const Registered& reg, std::span<const int> numbers,
                                  const ModuleArt* module = nullptr);
 

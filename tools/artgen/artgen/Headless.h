@@ -16,7 +16,7 @@ class TIOManager;
 namespace artgen {
 
 class HeadlessWorld {
-public:
+  public:
     // Raises what the application, the emulator or the IO manager raise.
     HeadlessWorld();
     ~HeadlessWorld();
@@ -26,7 +26,7 @@ public:
     TDXApplication& App();
     TIOManager& IO();
 
-private:
+  private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };
@@ -38,6 +38,7 @@ std::vector<Registered> WalkRegistrations(const TGameModule* module);
 
 // Builds a world, lets build create the module in it, walks the module's registrations and tears
 // everything down again (so that no application outlives the call).
-std::vector<Registered> RegisteredBy(const std::function<std::unique_ptr<TGameModule>(HeadlessWorld&)>& build);
+std::vector<Registered> RegisteredBy(
+    const std::function<std::unique_ptr<TGameModule>(HeadlessWorld&)>& build);
 
 }  // namespace artgen

@@ -37,7 +37,7 @@ std::vector<uint8_t> EncodeBmp(const Image& image, int depth) {
     Put32(out, static_cast<uint32_t>(image.height));  // positive: bottom-up rows
     Put16(out, 1);
     Put16(out, static_cast<uint32_t>(depth));
-    Put32(out, 0);     // BI_RGB
+    Put32(out, 0);  // BI_RGB
     Put32(out, data);
     Put32(out, 2835);  // 72 dpi
     Put32(out, 2835);
@@ -67,13 +67,16 @@ Image DecodeBmp(const std::vector<uint8_t>& bytes) {
     const uint32_t depth = Get16(bytes, 28);
     const uint32_t compression = Get32(bytes, 30);
     if (compression != 0) throw std::runtime_error("compressed BMP not supported");
-    if (depth != 24 && depth != 32) throw std::runtime_error("BMP depth " + std::to_string(depth) + " not supported");
+    if (depth != 24 && depth != 32)
+        throw std::runtime_error("BMP depth " + std::to_string(depth) + " not supported");
     const bool bottom_up = raw_height > 0;
     const int32_t height = bottom_up ? raw_height : -raw_height;
-    if (width <= 0 || height <= 0 || width > 16384 || height > 65536) throw std::runtime_error("bad BMP size");
+    if (width <= 0 || height <= 0 || width > 16384 || height > 65536)
+        throw std::runtime_error("bad BMP size");
     const size_t bytes_pp = depth / 8;
     const size_t row = (static_cast<size_t>(width) * bytes_pp + 3) & ~size_t{3};
-    if (offset + row * static_cast<size_t>(height) > bytes.size()) throw std::runtime_error("BMP data truncated");
+    if (offset + row * static_cast<size_t>(height) > bytes.size())
+        throw std::runtime_error("BMP data truncated");
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
         const size_t src = offset + row * static_cast<size_t>(bottom_up ? height - 1 - y : y);

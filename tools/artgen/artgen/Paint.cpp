@@ -93,7 +93,8 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
     cairo_paint(cr);
     const double cx = f.w / 2, cy = f.h * 0.32;
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, f.w * 0.65);
-    cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0, art.accent.b / 255.0, 0.35);
+    cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0,
+                                      art.accent.b / 255.0, 0.35);
     cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0);
     cairo_set_source(cr, glow);
     cairo_paint(cr);
@@ -154,8 +155,10 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             for (int side = -1; side <= 1; side += 2) {
                 const double x0 = tb.x + tb.w / 2.0 + side * (used / 2 + 12), x1 = x0 + side * 90;
                 cairo_pattern_t* rule = cairo_pattern_create_linear(x0, 0, x1, 0);
-                cairo_pattern_add_color_stop_rgba(rule, 0, art.accent.r / 255.0, art.accent.g / 255.0, art.accent.b / 255.0, 0.9);
-                cairo_pattern_add_color_stop_rgba(rule, 1, art.accent.r / 255.0, art.accent.g / 255.0, art.accent.b / 255.0, 0);
+                cairo_pattern_add_color_stop_rgba(rule, 0, art.accent.r / 255.0, art.accent.g / 255.0,
+                                                  art.accent.b / 255.0, 0.9);
+                cairo_pattern_add_color_stop_rgba(rule, 1, art.accent.r / 255.0, art.accent.g / 255.0,
+                                                  art.accent.b / 255.0, 0);
                 cairo_rectangle(cr, std::min(x0, x1), y + 13, 90, 2);
                 cairo_set_source(cr, rule);
                 cairo_fill(cr);
@@ -184,9 +187,12 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
 
 double Brightness(const Art& art, const Frame& f) {
     switch (art.motion) {
-        case Motion::Flash: return f.index % 2 == 0 ? 0.0 : -0.45;
-        case Motion::Pulse: return 0.3 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
-        default: return 0.0;
+        case Motion::Flash:
+            return f.index % 2 == 0 ? 0.0 : -0.45;
+        case Motion::Pulse:
+            return 0.3 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+        default:
+            return 0.0;
     }
 }
 
@@ -257,7 +263,8 @@ void PaintFrame(cairo_t* cr, const Art& art, const Frame& f) {
 // ---- Symbols and icons -----------------------------------------------------------------------
 
 void RadialCell(cairo_t* cr, double w, double h, Colour base) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.42, 2, w / 2, h * 0.42, std::max(w, h) * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(w / 2, h * 0.42, 2, w / 2, h * 0.42, std::max(w, h) * 0.75);
     const Colour in = Lighten(base, 0.35), out = Darken(base, 0.55);
     cairo_pattern_add_color_stop_rgb(p, 0, in.r / 255.0, in.g / 255.0, in.b / 255.0);
     cairo_pattern_add_color_stop_rgb(p, 1, out.r / 255.0, out.g / 255.0, out.b / 255.0);
@@ -275,9 +282,15 @@ void ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double c
             cairo_scale(cr, s, s);
             break;
         }
-        case Motion::Spin: cairo_rotate(cr, 2 * M_PI * f.cycle()); break;
-        case Motion::Bounce: cairo_translate(cr, 0, -std::sin(M_PI * f.cycle()) * f.h * 0.15); break;
-        case Motion::Shake: cairo_translate(cr, std::sin(2 * M_PI * f.cycle()) * f.w * 0.06, 0); break;
+        case Motion::Spin:
+            cairo_rotate(cr, 2 * M_PI * f.cycle());
+            break;
+        case Motion::Bounce:
+            cairo_translate(cr, 0, -std::sin(M_PI * f.cycle()) * f.h * 0.15);
+            break;
+        case Motion::Shake:
+            cairo_translate(cr, std::sin(2 * M_PI * f.cycle()) * f.w * 0.06, 0);
+            break;
         case Motion::Rise: {
             // Colour-keyed pictures cannot fade, so the puff drifts up and shrinks away instead.
             const double s = 1.0 - 0.55 * f.t();
@@ -290,7 +303,8 @@ void ApplyMotion(cairo_t* cr, Motion motion, const Frame& f, double cx, double c
             cairo_scale(cr, s, s);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     cairo_translate(cr, -cx, -cy);
 }
@@ -312,7 +326,8 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
     if (art.motion == Motion::Pulse || art.motion == Motion::Flash) {
         const double glow = art.motion == Motion::Flash ? (f.index % 2 ? 0.0 : 0.8)
                                                         : 0.8 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
-        cairo_pattern_t* p = cairo_pattern_create_radial(f.w / 2, glyph_h / 2, 0, f.w / 2, glyph_h / 2, f.w * 0.5);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(f.w / 2, glyph_h / 2, 0, f.w / 2, glyph_h / 2, f.w * 0.5);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, glow);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.85, 0);
         cairo_set_source(cr, p);
@@ -392,7 +407,8 @@ void PaintIcon(cairo_t* cr, const Art& art, const Frame& f) {
 
 // ---- Cards -----------------------------------------------------------------------------------
 
-constexpr const char* kSuitGlyph[] = {"\u2660", "\u2665", "\u2666", "\u2663"};  // spades hearts diamonds clubs
+constexpr const char* kSuitGlyph[] = {"\u2660", "\u2665", "\u2666",
+                                      "\u2663"};  // spades hearts diamonds clubs
 constexpr const char* kRankText[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 constexpr const char* kFaceGlyph[] = {"\u265E", "\u265B", "\u265A"};  // knight, queen, king
 
@@ -489,20 +505,36 @@ void PaintCard(cairo_t* cr, const Art& art, const Frame& f) {
     std::vector<P> pips;
     const double q1 = top + (bottom - top) / 3, q2 = top + 2 * (bottom - top) / 3;
     switch (n) {
-        case 2: pips = {{m, top}, {m, bottom}}; break;
-        case 3: pips = {{m, top}, {m, mid}, {m, bottom}}; break;
-        case 4: pips = {{l, top}, {r, top}, {l, bottom}, {r, bottom}}; break;
-        case 5: pips = {{l, top}, {r, top}, {m, mid}, {l, bottom}, {r, bottom}}; break;
-        case 6: pips = {{l, top}, {r, top}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}}; break;
-        case 7: pips = {{l, top}, {r, top}, {m, (top + mid) / 2}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}}; break;
+        case 2:
+            pips = {{m, top}, {m, bottom}};
+            break;
+        case 3:
+            pips = {{m, top}, {m, mid}, {m, bottom}};
+            break;
+        case 4:
+            pips = {{l, top}, {r, top}, {l, bottom}, {r, bottom}};
+            break;
+        case 5:
+            pips = {{l, top}, {r, top}, {m, mid}, {l, bottom}, {r, bottom}};
+            break;
+        case 6:
+            pips = {{l, top}, {r, top}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
+            break;
+        case 7:
+            pips = {{l, top}, {r, top}, {m, (top + mid) / 2}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
+            break;
         case 8:
-            pips = {{l, top}, {r, top}, {m, (top + mid) / 2}, {l, mid}, {r, mid}, {m, (mid + bottom) / 2},
+            pips = {{l, top},    {r, top},   {m, (top + mid) / 2},
+                    {l, mid},    {r, mid},   {m, (mid + bottom) / 2},
                     {l, bottom}, {r, bottom}};
             break;
-        case 9: pips = {{l, top}, {r, top}, {l, q1}, {r, q1}, {m, mid}, {l, q2}, {r, q2}, {l, bottom}, {r, bottom}}; break;
+        case 9:
+            pips = {{l, top}, {r, top}, {l, q1},     {r, q1},    {m, mid},
+                    {l, q2},  {r, q2},  {l, bottom}, {r, bottom}};
+            break;
         default:
-            pips = {{l, top}, {r, top}, {m, (top + q1) / 2}, {l, q1}, {r, q1}, {l, q2}, {r, q2}, {m, (q2 + bottom) / 2},
-                    {l, bottom}, {r, bottom}};
+            pips = {{l, top}, {r, top}, {m, (top + q1) / 2},    {l, q1},     {r, q1},
+                    {l, q2},  {r, q2},  {m, (q2 + bottom) / 2}, {l, bottom}, {r, bottom}};
             break;
     }
     for (const P& p : pips) Pip(cr, p.x, p.y, pip, suit);
@@ -553,11 +585,13 @@ struct LinePoints {
 };
 
 LinePoints TraceLine(const Art& art, const PaintRequest& req, double width) {
-    if (!art.line || !art.line->reels) throw std::runtime_error("line picture without line geometry: " + std::string(req.path));
+    if (!art.line || !art.line->reels)
+        throw std::runtime_error("line picture without line geometry: " + std::string(req.path));
     const LineArt& la = *art.line;
     const int n = Number(req, 0, art.param);
     if (n < 1 || n > static_cast<int>(la.shapes.size()) || n > static_cast<int>(la.y.size()))
-        throw std::runtime_error("line number " + std::to_string(n) + " has no shape: " + std::string(req.path));
+        throw std::runtime_error("line number " + std::to_string(n) +
+                                 " has no shape: " + std::string(req.path));
     const Reels& reels = *la.reels;
     const int top = la.y[static_cast<size_t>(n - 1)];
     const LineShape& shape = la.shapes[static_cast<size_t>(n - 1)];
@@ -676,7 +710,8 @@ void LineDiagram(cairo_t* cr, double x, double y, double w, double h, const Line
     const Colour c = LineColour(number);
     for (int j = 0; j < 5; ++j) {
         const double px = x + 4 + j * cw + cw / 2, py = y + 16 + shape[static_cast<size_t>(j)] * ch + ch / 2;
-        cairo_rectangle(cr, x + 4 + j * cw + 1, y + 16 + shape[static_cast<size_t>(j)] * ch + 1, cw - 2, ch - 2);
+        cairo_rectangle(cr, x + 4 + j * cw + 1, y + 16 + shape[static_cast<size_t>(j)] * ch + 1, cw - 2,
+                        ch - 2);
         SetColour(cr, c, 0.45);
         cairo_fill(cr);
         if (j == 0)
@@ -717,15 +752,19 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
         // One row per symbol, in the order the pay table first names it.
         std::vector<int> symbols;
         for (const PayEntry& e : page->pays)
-            if (std::find(symbols.begin(), symbols.end(), e.Symbol) == symbols.end()) symbols.push_back(e.Symbol);
+            if (std::find(symbols.begin(), symbols.end(), e.Symbol) == symbols.end())
+                symbols.push_back(e.Symbol);
         const int columns = symbols.size() > 5 ? 2 : 1;
         const int per_column = static_cast<int>((symbols.size() + columns - 1) / columns);
         const double col_w = (f.w - 60) / columns;
-        const double row_h = std::min(page->symbol_pictures.empty() ? 44.0 : 62.0, (bottom - y - (page->rules.empty() ? 0 : 60)) / std::max(per_column, 1));
+        const double row_h =
+            std::min(page->symbol_pictures.empty() ? 44.0 : 62.0,
+                     (bottom - y - (page->rules.empty() ? 0 : 60)) / std::max(per_column, 1));
         for (size_t i = 0; i < symbols.size(); ++i) {
             const int s = symbols[i];
-            const double cx = 30 + (static_cast<int>(i) / per_column) * col_w;
-            const double cy = y + (static_cast<int>(i) % per_column) * row_h;
+            const int column = static_cast<int>(i) / per_column, row = static_cast<int>(i) % per_column;
+            const double cx = 30 + column * col_w;
+            const double cy = y + row * row_h;
             RoundRect(cr, cx, cy + 2, col_w - 10, row_h - 4, 6);
             SetColour(cr, Rgb(0x000000), 0.3);
             cairo_fill(cr);
@@ -739,7 +778,8 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
                 auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(ts.get()));
                 const int stride = cairo_image_surface_get_stride(ts.get()) / 4;
                 for (int ty = 0; ty < thumb.height; ++ty)
-                    for (int tx = 0; tx < thumb.width; ++tx) px[ty * stride + tx] = 0xFF000000u | thumb.At(tx, ty);
+                    for (int tx = 0; tx < thumb.width; ++tx)
+                        px[ty * stride + tx] = 0xFF000000u | thumb.At(tx, ty);
                 cairo_surface_mark_dirty(ts.get());
                 const double scale = (row_h - 6) / thumb.height;
                 cairo_save(cr);
@@ -780,11 +820,13 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
         const double dw = (f.w - 60 - (per_row - 1) * 10) / per_row;
         const double dh = std::min(dw * 0.7, 84.0);
         for (int i = 0; i < count; ++i) {
-            const double dx = 30 + (i % per_row) * (dw + 10), dy = y + (i / per_row) * (dh + 8);
+            const int column = i % per_row, row = i / per_row;
+            const double dx = 30 + column * (dw + 10), dy = y + row * (dh + 8);
             if (dy + dh > bottom) break;
             LineDiagram(cr, dx, dy, dw, dh, page->lines[static_cast<size_t>(i)], page->first_line + i);
         }
-        y += ((count + per_row - 1) / per_row) * (dh + 8);
+        const int rows = (count + per_row - 1) / per_row;
+        y += rows * (dh + 8);
     }
     if (page && !page->rules.empty()) {
         const double each = std::max(30.0, (bottom - y) / static_cast<double>(page->rules.size()));
@@ -805,7 +847,8 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
     fs.size = 14;
     fs.ink = Lighten(art.accent, 0.3);
     const std::string footer = page ? "\u25C0 1     PAGE " + std::to_string(page->page) + " OF " +
-                                          std::to_string(page->pages) + "     5 \u25B6          \u25BC BACK TO GAME"
+                                          std::to_string(page->pages) +
+                                          "     5 \u25B6          \u25BC BACK TO GAME"
                                     : "\u25BC BACK TO GAME";
     DrawText(cr, footer, 20, f.h - 34, f.w - 40, 24, fs);
 }
@@ -820,11 +863,20 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     st.frame = f.index;
     st.frames = f.count;
     switch (art.motion) {
-        case Motion::Blink: st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0; break;
-        case Motion::Open: st.open = f.t(); break;
-        case Motion::Flash: st.lit = f.index % 2 == 0 ? 1.0 : 0.15; break;
-        case Motion::Pulse: st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle())); break;
-        default: break;
+        case Motion::Blink:
+            st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
+            break;
+        case Motion::Open:
+            st.open = f.t();
+            break;
+        case Motion::Flash:
+            st.lit = f.index % 2 == 0 ? 1.0 : 0.15;
+            break;
+        case Motion::Pulse:
+            st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+            break;
+        default:
+            break;
     }
     if (art.motion == Motion::Explode) {
         DrawExplosion(cr, art, f.w, f.h, f.t());
@@ -836,7 +888,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
                f.h * (1 - m - 0.04), st);
     cairo_restore(cr);
-    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Bar) {
+    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
+        art.shape != Shape::Bar) {
         TextStyle s;
         s.size = f.h * 0.14;
         s.ink = art.ink;
@@ -850,19 +903,32 @@ using Painter = void (*)(cairo_t*, const Art&, const Frame&);
 
 Painter PainterFor(Kind kind) {
     switch (kind) {
-        case Kind::Background: return PaintBackground;
-        case Kind::Panel: return PaintPanel;
-        case Kind::Digits: return PaintDigits;
-        case Kind::Symbol: return PaintSymbol;
-        case Kind::Card: return PaintCard;
-        case Kind::CardBack: return PaintCardBack;
-        case Kind::Line: return PaintLine;
-        case Kind::Lamps: return PaintLamps;
-        case Kind::Help: return PaintHelp;
-        case Kind::Icon: return PaintIcon;
-        case Kind::Frame: return PaintFrame;
-        case Kind::Figure: return PaintFigure;
-        case Kind::Sound: break;
+        case Kind::Background:
+            return PaintBackground;
+        case Kind::Panel:
+            return PaintPanel;
+        case Kind::Digits:
+            return PaintDigits;
+        case Kind::Symbol:
+            return PaintSymbol;
+        case Kind::Card:
+            return PaintCard;
+        case Kind::CardBack:
+            return PaintCardBack;
+        case Kind::Line:
+            return PaintLine;
+        case Kind::Lamps:
+            return PaintLamps;
+        case Kind::Help:
+            return PaintHelp;
+        case Kind::Icon:
+            return PaintIcon;
+        case Kind::Frame:
+            return PaintFrame;
+        case Kind::Figure:
+            return PaintFigure;
+        case Kind::Sound:
+            break;
     }
     return nullptr;
 }
@@ -887,7 +953,8 @@ void FrameSize(const Art& art, const PaintRequest& request, int& width, int& hei
 
 Image PaintPicture(const Art& art, const PaintRequest& request) {
     const Painter painter = PainterFor(art.kind);
-    if (!painter) throw std::runtime_error(std::string(request.path) + " is a sound in the art table, not a picture");
+    if (!painter)
+        throw std::runtime_error(std::string(request.path) + " is a sound in the art table, not a picture");
     if (art.depth != 24 && art.depth != 32)
         throw std::runtime_error(std::string(request.path) + ": depth must be 24 or 32");
     int w = 0, h = 0;
@@ -905,7 +972,8 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
         cairo_restore(cr.get());
     }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string(request.path) + ": " + cairo_status_to_string(cairo_status(cr.get())));
+        throw std::runtime_error(std::string(request.path) + ": " +
+                                 cairo_status_to_string(cairo_status(cr.get())));
     return ToImage(surface.get(), request.transparent, request.key);
 }
 

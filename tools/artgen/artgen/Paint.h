@@ -16,9 +16,9 @@ namespace artgen {
 // pattern matched.
 struct PaintRequest {
     std::string_view path;
-    int frames = 1;             // frames of the strip (1 for a plain picture)
-    bool transparent = false;   // the module draws it with a colour key
-    Colour key = kKeyColour;    // that colour key
+    int frames = 1;                // frames of the strip (1 for a plain picture)
+    bool transparent = false;      // the module draws it with a colour key
+    Colour key = kKeyColour;       // that colour key
     std::span<const int> numbers;  // numbers matched by the "{}" of a path pattern, in order
     // Paints another picture of the same module by its asset path (help pages show the symbols);
     // raises std::runtime_error when the module has no art for it.

@@ -43,7 +43,8 @@ void Checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_paint(cr);
     SetColour(cr, Rgb(0xA8A8A8));
     for (double yy = y; yy < y + h; yy += 8)
-        for (double xx = x + (static_cast<int>((yy - y) / 8) % 2) * 8; xx < x + w; xx += 16) cairo_rectangle(cr, xx, yy, 8, 8);
+        for (double xx = x + (static_cast<int>((yy - y) / 8) % 2) * 8; xx < x + w; xx += 16)
+            cairo_rectangle(cr, xx, yy, 8, 8);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -72,17 +73,21 @@ std::string Describe(const GeneratedAsset& a, const Cell& c) {
     return text;
 }
 
-const GeneratedAsset* Find(const std::vector<const std::vector<GeneratedAsset>*>& sources, std::string_view path) {
+const GeneratedAsset* Find(const std::vector<const std::vector<GeneratedAsset>*>& sources,
+                           std::string_view path) {
     for (const auto* list : sources)
         for (const GeneratedAsset& a : *list)
             if (a.path.size() == path.size() &&
-                std::equal(a.path.begin(), a.path.end(), path.begin(),
-                           [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); }))
+                std::equal(a.path.begin(), a.path.end(), path.begin(), [](char x, char y) {
+                    return std::tolower(static_cast<unsigned char>(x)) ==
+                           std::tolower(static_cast<unsigned char>(y));
+                }))
                 return &a;
     return nullptr;
 }
 
-void DrawPlacement(cairo_t* cr, const Placement& p, const std::vector<const std::vector<GeneratedAsset>*>& sources) {
+void DrawPlacement(cairo_t* cr, const Placement& p,
+                   const std::vector<const std::vector<GeneratedAsset>*>& sources) {
     Image image;
     Registered reg;
     if (const GeneratedAsset* a = Find(sources, p.path)) {
@@ -115,7 +120,9 @@ void DrawPlacement(cairo_t* cr, const Placement& p, const std::vector<const std:
     const std::string digits = std::to_string(p.number);
     const int n = static_cast<int>(digits.size()), w = image.width;
     for (int i = 0; i < n; ++i) {
-        const int x = p.align == 0 ? p.x + i * w : p.align == 1 ? p.x - (n - 1 - i) * w : p.x - ((n - 1) * w) / 2 + i * w;
+        const int x = p.align == 0   ? p.x + i * w
+                      : p.align == 1 ? p.x - (n - 1 - i) * w
+                                     : p.x - ((n - 1) * w) / 2 + i * w;
         frame_at(digits[static_cast<size_t>(i)] - '0', x, p.y);
     }
 }
@@ -154,7 +161,8 @@ void WriteSheet(const ModuleArt& module, const std::vector<GeneratedAsset>& asse
                                 (kSheetWidth - 2.0 * kMargin) / strip_w});
         }
         const double thumb_w = c.frames * (c.frame_w * c.scale + 4);
-        c.w = std::max(static_cast<int>(std::ceil(thumb_w)), static_cast<int>(a.path.size() * 7.4) + 4);
+        c.w = std::max(static_cast<int>(std::ceil(thumb_w)),
+                       static_cast<int>(static_cast<double>(a.path.size()) * 7.4) + 4);
         c.h = static_cast<int>(std::ceil(c.frame_h * c.scale)) + kCaption;
         cells.push_back(std::move(c));
     }
@@ -180,7 +188,8 @@ void WriteSheet(const ModuleArt& module, const std::vector<GeneratedAsset>& asse
     TextStyle head;
     head.size = 26;
     head.align = Align::Left;
-    const std::string title = module.name + "  \u2014  " + module.archive + ", " + std::to_string(assets.size()) + " assets";
+    const std::string title =
+        module.name + "  \u2014  " + module.archive + ", " + std::to_string(assets.size()) + " assets";
     DrawText(cr.get(), title, kMargin, kMargin, kSheetWidth - 2 * kMargin, 34, head);
     int py = kMargin + 50;
     for (const Preview& p : module.previews) {

@@ -16,7 +16,7 @@ constexpr double kRate = kSampleRate;
 
 // A small deterministic noise source (xorshift32), values in -1..1.
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
     double Next() {
         state_ ^= state_ << 13;
@@ -25,7 +25,7 @@ public:
         return static_cast<double>(state_) / 2147483647.5 - 1.0;
     }
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -47,7 +47,8 @@ void AddBell(std::vector<double>& out, double start_s, double hz, double gain, d
     for (size_t i = from; i < out.size(); ++i) {
         const double t = static_cast<double>(i - from) / kRate;
         double v = 0;
-        for (const auto& p : kPartials) v += p[1] * std::sin(2 * kPi * hz * p[0] * t) * std::exp(-t * p[0] / decay_s);
+        for (const auto& p : kPartials)
+            v += p[1] * std::sin(2 * kPi * hz * p[0] * t) * std::exp(-t * p[0] / decay_s);
         out[i] += gain * v * Envelope(t, 0.003, 10.0);
     }
 }
@@ -196,7 +197,8 @@ std::vector<double> Render(const Tone& tone, uint32_t seed) {
         case Sound::Type:
             for (int n = 0; n < notes; ++n) {
                 const double jitter = 0.25 * (noise.Next() + 1) / 2;
-                AddClick(out, len_s * (n + jitter) / (notes + 0.5), f * (1.0 + 0.15 * noise.Next()), 1.0, noise);
+                AddClick(out, len_s * (n + jitter) / (notes + 0.5), f * (1.0 + 0.15 * noise.Next()), 1.0,
+                         noise);
             }
             break;
     }
@@ -209,7 +211,9 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
-sf_count_t VLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
+sf_count_t VLength(void* user) {
+    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
 sf_count_t VSeek(sf_count_t offset, int whence, void* user) {
     auto* f = static_cast<MemoryFile*>(user);
     const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f->position : VLength(user);
@@ -263,7 +267,8 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples) {
         pcm[i] = static_cast<short>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
     const sf_count_t written = sf_write_short(sf, pcm.data(), static_cast<sf_count_t>(pcm.size()));
     const int closed = sf_close(sf);
-    if (written != static_cast<sf_count_t>(pcm.size()) || closed != 0) throw std::runtime_error("cannot encode WAV");
+    if (written != static_cast<sf_count_t>(pcm.size()) || closed != 0)
+        throw std::runtime_error("cannot encode WAV");
     return file.bytes;
 }
 

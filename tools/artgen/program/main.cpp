@@ -1,7 +1,6 @@
 // artgen: paints and synthesizes every module's pictures and sounds and writes them as archives
 // next to the program, as plain files, or as contact sheets for review.
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +12,9 @@
 #include "artgen/Output.h"
 #include "artgen/Sheet.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Kalvero art generator: writes every module's pictures and sounds"};
     std::string out_dir, files_dir, sheet_dir;
     std::vector<std::string> only;
@@ -47,15 +48,18 @@ int main(int argc, char** argv) {
             if (!only.empty() && std::find(only.begin(), only.end(), m.name) == only.end()) continue;
             generated[i] = artgen::GenerateModule(m, m.registered(), &notes);
             if (list)
-                for (const auto& a : generated[i]) std::cout << m.archive << "\t" << a.path << "\t" << a.bytes.size() << "\n";
-            if (!out_dir.empty()) artgen::WriteArchive((std::filesystem::path(out_dir) / m.archive).string(), generated[i]);
+                for (const auto& a : generated[i])
+                    std::cout << m.archive << "\t" << a.path << "\t" << a.bytes.size() << "\n";
+            if (!out_dir.empty())
+                artgen::WriteArchive((std::filesystem::path(out_dir) / m.archive).string(), generated[i]);
             if (!files_dir.empty()) artgen::WriteFiles(files_dir, generated[i]);
         }
         if (!sheet_dir.empty()) {
             std::vector<std::pair<const artgen::ModuleArt*, const std::vector<artgen::GeneratedAsset>*>> all;
             for (size_t i = 0; i < modules.size(); ++i) all.emplace_back(&modules[i], &generated[i]);
             for (size_t i = 0; i < modules.size(); ++i) {
-                if (!only.empty() && std::find(only.begin(), only.end(), modules[i].name) == only.end()) continue;
+                if (!only.empty() && std::find(only.begin(), only.end(), modules[i].name) == only.end())
+                    continue;
                 artgen::WriteSheet(modules[i], generated[i], all,
                                    (std::filesystem::path(sheet_dir) / (modules[i].name + ".png")).string());
             }
@@ -70,4 +74,17 @@ int main(int argc, char** argv) {
         status = 1;
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "artgen: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "artgen: unexpected failure\n";
+    }
+    return 1;
 }
