@@ -321,6 +321,8 @@ class TBaseMath {
     // This object's cells are the ones the IO manager mirrors.
     bool Attached() const;
     TCommonVariables* Variables() const;
+    template <class TCopy>
+    void ForEachCarried(TCommonVariables& variables, TCopy copy);
     void FillReel(int reel);
 
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;

@@ -55,44 +55,35 @@ TCommonVariables* TBaseMath::Variables() const {
     return FIO != nullptr ? &FIO->Variables() : nullptr;
 }
 
+// Calls copy(record field, cell) for every cell the shared record carries (all but cell 12) and
+// for the denomination index.
+template <class TCopy>
+void TBaseMath::ForEachCarried(TCommonVariables& v, TCopy copy) {
+    copy(v.FHighBetIndex, FHighBetIndex);
+    copy(v.FPercentIndex, FPercentIndex);
+    copy(v.FCredit, FCredit);
+    copy(v.FTotalWon, FTotalWon);
+    copy(v.FTotalBet, FTotalBet);
+    copy(v.FTotalIn, FTotalIn);
+    copy(v.FTotalOut, FTotalOut);
+    copy(v.FCountedIn, FCountedIn);
+    copy(v.FCountedOut, FCountedOut);
+    copy(v.FPendingWin, FPendingWin);
+    copy(v.FCreditLimitIndex, FCreditLimitIndex);
+    copy(v.FDoubleLimitIndex, FDoubleLimitIndex);
+    copy(v.FGameBytes, FGameBytes);
+    for (int k = 0; k < 3; ++k) copy(v.FGameValues[k], FGameValues[static_cast<size_t>(k)]);
+    copy(v.FDenomIndex, FDenomIndex);
+}
+
 void TBaseMath::StoreVariables() {
-    TCommonVariables* v = Variables();
-    if (v == nullptr) return;
-    v->FHighBetIndex = FHighBetIndex;
-    v->FPercentIndex = FPercentIndex;
-    v->FCredit = FCredit;
-    v->FTotalWon = FTotalWon;
-    v->FTotalBet = FTotalBet;
-    v->FTotalIn = FTotalIn;
-    v->FTotalOut = FTotalOut;
-    v->FCountedIn = FCountedIn;
-    v->FCountedOut = FCountedOut;
-    v->FPendingWin = FPendingWin;
-    v->FCreditLimitIndex = FCreditLimitIndex;
-    v->FDoubleLimitIndex = FDoubleLimitIndex;
-    v->FGameBytes = FGameBytes;
-    for (int k = 0; k < 3; ++k) v->FGameValues[k] = FGameValues[static_cast<size_t>(k)];
-    v->FDenomIndex = FDenomIndex;
+    if (TCommonVariables* v = Variables())
+        ForEachCarried(*v, [](int32_t& field, int32_t& cell) { field = cell; });
 }
 
 void TBaseMath::LoadVariables() {
-    const TCommonVariables* v = Variables();
-    if (v == nullptr) return;
-    FHighBetIndex = v->FHighBetIndex;
-    FPercentIndex = v->FPercentIndex;
-    FCredit = v->FCredit;
-    FTotalWon = v->FTotalWon;
-    FTotalBet = v->FTotalBet;
-    FTotalIn = v->FTotalIn;
-    FTotalOut = v->FTotalOut;
-    FCountedIn = v->FCountedIn;
-    FCountedOut = v->FCountedOut;
-    FPendingWin = v->FPendingWin;
-    FCreditLimitIndex = v->FCreditLimitIndex;
-    FDoubleLimitIndex = v->FDoubleLimitIndex;
-    FGameBytes = v->FGameBytes;
-    for (int k = 0; k < 3; ++k) FGameValues[static_cast<size_t>(k)] = v->FGameValues[k];
-    FDenomIndex = v->FDenomIndex;
+    if (TCommonVariables* v = Variables())
+        ForEachCarried(*v, [](int32_t& field, int32_t& cell) { cell = field; });
 }
 
 void TBaseMath::Save() {

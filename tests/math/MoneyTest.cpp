@@ -7,6 +7,7 @@
 
 #include "MathFixtures.h"
 #include "engine/Errors.h"
+#include "link/CommonVariables.h"
 
 using mathtest::Game;
 
@@ -223,4 +224,20 @@ TEST(Spin, InitialScreenHasNoWinNoFlagAndDistinctSymbolsPerReel) {
         }
         EXPECT_EQ(m->FReelPos, positions);
     }
+}
+
+TEST(Variables, TheSharedRecordCarriesEveryCellButTheGameCounter) {
+    TCommonVariables shared;
+    auto a = Game(5);
+    auto b = Game(0);
+    a->SetVariables(&shared);
+    b->SetVariables(&shared);
+    for (int i = 0; i < TBaseMath::meter_cell_count; ++i) a->MeterCell(i) = 100 + i;
+    a->FDenomIndex = 1;
+    a->StoreVariables();
+    b->LoadVariables();
+    for (int i = 0; i < TBaseMath::meter_cell_count; ++i) {
+        EXPECT_EQ(b->MeterCell(i), i == 12 ? 0 : 100 + i) << "cell " << i;
+    }
+    EXPECT_EQ(b->FDenomIndex, 1);
 }
