@@ -282,3 +282,21 @@ TEST(ArtgenProgram, WritesIdenticalFilesTwice) {
     EXPECT_GE(files, 5u);
     fs::remove_all(root);
 }
+
+// The contact sheets: one PNG per module, holding every one of its assets.
+TEST(ArtgenProgram, WritesOneSheetPerModule) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kalvero-artgen-sheets-" + std::to_string(::getpid()));
+    const std::string cmd = std::string(KALVERO_BIN_DIR) + "/artgen --sheet " + dir.string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    for (const artgen::ModuleArt& m : artgen::AllModules()) {
+        const fs::path png = dir / (m.name + ".png");
+        ASSERT_TRUE(fs::exists(png)) << png;
+        std::ifstream file(png, std::ios::binary);
+        char magic[8] = {};
+        file.read(magic, 8);
+        EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+        EXPECT_GT(fs::file_size(png), 100000u);  // the full-size preview alone is larger
+    }
+    fs::remove_all(dir);
+}
