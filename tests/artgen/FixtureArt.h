@@ -4,6 +4,7 @@
 #include "artgen/ArtTable.h"
 #include "artgen/GameIcons.h"
 #include "artgen/Generator.h"
+#include "artgen/SlotLayout.h"
 
 namespace fixture {
 
@@ -181,6 +182,11 @@ inline constexpr Art kArt[] = {
      .width = 560,
      .height = 0,
      .line = &kLineArt},
+    {.path = "Demo\\Graphics\\Lines\\Stricted\\{}.bmp",
+     .kind = Kind::Line,
+     .width = 560,
+     .height = 0,
+     .line = &slot::kSelectionLines},
     {.path = "Demo\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 24, .param = 9},
     {.path = "Demo\\Graphics\\Help\\Page1.bmp",
      .kind = Kind::Help,
@@ -411,10 +417,12 @@ inline std::vector<Registered> Registrations() {
                          .path = "Demo\\Graphics\\Double\\Cards\\" + std::to_string(suit) + "\\" +
                                  std::to_string(v) + ".bmp"});
     for (int l = 1; l <= 9; ++l)
-        r.push_back({.type = T::Picture,
-                     .path = "Demo\\Graphics\\Lines\\Normal\\" + std::to_string(l) + ".bmp",
-                     .transparent = true,
-                     .key = 0xFFFFFF});
+        for (const char* set : {"Normal", "Stricted"})
+            r.push_back(
+                {.type = T::Picture,
+                 .path = std::string("Demo\\Graphics\\Lines\\") + set + "\\" + std::to_string(l) + ".bmp",
+                 .transparent = true,
+                 .key = 0xFFFFFF});
     for (int t = 1; t <= 4; ++t)
         r.push_back({.type = T::Sound, .path = "Demo\\Sounds\\Tone" + std::to_string(t) + ".wav"});
     for (const char* s :

@@ -620,7 +620,7 @@ void PaintLine(cairo_t* cr, const Art& art, const Frame& f) {
     cairo_new_path(cr);
     for (size_t i = 0; i < lp.points.size(); ++i) {
         auto& [x, y] = lp.points[i];
-        y = std::clamp(y, th, f.h - th);
+        y = std::clamp(y, th, std::max(th, f.h - th));
         if (i == 0)
             cairo_move_to(cr, x, y);
         else
@@ -945,7 +945,10 @@ void FrameSize(const Art& art, const PaintRequest& request, int& width, int& hei
     height = art.height;
     if (art.kind == Kind::Line && height <= 0 && art.line) {
         const LinePoints lp = TraceLine(art, request, width);
-        height = static_cast<int>(std::ceil(lp.max_y + art.line->thickness + 3));
+        // Tall enough for the trace, and never less than a band of twice the line's width (a line
+        // whose cells lie above its picture's top is drawn along the top edge).
+        const double th = art.line->thickness;
+        height = static_cast<int>(std::ceil(std::max(lp.max_y + th + 3, 2 * th + 6)));
     }
     if (width <= 0 || height <= 0)
         throw std::runtime_error("no size for picture " + std::string(request.path) + " in its art table");
