@@ -16,6 +16,13 @@ inline constexpr ScenePanel kPanels[] = {
     {.rect = {128, 2, 96, 34}, .label = "", .paper = Rgb(0x101010)},
     {.rect = {536, 2, 96, 34}, .label = "", .paper = Rgb(0x101010)},
 };
+// The prize-line message: its label on the left, two flat panels for the line's win and number.
+inline constexpr ScenePanel kPrizePanels[] = {
+    {.rect = {86, 6, 96, 20}, .label = "", .paper = Rgb(0x081830)},
+    {.rect = {86, 28, 96, 18}, .label = "", .paper = Rgb(0x081830)},
+};
+inline constexpr Scene kPrizeScene = {.panels = kPrizePanels, .title_box = {6, 4, 76, 42}};
+
 inline constexpr Scene kScene = {
     .title = "DEMO", .subtitle = "", .panels = kPanels, .reels = &kReels, .title_box = {0, 400, 640, 70}};
 
@@ -188,6 +195,14 @@ inline constexpr Art kArt[] = {
      .height = 0,
      .line = &slot::kSelectionLines},
     {.path = "Demo\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 24, .param = 9},
+    {.path = "Demo\\Graphics\\BotMess\\PrzLine.bmp",
+     .kind = Kind::Panel,
+     .width = 192,
+     .height = 52,
+     .base = Rgb(0x203880),
+     .accent = Rgb(0xF0C040),
+     .label = "LINE WIN",
+     .scene = &kPrizeScene},
     {.path = "Demo\\Graphics\\Help\\Page1.bmp",
      .kind = Kind::Help,
      .width = 640,
@@ -393,6 +408,7 @@ inline std::vector<Registered> Registrations() {
         {.type = T::Picture, .path = "Demo\\Graphics\\Help\\Page1.bmp"},
         {.type = T::Picture, .path = "Demo\\Graphics\\Help\\Page2.bmp"},
         {.type = T::Picture, .path = "Demo\\Graphics\\BotMess\\Info.bmp"},
+        {.type = T::Picture, .path = "Demo\\Graphics\\BotMess\\PrzLine.bmp"},
         {.type = T::Anim, .path = "Demo\\Graphics\\Man\\Blink.bmp", .frames = 5, .transparent = true},
         {.type = T::Anim, .path = "Demo\\Graphics\\Bonus\\OpeninSf.bmp", .frames = 4, .transparent = true},
         {.type = T::Anim, .path = "Demo\\Graphics\\Bonus\\Door.bmp", .frames = 5},

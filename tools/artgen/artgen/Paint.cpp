@@ -214,7 +214,13 @@ void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
     s.outline = std::max(1.0, f.h / 24);
     s.outline_colour = Darken(art.base, 0.75);
     s.wrap = art.label.find('\n') != std::string_view::npos;
-    DrawText(cr, art.label, 8, 2, f.w - 16, f.h - 4, s);
+    // With a scene the label sits in its title box and the scene's panels are the flat places
+    // where the program draws numbers (positions relative to the picture).
+    Rect box{8, 2, static_cast<int>(f.w) - 16, static_cast<int>(f.h) - 4};
+    if (art.scene && art.scene->title_box.w > 0) box = art.scene->title_box;
+    DrawText(cr, art.label, box.x, box.y, box.w, box.h, s);
+    if (art.scene)
+        for (const ScenePanel& p : art.scene->panels) PaintScenePanel(cr, art, p);
 }
 
 void PaintDigits(cairo_t* cr, const Art& art, const Frame& f) {
