@@ -23,6 +23,7 @@ struct Frame {
     double cycle() const { return count > 1 ? static_cast<double>(index) / count : 0.0; }
 };
 
+// The i-th number the path pattern matched, or fallback when it matched fewer.
 inline int Number(const PaintRequest& r, size_t i, int fallback) {
     return i < r.numbers.size() ? r.numbers[i] : fallback;
 }
