@@ -586,7 +586,9 @@ std::string ResolveAssetFile(const std::string& asset_path, const std::string& f
     std::string at = folder;
     for (const std::string& part : SplitAssetPath(asset_path)) {
         if (part.empty()) continue;
-        const std::string exact = at + "/" + part;
+        std::string exact = at;
+        exact += '/';
+        exact += part;
         struct stat st {};
         if (::stat(exact.c_str(), &st) == 0) {
             at = exact;
