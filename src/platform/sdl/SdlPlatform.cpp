@@ -109,8 +109,13 @@ class SdlPlatform : public Platform {
 public:
     explicit SdlPlatform(bool full_screen) : display_(full_screen) {
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("display not available");
-        audio_ = CreateSdlAudio();
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("display not available (--headless runs without one)");
+        try {
+            audio_ = CreateSdlAudio();
+        } catch (...) {
+            SDL_Quit();
+            throw;
+        }
     }
     ~SdlPlatform() override {
         audio_.reset();

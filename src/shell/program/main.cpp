@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
             platform = platform::CreateSdlPlatform(!window);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Critical error: %s (without a display, start with --headless)\n", e.what());
+        std::fprintf(stderr, "Critical error: %s\n", e.what());
         return 1;
     }
 
