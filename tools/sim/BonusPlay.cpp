@@ -1,5 +1,7 @@
 #include "sim/BonusPlay.h"
 
+#include <functional>
+
 #include "games/fendor/Fendor_Math.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/pelunda/Pelunda_Math.h"
@@ -12,10 +14,12 @@ namespace {
 constexpr int max_picks = 10000;
 
 // The pick games: `levels` main picks, each a prize or a loss that ends the bonus unless a
-// protection absorbs it, then one super pick.
-void PlayLevels(TBaseMath& m, int levels) {
+// protection absorbs it, then one super pick. A row for which row_opens_itself holds is passed
+// without a draw.
+void PlayLevels(TBaseMath& m, int levels, const std::function<bool(int)>& row_opens_itself = {}) {
     m.BeginBonus();
     for (int level = 0; level < levels; ++level) {
+        if (row_opens_itself && row_opens_itself(level)) continue;
         m.DrawBonusPrize();
         const bool lost = m.FPrizeIndex < 0 && m.BonusLives <= 0;
         m.TakeBonusPrize();
@@ -31,23 +35,11 @@ void PlayLevels(TBaseMath& m, int levels) {
 
 // Game 5's locks: five rows, then the doors; a full super key opens the first row without a draw.
 void PlayLocks(Fendor::TMath& m) {
-    m.BeginBonus();
-    for (int row = 0; row < 5; ++row) {
-        if (row == 0 && m.GameCountHigh()) {
-            m.ResetGameCount();
-            continue;
-        }
-        m.DrawBonusPrize();
-        const bool lost = m.FPrizeIndex < 0 && m.BonusLives <= 0;
-        m.TakeBonusPrize();
-        if (lost) {
-            m.EndBonus();
-            return;
-        }
-    }
-    m.DrawSuperPrize();
-    m.TakeSuperPrize();
-    m.EndBonus();
+    PlayLevels(m, 5, [&m](int row) {
+        if (row != 0 || !m.GameCountHigh()) return false;
+        m.ResetGameCount();
+        return true;
+    });
 }
 
 // Game 5's boxes: open boxes until an empty one. Every box opened before it is counted once more,
