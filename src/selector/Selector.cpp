@@ -16,7 +16,7 @@ TSelector::TSelector(TIOManager* io_manager) : FIOManager(io_manager) {
     FMath = std::make_unique<TBaseMath>(this, io_manager);
     FMath->OnCreditIn = [this](int32_t amount) { OnCredit(amount); };
     FMath->OnCashOutRequest = [this](int32_t) { OnCashOut(); };
-    OnActivate = [this] { Activated(); };
+    OnActivate = [this] { ActivateHandler(); };
 
     FBack = std::make_unique<TDXBitmap>(this);
     FBack->SetFileName("Selector\\Graphics\\Back.bmp");
@@ -59,7 +59,7 @@ TDXBitmap* TSelector::IconGrey(int32_t index) const {
     return FIconsGrey[static_cast<size_t>(index)];
 }
 
-void TSelector::Activated() {
+void TSelector::ActivateHandler() {
     DXApplication->SetDisplayMode(640, 480);
     // A game's demonstration may have left the sounds muted.
     DXApplication->FSounds->SetEnabled(true);

@@ -49,7 +49,7 @@ public:
     int FCreditSound = -1;
 
 private:
-    void Activated();
+    void ActivateHandler();
     void MoveLeft();
     void MoveRight();
     void ScrollTick(TTimer* sender);

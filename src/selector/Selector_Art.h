@@ -3,7 +3,7 @@
 // code does not include this file.
 #pragma once
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 
 namespace Selector::art {
 

@@ -31,7 +31,7 @@ bool KeyFromName(const std::string& name, uint16_t& key) {
     }
     if (n.size() == 1 && (std::isupper(static_cast<unsigned char>(n[0])) ||
                           std::isdigit(static_cast<unsigned char>(n[0])))) {
-        key = static_cast<uint16_t>(n[0]);
+        key = static_cast<unsigned char>(n[0]);
         return true;
     }
     if (n.size() >= 2 && n[0] == 'F' && std::all_of(n.begin() + 1, n.end(), ::isdigit)) {

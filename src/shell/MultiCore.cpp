@@ -26,7 +26,7 @@ bool ArchivePresent(const std::string& file_name) {
 }
 }  // namespace
 
-TMultiCore::TMultiCore(TCoreOptions options) {
+TMultiCore::TMultiCore(const TCoreOptions& options) {
     // 1. Probe the archives in id order.
     std::vector<TGameModuleFactory> factories;
     for (const TGameEntry& game : options.games) {
@@ -54,6 +54,7 @@ TMultiCore::TMultiCore(TCoreOptions options) {
     }
     FIOManager->OnSystemCommand = [this](uint8_t command) { IOCommand(command); };
     std::vector<uint8_t> ids;
+    ids.reserve(static_cast<size_t>(count_));
     for (int32_t i = 0; i < count_; ++i) ids.push_back(static_cast<uint8_t>(FGameIds[static_cast<size_t>(i)]));
     FIOManager->Register(local_index, ids);
 

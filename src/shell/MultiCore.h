@@ -41,7 +41,7 @@ public:
     static constexpr int32_t max_games = 100;
 
     // The whole start-up: returns when the first present game is active. Raises on any failure.
-    explicit TMultiCore(TCoreOptions options);
+    explicit TMultiCore(const TCoreOptions& options);
     ~TMultiCore();
 
     // Activates the selector (every game's OnClose).

@@ -1,7 +1,7 @@
 // A small game's art table that uses every kind of the vocabulary, for the generator's tests.
 #pragma once
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 #include "artgen/GameIcons.h"
 #include "artgen/Generator.h"
 #include "artgen/SlotLayout.h"

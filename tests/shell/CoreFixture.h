@@ -123,7 +123,7 @@ protected:
             return manager;
         };
         try {
-            core = std::make_unique<shell::TMultiCore>(std::move(o));
+            core = std::make_unique<shell::TMultiCore>(o);
         } catch (const std::exception& e) {
             return e.what();
         }

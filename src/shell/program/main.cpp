@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         app.SetDisplayMode(640, 480);
         shell::TCoreOptions options;
         options.program_folder = platform::ProgramFolder();
-        core = std::make_unique<shell::TMultiCore>(std::move(options));
+        core = std::make_unique<shell::TMultiCore>(options);
         if (show_version) app.Platform().MessageBox("Kalvero", core->VersionBanner());
     });
     app.Run();

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 #include "artgen/Image.h"
 
 namespace artgen {

@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 
 namespace artgen {
 

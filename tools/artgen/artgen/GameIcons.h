@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 
 namespace artgen {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 #include "artgen/Image.h"
 
 namespace artgen {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 
 namespace artgen {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 #include "artgen/Image.h"
 
 namespace artgen {

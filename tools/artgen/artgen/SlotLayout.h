@@ -5,7 +5,7 @@
 //    .line = &artgen::slot::kWinLines}
 #pragma once
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 #include "math/StandardTables.h"
 
 namespace artgen::slot {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "artgen/ArtTable.h"
+#include "art/ArtTable.h"
 
 namespace artgen {
 
