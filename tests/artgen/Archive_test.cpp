@@ -38,15 +38,15 @@ TEST(ArtgenArchives, BuildWroteEveryModulesArchiveComplete) {
             SCOPED_TRACE(r.path);
             const std::vector<uint8_t> bytes = ReadAsset(archive.get(), r.path);
             if (r.type == artgen::Registered::Type::Sound) {
-                SDL_AudioSpec spec;
+                SDL_AudioSpec wav_format;
                 Uint8* buffer = nullptr;
                 Uint32 length = 0;
                 ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                                         &spec, &buffer, &length),
+                                         &wav_format, &buffer, &length),
                           nullptr)
                     << SDL_GetError();
                 EXPECT_GT(length, 0u);
-                EXPECT_EQ(spec.format, AUDIO_S16LSB);
+                EXPECT_EQ(wav_format.format, AUDIO_S16LSB);
                 SDL_FreeWAV(buffer);
                 continue;
             }

@@ -119,10 +119,10 @@ std::unique_ptr<Audio> CreateSdlAudio() { return std::make_unique<MixerAudio>();
 std::string WavProblem(const std::vector<uint8_t>& wav) {
     if (wav.size() > INT_MAX) return "WAV file too large";
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav_format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) return SDL_GetError();
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wav_format, &samples, &length) == nullptr) return SDL_GetError();
     SDL_FreeWAV(samples);
     return {};
 }
