@@ -82,3 +82,38 @@ TEST(Simulation, SeedsRepeatARun) {
     const std::string rows = csv.str();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
 }
+
+TEST(Simulation, CashingOutKeepsTheBankDown) {
+    // One round: a credit of 200 stakes is cashed out at 100, then 100 stakes are put in.
+    auto m = games::CreateMath(0, nullptr, nullptr);
+    m->FPlayedLines = 9;
+    m->FLineBet = 1;
+    m->FCreditLimitIndex = 7;
+    m->FCredit = 1800;
+    sim::TPolicy policy;
+    policy.CashOutAt = 100;
+    sim::TTally t;
+    sim::PlayRound(*m, 0, policy, 0, t);
+    EXPECT_EQ(t.MoneyOut, 1800);
+    EXPECT_EQ(m->FTotalOut, 1800);
+    EXPECT_EQ(t.MoneyIn, 900);
+    EXPECT_EQ(m->FTotalIn, 900);
+    EXPECT_EQ(m->FCredit, 900 - 9 + static_cast<int32_t>(t.Won));
+
+    // The bank is the allowance left of the bank percentage of the money put in after what was paid
+    // out or is held as credit: a player who never cashes out drives it far up, one who takes
+    // every profit keeps it near the minimum bank (394 for 9 lines at 1).
+    sim::TSimOptions o;
+    o.GameId = 0;
+    o.Rounds = 200000;
+    o.Threads = 2;
+    o.Seed = 7;
+    const sim::TSimResult never = sim::Simulate(o);
+    o.Policy.CashOutAt = 101;
+    const sim::TSimResult cashing = sim::Simulate(o);
+    EXPECT_EQ(never.Total.MoneyOut, 0);
+    EXPECT_GT(never.MeanBank(), 10 * cashing.MeanBank());
+    EXPECT_LT(cashing.MeanBank(), 1000);
+    EXPECT_GT(cashing.OutPercentOfIn(), 50);
+    EXPECT_GT(never.Percent(), cashing.Percent());
+}

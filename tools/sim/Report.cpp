@@ -114,13 +114,21 @@ void PrintResult(std::ostream& out, const std::string& game, const TSimResult& r
     out << std::fixed << std::setprecision(3);
     out << game << " percent index " << o.PercentIndex << " (regulation " << (o.Regulation ? "on" : "off")
         << "), " << r.Total.Rounds << " rounds, " << o.Policy.Lines << " lines x " << o.Policy.Bet
-        << ", double-up " << o.Policy.DoubleSteps << ":\n";
+        << ", double-up " << o.Policy.DoubleSteps << ", ";
+    if (o.Policy.CashOutAt > 0) {
+        out << "cash-out at " << o.Policy.CashOutAt << " total bets:\n";
+    } else {
+        out << "never cashed out:\n";
+    }
     out << "  payout " << r.Percent() << " % +- " << r.Confidence95() << " (95 %): lines " << r.LinePercent()
         << ", bonus " << r.BonusPercent() << ", double-up " << r.DoublePercent() << "\n";
     out << "  hit frequency " << 100 * r.HitFrequency() << " %, bonus frequency " << 100 * r.BonusFrequency()
         << " % (1 in " << std::setprecision(1) << (r.BonusFrequency() > 0 ? 1 / r.BonusFrequency() : 0)
         << "), std dev per round " << std::setprecision(3) << r.StdDevPerRound()
         << " total bets, largest win " << r.Total.MaxWin << "\n";
+    out << "  mean bank " << std::setprecision(0) << r.MeanBank() << " credits; money in " << r.Total.MoneyIn
+        << ", cashed out " << r.Total.MoneyOut << " (" << std::setprecision(1) << r.OutPercentOfIn()
+        << " % of in)\n";
     out << "  seeds";
     for (const uint32_t s : r.Seeds) out << " " << s;
     out << " (base " << o.Seed << "), " << std::setprecision(1) << r.Seconds << " s\n";
@@ -129,7 +137,8 @@ void PrintResult(std::ostream& out, const std::string& game, const TSimResult& r
 
 void WriteCsvHeader(std::ostream& out) {
     out << "game,percent_index,regulation,rounds,lines,bet,double_steps,payout_percent,ci95,line_percent,"
-           "bonus_percent,double_percent,hit_frequency,bonus_frequency,stddev_per_round,largest_win,seed\n";
+           "bonus_percent,double_percent,hit_frequency,bonus_frequency,stddev_per_round,largest_win,seed,"
+           "cash_out_at,mean_bank,money_in,money_out\n";
 }
 
 void WriteCsvRow(std::ostream& out, const std::string& game, const TSimResult& r) {
@@ -138,7 +147,8 @@ void WriteCsvRow(std::ostream& out, const std::string& game, const TSimResult& r
         << "," << r.Total.Rounds << "," << o.Policy.Lines << "," << o.Policy.Bet << ","
         << o.Policy.DoubleSteps << "," << r.Percent() << "," << r.Confidence95() << "," << r.LinePercent()
         << "," << r.BonusPercent() << "," << r.DoublePercent() << "," << r.HitFrequency() << ","
-        << r.BonusFrequency() << "," << r.StdDevPerRound() << "," << r.Total.MaxWin << "," << o.Seed << "\n";
+        << r.BonusFrequency() << "," << r.StdDevPerRound() << "," << r.Total.MaxWin << "," << o.Seed << ","
+        << o.Policy.CashOutAt << "," << r.MeanBank() << "," << r.Total.MoneyIn << "," << r.Total.MoneyOut << "\n";
 }
 
 void WriteSvg(std::ostream& out, const std::vector<std::pair<std::string, const TSimResult*>>& runs) {

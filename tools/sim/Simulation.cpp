@@ -22,6 +22,9 @@ void TTally::Add(const TTally& o) {
     Hits += o.Hits;
     Bonuses += o.Bonuses;
     MaxWin = std::max(MaxWin, o.MaxWin);
+    MoneyIn += o.MoneyIn;
+    MoneyOut += o.MoneyOut;
+    BankSum += o.BankSum;
     SumSquares += o.SumSquares;
     LineSumSquares += o.LineSumSquares;
     for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) BonusSymbolRounds[i] += o.BonusSymbolRounds[i];
@@ -37,6 +40,9 @@ TTally TTally::Minus(const TTally& o) const {
     d.DoubleWon -= o.DoubleWon;
     d.Hits -= o.Hits;
     d.Bonuses -= o.Bonuses;
+    d.MoneyIn -= o.MoneyIn;
+    d.MoneyOut -= o.MoneyOut;
+    d.BankSum -= o.BankSum;
     d.SumSquares -= o.SumSquares;
     d.LineSumSquares -= o.LineSumSquares;
     for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) d.BonusSymbolRounds[i] -= o.BonusSymbolRounds[i];
@@ -89,6 +95,10 @@ double TSimResult::LineConfidence95() const {
 }
 double TSimResult::HitFrequency() const { return Ratio(Total.Hits, Total.Rounds); }
 double TSimResult::BonusFrequency() const { return Ratio(Total.Bonuses, Total.Rounds); }
+double TSimResult::MeanBank() const {
+    return Total.Rounds == 0 ? 0.0 : Total.BankSum / static_cast<double>(Total.Rounds);
+}
+double TSimResult::OutPercentOfIn() const { return 100.0 * Ratio(Total.MoneyOut, Total.MoneyIn); }
 
 double TSimResult::StdDevPerRound() const {
     if (Total.Rounds == 0) return 0;
@@ -99,9 +109,18 @@ double TSimResult::StdDevPerRound() const {
 
 void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up, TTally& t) {
     const int32_t stake = m.TotalBet();
-    if (m.FCredit < stake) m.AddCredit(top_up > 0 ? top_up : 100 * stake);
+    if (policy.CashOutAt > 0 && int64_t{m.FCredit} >= int64_t{policy.CashOutAt} * stake) {
+        t.MoneyOut += m.FCredit;
+        m.Payout();
+    }
+    if (m.FCredit < stake) {
+        const int32_t amount = top_up > 0 ? top_up : 100 * stake;
+        t.MoneyIn += amount;
+        m.AddCredit(amount);
+    }
     const int32_t won_before = m.FTotalWon;
     m.Spin();
+    t.BankSum += m.FBank;
     const int32_t line = m.FWin;
     int bonus_symbols = 0;
     for (const uint8_t s : m.FScreen) bonus_symbols += s == m.FBonusSymbol ? 1 : 0;

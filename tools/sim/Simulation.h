@@ -17,6 +17,10 @@ struct TPolicy {
     int32_t Bet = 1;
     // Risk each win in the double-up up to this many times (0: take every win).
     int DoubleSteps = 0;
+    // Cash the credit out before a round once it has reached this many total bets (0: never).
+    // The bank follows the money paid out against the money put in, so a player who never cashes
+    // out leaves it at its ceiling and it never bounds a win or a bonus budget.
+    int32_t CashOutAt = 0;
 };
 
 struct TSimOptions {
@@ -51,6 +55,11 @@ struct TTally {
     int64_t Hits = 0;
     int64_t Bonuses = 0;
     int64_t MaxWin = 0;
+    // Credits put in (top-ups) and cashed out.
+    int64_t MoneyIn = 0;
+    int64_t MoneyOut = 0;
+    // Of the bank each round's spin was regulated with, in credits.
+    double BankSum = 0;
     double SumSquares = 0;  // of each round's collected win in total bets
     double LineSumSquares = 0;
     // Rounds by the number of bonus symbols on the spin's screen.
@@ -89,9 +98,11 @@ struct TSimResult {
     double BatchInterval95(const std::function<double(const TTally&)>& figure) const;
     double HitFrequency() const;
     double BonusFrequency() const;
+    double MeanBank() const;         // in credits
+    double OutPercentOfIn() const;  // money cashed out in percent of the money put in
 };
 
-// Plays one round: insert credit when needed, spin, play the features, risk the win as the
+// Plays one round: cash out when the policy says, insert credit when needed, spin, play the features, risk the win as the
 // policy says, collect. Adds it to tally.
 void PlayRound(TBaseMath& math, int game_id, const TPolicy& policy, int32_t top_up, TTally& tally);
 

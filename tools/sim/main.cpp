@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
                     "risk every win up to k times in the double-up")
         ->capture_default_str()
         ->check(CLI::Range(0, 30));
+    run->add_option("--cash-out", options.Policy.CashOutAt,
+                    "cash the credit out once it reaches this many total bets (0: never)")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 1000000));
     run->add_option("--threads,-t", options.Threads, "worker threads (0: one per core)")
         ->capture_default_str()
         ->check(CLI::Range(0, 1024));
