@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "games/GameMaths.h"
+#include "games/fendor/Fendor_Math.h"
+#include "math/Random.h"
+#include "sim/BonusPlay.h"
 #include "sim/Exact.h"
 #include "sim/Report.h"
 #include "sim/Simulation.h"
@@ -116,4 +119,60 @@ TEST(Simulation, CashingOutKeepsTheBankDown) {
     EXPECT_LT(cashing.MeanBank(), 1000);
     EXPECT_GT(cashing.OutPercentOfIn(), 50);
     EXPECT_GT(never.Percent(), cashing.Percent());
+}
+
+TEST(Simulation, BoxesGamePaysEachBoxAndIndicatorOnce) {
+    // The simulated boxes game against the terminal's flow, from the same generator state: open
+    // boxes until an empty one, paying each prize when it is taken and a full indicator through
+    // CollectBox. The count-up over the opened boxes at the end only shows them, so the credited
+    // win is the same.
+    int prize_games = 0, indicator_games = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const auto make = [] {
+            auto m = std::make_unique<Fendor::TMath>(nullptr, nullptr);
+            m->FPlayedLines = 9;
+            m->FLineBet = 1;
+            m->FCredit = 1000;
+            m->FBank = 5000;
+            m->SetGameByte(2, 4);  // one unit short: a prize of index 0 fills it
+            m->SetGameValue(2, 160);
+            m->FFlags = 1u << rfFeatureB;
+            return m;
+        };
+        const auto simulated = make();
+        const auto played = make();
+        Fendor::TMath& sim_math = *simulated;
+        Fendor::TMath& terminal = *played;
+
+        RandSeed = seed;
+        sim::PlayFeatures(sim_math, 5);
+
+        RandSeed = seed;
+        terminal.BeginBoxBonus();
+        int prizes = 0;
+        bool indicator = false;
+        for (int box = 0; box < 5; ++box) {
+            terminal.DrawBoxPrize();
+            const int32_t index = terminal.FPrizeIndex;
+            terminal.TakeBoxPrize();
+            if (index < 0) break;
+            ++prizes;
+            for (int b = 0; b < 3; ++b) {
+                if (terminal.GameByte(b) > 4) {
+                    terminal.CollectBox();
+                    indicator = true;
+                    break;
+                }
+            }
+        }
+        terminal.EndBoxBonus();
+
+        ASSERT_EQ(sim_math.FTotalWon, terminal.FTotalWon) << "seed " << seed;
+        EXPECT_EQ(sim_math.FCredit, terminal.FCredit);
+        EXPECT_EQ(sim_math.FGameBytes, terminal.FGameBytes);
+        prize_games += prizes > 0 ? 1 : 0;
+        indicator_games += indicator ? 1 : 0;
+    }
+    EXPECT_GT(prize_games, 10);
+    EXPECT_GT(indicator_games, 0);
 }

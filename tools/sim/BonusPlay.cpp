@@ -42,24 +42,19 @@ void PlayLocks(Fendor::TMath& m) {
     });
 }
 
-// Game 5's boxes: open boxes until an empty one. Every box opened before it is counted once more,
-// and an indicator holding more than 4 units pays its value.
+// Game 5's boxes: open boxes until an empty one. Each prize is paid into the math's win once, when
+// it is taken; the count-up over the opened boxes after the empty one only shows them again. An
+// indicator holding more than 4 units is paid by CollectBox.
 void PlayBoxes(Fendor::TMath& m) {
     m.BeginBoxBonus();
-    int prizes[5] = {};
-    int opened = 0;
-    for (int box = 0; box < 5; ++box) {
+    constexpr int box_count = 5;
+    for (int box = 0; box < box_count; ++box) {
         m.DrawBoxPrize();
         const int32_t index = m.FPrizeIndex;
         m.TakeBoxPrize();
-        if (index < 0) {
-            for (int i = 0; i < opened; ++i) m.FWin += m.TotalBet() * m.BoxPrize(prizes[i]);
-            break;
-        }
-        prizes[opened++] = index;
+        if (index < 0) break;
         for (int b = 0; b < 3; ++b) {
-            if (m.GameByte(b) > 4 && b == 2 - index) {
-                m.FWin += m.GameValue(b);
+            if (m.GameByte(b) > 4) {
                 m.CollectBox();
                 break;
             }
