@@ -8,6 +8,7 @@
 
 #include "games/GameMaths.h"
 #include "games/fendor/Fendor_Math.h"
+#include "games/lurra/Lurra_Math.h"
 #include "math/Random.h"
 #include "sim/BonusPlay.h"
 #include "sim/Exact.h"
@@ -175,4 +176,25 @@ TEST(Simulation, BoxesGamePaysEachBoxAndIndicatorOnce) {
     }
     EXPECT_GT(prize_games, 10);
     EXPECT_GT(indicator_games, 0);
+}
+
+TEST(Simulation, GuessingBonusPaysAtMostOneHit) {
+    // Game 6's bonus: three guesses, but a hit on the hidden pick ends it, so one prize at most.
+    int hits = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        Lurra::TMath m(nullptr, nullptr);
+        m.FPlayedLines = 20;
+        m.FLineBet = 1;
+        m.FCredit = 1000;
+        m.FBank = 100000;
+        m.FFlags = 1u << rfBonus;
+        RandSeed = seed;
+        sim::PlayFeatures(m, 6);
+        const int32_t won = m.FTotalWon;
+        bool one_prize = won == 0;
+        for (int i = 0; i < m.FBonusCount; ++i) one_prize = one_prize || won == m.BonusPrize(i) * m.TotalBet();
+        EXPECT_TRUE(one_prize) << "seed " << seed << " won " << won;
+        hits += won > 0 ? 1 : 0;
+    }
+    EXPECT_GT(hits, 30);
 }

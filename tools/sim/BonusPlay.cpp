@@ -73,12 +73,13 @@ void PlayWheel(Pelunda::TMath& m) {
     m.EndBonus();
 }
 
-// Games 6 and 7: guesses at the hidden pick.
-void PlayGuesses(TBaseMath& m, int attempts) {
+// Game 6: up to `attempts` guesses at the hidden pick; a hit ends the bonus.
+void PlayGuesses(Lurra::TMath& m, int attempts) {
     m.BeginBonus();
     for (int i = 0; i < attempts; ++i) {
         m.DrawBonusPrize();
         m.TakeBonusPrize();
+        if (m.FPrizeIndex == m.FHiddenPick) break;
     }
     m.EndBonus();
 }
