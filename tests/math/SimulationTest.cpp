@@ -192,7 +192,8 @@ TEST(Simulation, GuessingBonusPaysAtMostOneHit) {
         sim::PlayFeatures(m, 6);
         const int32_t won = m.FTotalWon;
         bool one_prize = won == 0;
-        for (int i = 0; i < m.FBonusCount; ++i) one_prize = one_prize || won == m.BonusPrize(i) * m.TotalBet();
+        for (int i = 0; i < m.FBonusCount; ++i)
+            one_prize = one_prize || won == m.BonusPrize(i) * m.TotalBet();
         EXPECT_TRUE(one_prize) << "seed " << seed << " won " << won;
         hits += won > 0 ? 1 : 0;
     }

@@ -148,7 +148,8 @@ void WriteCsvRow(std::ostream& out, const std::string& game, const TSimResult& r
         << o.Policy.DoubleSteps << "," << r.Percent() << "," << r.Confidence95() << "," << r.LinePercent()
         << "," << r.BonusPercent() << "," << r.DoublePercent() << "," << r.HitFrequency() << ","
         << r.BonusFrequency() << "," << r.StdDevPerRound() << "," << r.Total.MaxWin << "," << o.Seed << ","
-        << o.Policy.CashOutAt << "," << r.MeanBank() << "," << r.Total.MoneyIn << "," << r.Total.MoneyOut << "\n";
+        << o.Policy.CashOutAt << "," << r.MeanBank() << "," << r.Total.MoneyIn << "," << r.Total.MoneyOut
+        << "\n";
 }
 
 void WriteSvg(std::ostream& out, const std::vector<std::pair<std::string, const TSimResult*>>& runs) {

@@ -98,12 +98,12 @@ struct TSimResult {
     double BatchInterval95(const std::function<double(const TTally&)>& figure) const;
     double HitFrequency() const;
     double BonusFrequency() const;
-    double MeanBank() const;         // in credits
+    double MeanBank() const;        // in credits
     double OutPercentOfIn() const;  // money cashed out in percent of the money put in
 };
 
-// Plays one round: cash out when the policy says, insert credit when needed, spin, play the features, risk the win as the
-// policy says, collect. Adds it to tally.
+// Plays one round: cash out when the policy says, insert credit when needed, spin, play the features, risk
+// the win as the policy says, collect. Adds it to tally.
 void PlayRound(TBaseMath& math, int game_id, const TPolicy& policy, int32_t top_up, TTally& tally);
 
 // Runs the simulation; progress (if given) is called now and then from the calling thread with
