@@ -174,6 +174,11 @@ int32_t* TIOManager::GetBlock(int32_t index) const {
 }
 
 void TIOManager::LoadMemory() {
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading(loading_);
     const int32_t total = 4 * FBlockCount;
     for (int32_t offset = 0; offset < total; offset += chunk_bytes) {
         const int32_t chunk = std::min(chunk_bytes, total - offset);
@@ -345,9 +350,10 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
             if (At(payload, 0) == wire_index) {
                 int32_t amount = At(payload, 1) + 256 * At(payload, 2);
                 // With no mathematics object attached yet (start-up) the credit would be lost while
-                // the controller counts it delivered: it stays unanswered and unrecorded, so the
-                // controller's retransmission brings it again.
-                if (amount > 0 && !OnCreditIn) return;
+                // the controller counts it delivered; during a memory load it would go to the
+                // previous object and save cells not loaded yet over the controller's meters. It
+                // stays unanswered and unrecorded, so the controller's retransmission brings it again.
+                if (amount > 0 && (!OnCreditIn || loading_)) return;
                 if (attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount) {
                     amount = 0;  // the retransmission of a credit already counted
                 } else {
@@ -361,7 +367,11 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
             break;
         }
         case mtCashOutRequest:
-            if (At(payload, 0) == wire_index && OnCashOutRequest) OnCashOutRequest(wire_index);
+            if (At(payload, 0) == wire_index) {
+                // As a credit-in: a payout now would save cells not loaded yet.
+                if (loading_) return;
+                if (OnCashOutRequest) OnCashOutRequest(wire_index);
+            }
             FPacket->SendMessage(type, {}, true, seq);
             break;
         default:

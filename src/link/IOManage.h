@@ -138,6 +138,9 @@ class TIOManager : public TDXObject {
 
     udplink::TLinkSettings settings_;
     int watch_id_ = 0;
+    // A memory load is running: the declared cells do not hold the controller's values yet, and the
+    // money handlers still belong to the mathematics object attached before.
+    bool loading_ = false;
     // Discovery: the source of the answer that acknowledged the hello.
     bool discovering_ = false;
     bool discovered_ = false;

@@ -172,6 +172,47 @@ TEST_F(LinkTest, CreditInBeforeAnyHandlerWaitsForTheRetransmission) {
     EXPECT_EQ(credits, std::vector<int32_t>{50});
 }
 
+TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {
+    // A second mathematics object declares its cells and loads them while the first one's handlers
+    // are still attached. Handled now, a credit-in or cash-out would save the new, not yet loaded
+    // cells over the controller's meters.
+    StartRegistered();
+    meters[0] = 900;
+    meters[2] = 400;
+    io->SaveMemory();
+    ASSERT_TRUE(Drain());
+    io->OnCreditIn = [this](int32_t amount, const std::vector<uint8_t>&) {
+        credits.push_back(amount);
+        io->SaveMemory();
+    };
+    io->OnCashOutRequest = [this](int32_t index) {
+        cash_outs.push_back(index);
+        io->SaveMemory();
+    };
+    int32_t next[17] = {};
+    io->SetBlockCount(17);
+    for (int i = 0; i < 17; ++i) io->SetBlock(i, &next[i]);
+    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    fake.Request(mtCreditIn, {0, 50, 0}, 9, 0);
+    fake.Request(mtCashOutRequest, {0}, 10, 0);
+    io->LoadMemory();
+    EXPECT_EQ(next[0], 900);
+    EXPECT_EQ(next[2], 400);
+    EXPECT_TRUE(credits.empty());
+    EXPECT_TRUE(cash_outs.empty());
+    EXPECT_EQ(SentCount(mtCreditIn, true) + SentCount(mtCashOutRequest, true), 0u);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(emulator->Meters(0)[0], 900);
+    EXPECT_EQ(emulator->Meters(0)[2], 400);
+
+    // The retransmissions arrive once the load is done and are handled as first transmissions.
+    fake.Request(mtCreditIn, {0, 50, 0}, 9, 1);
+    fake.Request(mtCashOutRequest, {0}, 10, 1);
+    ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCashOutRequest, true) == 1; }, 100));
+    EXPECT_EQ(credits, std::vector<int32_t>{50});
+    EXPECT_EQ(cash_outs, std::vector<int32_t>{0});
+}
+
 TEST_F(LinkTest, ControllerRequestsAndTheirAnswers) {
     StartRegistered(4);
     FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
