@@ -216,10 +216,12 @@ void TUDPPacket::RetryTick() {
     if (FLinkState != psWaiting) return;
     ++FTries;
     if (FTries < FMaxTries) {
+        // The request must still fail in time when nothing goes out (the layer is disabled, or the
+        // socket refuses the datagram and the error goes to the caller): otherwise it would stay
+        // outstanding for ever and every wait for it would never end. A sent datagram restarts
+        // the timer again, from its send.
+        RestartRetryTimer();
         Transmit(FLastType, FLastPayload, false, 0);
-        // While the layer is disabled nothing goes out, but the request must still fail in time:
-        // otherwise it would stay outstanding for ever and every wait for it would never end.
-        if (!FRetryTimer.FEnabled) RestartRetryTimer();
     } else {
         SetLinkState(psFailed);
     }

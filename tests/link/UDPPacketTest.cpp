@@ -307,6 +307,18 @@ TEST_F(PacketLayer, DisabledWhileWaitingStillFailsInTime) {
     EXPECT_EQ(sent.size(), 1u);
 }
 
+TEST_F(PacketLayer, RetransmissionRefusedBySocketStillFailsInTime) {
+    // The error reaches the caller, but the request must not stay outstanding for ever: every wait
+    // for it would never end and the send queue would never move again.
+    packet->SendMessage(10, {}, false, 0);
+    packet->FHost = "not an address";
+    EXPECT_THROW(Advance(1000), platform::SocketError);
+    EXPECT_EQ(packet->FLinkState, psWaiting);
+    Advance(1000);
+    EXPECT_EQ(packet->FLinkState, psFailed);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{psFailed, psWaiting}}));
+}
+
 TEST_F(PacketLayer, InvalidAndForeignDatagramsAreDropped) {
     packet->SendMessage(10, {}, false, 0);
     std::vector<uint8_t> junk(20, 0xAB);
