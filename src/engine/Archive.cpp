@@ -372,7 +372,10 @@ std::string& LastError() {
 // ---------------------------------------------------------------------------------------------
 // TResourceArchive.
 TResourceArchive::TResourceArchive(std::unique_ptr<Source> source, std::string file_name)
-    : source_(std::move(source)), file_name_(std::move(file_name)) {}
+    : source_(std::move(source)), file_name_(std::move(file_name)) {
+    static uint64_t opened = 0;
+    serial_ = ++opened;
+}
 
 TResourceArchive::~TResourceArchive() { LiveArchives().erase(this); }
 
@@ -522,20 +525,22 @@ int64_t SeekTo(int64_t& position, int64_t size, int64_t offset, TSeekOrigin orig
 
 TResourceStream::TResourceStream(TArchiveHandle instance, const std::string& res_name,
                                  const std::string& res_type)
-    : instance_(instance), res_(&FindOrRaise(instance, res_name, res_type)) {}
+    : instance_(instance), res_(FindOrRaise(instance, res_name, res_type)) {
+    serial_ = instance->Serial();
+}
 
 int64_t TResourceStream::Read(void* buffer, int64_t count) {
     if (count <= 0 || position_ < 0) return 0;
-    if (!ArchiveOpen(instance_))
-        throw EGameError("Resource " + res_->name + " read after its archive was closed");
+    if (!ArchiveOpen(instance_) || instance_->Serial() != serial_)
+        throw EGameError("Resource " + res_.name + " read after its archive was closed");
     const size_t got =
-        instance_->ReadStored(*res_, static_cast<uint64_t>(position_), buffer, static_cast<size_t>(count));
+        instance_->ReadStored(res_, static_cast<uint64_t>(position_), buffer, static_cast<size_t>(count));
     position_ += static_cast<int64_t>(got);
     return static_cast<int64_t>(got);
 }
 
 int64_t TResourceStream::Seek(int64_t offset, TSeekOrigin origin) {
-    return SeekTo(position_, res_->size, offset, origin);
+    return SeekTo(position_, res_.size, offset, origin);
 }
 
 TCryptResourceStream::TCryptResourceStream(TArchiveHandle instance, const std::string& res_name,

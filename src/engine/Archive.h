@@ -108,6 +108,9 @@ class TResourceArchive {
     // Every resource, in directory order.
     const std::vector<Resource>& Resources() const { return resources_; }
     const std::string& FileName() const { return file_name_; }
+    // Distinct for every archive opened in this process, so a handle kept past its archive's
+    // close is never taken for a later archive that happens to get the same address.
+    uint64_t Serial() const { return serial_; }
 
     // Reads up to n stored (untransformed) bytes of res from position pos of the resource.
     // Returns the number read: fewer at the end of the resource (or if the file shrank since it
@@ -124,6 +127,7 @@ class TResourceArchive {
 
     std::unique_ptr<Source> source_;
     std::string file_name_;
+    uint64_t serial_;
     std::vector<Resource> resources_;
     std::unordered_map<std::string, size_t> index_;  // upper(type) '\0' upper(name) -> first resource
 };
@@ -182,7 +186,9 @@ class TResourceStream : public TStream {
 
   private:
     TArchiveHandle instance_;
-    const TResourceArchive::Resource* res_;
+    uint64_t serial_;
+    // A copy, so that the stream can still name and size its resource after the archive is closed.
+    TResourceArchive::Resource res_;
     int64_t position_ = 0;
 };
 

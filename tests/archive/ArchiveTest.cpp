@@ -200,6 +200,24 @@ TEST_F(StreamTest, MissingResourceAndClosedArchiveRaise) {
     EXPECT_THROW(TCryptResourceStream(stale, "Kolvat_Sounds_Bet_wav", "WAV"), EGameError);
 }
 
+TEST_F(StreamTest, AStreamOutlivingItsArchiveRaisesInsteadOfReading) {
+    TCryptResourceStream s(archive.get(), "Kolvat_Graphics_MainBack_bmp", "BMP");
+    uint8_t b = 0;
+    ASSERT_EQ(s.Read(&b, 1), 1);
+    archive.reset();
+    try {
+        s.Read(&b, 1);
+        FAIL() << "read from a closed archive";
+    } catch (const EGameError& e) {
+        EXPECT_NE(std::string(e.what()).find("Kolvat_Graphics_MainBack_bmp"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(s.Seek(0, soEnd), static_cast<int64_t>(a.back.size()));
+    // A new archive (the allocator may well put it where the old one was) is not the old one.
+    archive = TResourceArchive::FromBytes(a.Image(), "Kolvat.dat");
+    s.Seek(0, soBeginning);
+    EXPECT_THROW(s.Read(&b, 1), EGameError);
+}
+
 TEST(ArchiveHandles, OpenArchiveFindsFilesAndReportsWhyNot) {
     fixtures::TempDir dir;
     SmallArchive a;
