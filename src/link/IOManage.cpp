@@ -349,12 +349,14 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
         case mtCreditIn: {
             if (At(payload, 0) == wire_index) {
                 int32_t amount = At(payload, 1) + 256 * At(payload, 2);
+                const bool duplicate = attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount;
                 // With no mathematics object attached yet (start-up) the credit would be lost while
                 // the controller counts it delivered; during a memory load it would go to the
                 // previous object and save cells not loaded yet over the controller's meters. It
                 // stays unanswered and unrecorded, so the controller's retransmission brings it again.
-                if (amount > 0 && (!OnCreditIn || loading_)) return;
-                if (attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount) {
+                // A duplicate is confirmed all the same: its credit was counted.
+                if (!duplicate && amount > 0 && (!OnCreditIn || loading_)) return;
+                if (duplicate) {
                     amount = 0;  // the retransmission of a credit already counted
                 } else {
                     FLastCreditSeq = seq;

@@ -189,10 +189,17 @@ TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {
         cash_outs.push_back(index);
         io->SaveMemory();
     };
+    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    // A credit counted before the load whose acknowledgement the controller missed.
+    fake.Request(mtCreditIn, {0, 20, 0}, 8, 0);
+    ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 1; }, 100));
+    ASSERT_TRUE(Drain());
+    credits.clear();
+    sent.clear();
     int32_t next[17] = {};
     io->SetBlockCount(17);
     for (int i = 0; i < 17; ++i) io->SetBlock(i, &next[i]);
-    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    fake.Request(mtCreditIn, {0, 20, 0}, 8, 1);  // its retransmission: confirmed, not counted again
     fake.Request(mtCreditIn, {0, 50, 0}, 9, 0);
     fake.Request(mtCashOutRequest, {0}, 10, 0);
     io->LoadMemory();
@@ -200,7 +207,13 @@ TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {
     EXPECT_EQ(next[2], 400);
     EXPECT_TRUE(credits.empty());
     EXPECT_TRUE(cash_outs.empty());
-    EXPECT_EQ(SentCount(mtCreditIn, true) + SentCount(mtCashOutRequest, true), 0u);
+    ASSERT_EQ(SentCount(mtCreditIn, true), 1u);
+    for (const Sent& s : sent) {
+        if (s.type == mtCreditIn) {
+            EXPECT_EQ(s.seq, 8);
+        }
+    }
+    EXPECT_EQ(SentCount(mtCashOutRequest, true), 0u);
     ASSERT_TRUE(Drain());
     EXPECT_EQ(emulator->Meters(0)[0], 900);
     EXPECT_EQ(emulator->Meters(0)[2], 400);
