@@ -314,7 +314,14 @@ void TIOManager::KeepAlive(TTimer* /*sender*/) {
     Enqueue(message);
 }
 
-void TIOManager::SayGoodbye() { SendAndWait(mtGoodbye, {static_cast<uint8_t>(FLocalIndex - 1)}); }
+void TIOManager::SayGoodbye() {
+    try {
+        SendAndWait(mtGoodbye, {static_cast<uint8_t>(FLocalIndex - 1)});
+    } catch (const platform::SocketError&) {
+        // The program is ending: a goodbye the network refuses is one the controller never gets,
+        // as if it had not been answered. Raised, it would keep the operator from quitting.
+    }
+}
 
 uint64_t TIOManager::ForeignDropped() const { return FPacket->FForeignDropped; }
 

@@ -369,6 +369,15 @@ TEST_F(LinkTest, EscapeSaysGoodbyeBeforeTheProgramEnds) {
     EXPECT_FALSE(emulator->Terminal(0)->online);
 }
 
+TEST_F(LinkTest, EscapeEndsTheProgramWhenTheGoodbyeCannotBeSent) {
+    StartRegistered();
+    io->Packet().FHost = "not an address";  // every send is refused, as on a network that is down
+    headless->InjectKey(platform::VK_ESCAPE);
+    app->RunTicks(10);
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_TRUE(headless->MessageBoxes().empty());
+}
+
 TEST_F(LinkTest, FullQueueReplacesAPendingImageAndOtherwiseEndsTheProgram) {
     StartRegistered();
     emulator->Options().answer_requests = false;
