@@ -77,6 +77,10 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         setenv("KALVERO_HOME", folder.c_str(), 1);
+        // Archives are also looked for in the working folder: make it one that holds none.
+        previous_folder = std::filesystem::current_path();
+        std::filesystem::create_directories(folder + "/work");
+        std::filesystem::current_path(folder + "/work");
         UseArchive = true;
         std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Selector.dat", folder + "/Selector.dat");
         WriteIni("[Game]\nLocalIndex=1\n");
@@ -86,6 +90,7 @@ protected:
         core.reset();
         LinkTest::TearDown();
         unsetenv("KALVERO_HOME");
+        std::filesystem::current_path(previous_folder);
         std::filesystem::remove_all(folder);
     }
 
@@ -143,5 +148,6 @@ protected:
     }
 
     std::string folder;
+    std::filesystem::path previous_folder;
     std::unique_ptr<shell::TMultiCore> core;
 };
