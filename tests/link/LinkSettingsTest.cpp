@@ -46,6 +46,15 @@ TEST(LinkSettings, EveryKeyIsRead) {
     EXPECT_EQ(s.destination_port, udplink::TDestinationPort::Header);
 }
 
+TEST(LinkSettings, LeadingZerosStayDecimal) {
+    const std::string path = WriteIni("[Link]\nControllerPort=06002\nScrambleA=061\nScrambleC=009\n");
+    const udplink::TLinkSettings s = udplink::ReadLinkSettings(path);
+    std::remove(path.c_str());
+    EXPECT_EQ(s.controller_port, 6002);
+    EXPECT_EQ(s.constants.scramble_a, 61);
+    EXPECT_EQ(s.constants.scramble_c, 9);
+}
+
 TEST(LinkSettings, InvalidValuesNameTheirKey) {
     const char* bad[][2] = {
         {"ControllerAddress=controller.local", "ControllerAddress"},
