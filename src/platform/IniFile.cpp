@@ -22,9 +22,12 @@ std::string IniFile::GetString(const std::string& section, const std::string& ke
 long IniFile::GetInteger(const std::string& section, const std::string& key, long def) const {
     const std::string text = reader_->Get(section, key, "");
     if (text.empty()) return def;
+    // Decimal, or hexadecimal after 0x; a leading 0 does not make a number octal.
+    const size_t digits = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const bool hex = text.size() > digits + 1 && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X');
     errno = 0;
     char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 0);
+    const long value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
     // Only a whole number counts; "12abc", "abc" or an overflow give the default.
     if (errno != 0 || end == text.c_str() || *end != '\0') return def;
     return value;

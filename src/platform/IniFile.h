@@ -18,7 +18,8 @@ public:
 
     bool Loaded() const;
     std::string GetString(const std::string& section, const std::string& key, const std::string& def) const;
-    // The value as a decimal (or 0x hexadecimal) integer; def when missing or not a number.
+    // The value as a decimal (or 0x hexadecimal) integer, a leading 0 still decimal; def when missing
+    // or not a whole number.
     long GetInteger(const std::string& section, const std::string& key, long def) const;
     bool Has(const std::string& section, const std::string& key) const;
 

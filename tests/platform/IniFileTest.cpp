@@ -18,14 +18,14 @@ std::string WriteIni(const std::string& text) {
 
 TEST(IniFileTest, IntegersAreWholeNumbersOrTheDefault) {
     const std::string path = WriteIni(
-        "[Game]\nLocalIndex=7\nNegative=-3\nWord=abc\nTrailing=12abc\nHex=0x10\nEmpty=\n[link]\nport = 6002\n");
+        "[Game]\nLocalIndex=7\nLeadingZero=010\nNegative=-3\nWord=abc\nTrailing=12abc\nHex=0x10\nEmpty=\n[link]\nport = 6002\n");
     platform::IniFile ini(path);
     ASSERT_TRUE(ini.Loaded());
     struct Case {
         const char* section;
         const char* key;
         long expected;
-    } cases[] = {{"Game", "LocalIndex", 7}, {"game", "localindex", 7}, {"Game", "Negative", -3},
+    } cases[] = {{"Game", "LocalIndex", 7}, {"game", "localindex", 7}, {"Game", "LeadingZero", 10}, {"Game", "Negative", -3},
                  {"Game", "Word", 1},       {"Game", "Trailing", 1},    {"Game", "Hex", 16},
                  {"Game", "Empty", 1},      {"Game", "Missing", 1},     {"Link", "Port", 6002}};
     for (const Case& c : cases) EXPECT_EQ(ini.GetInteger(c.section, c.key, 1), c.expected) << c.key;
