@@ -2,8 +2,6 @@
 
 #include <strings.h>
 
-#include <cerrno>
-#include <cstdlib>
 
 #include "engine/Errors.h"
 #include "platform/IniFile.h"
@@ -29,14 +27,12 @@ std::string Trimmed(const std::string& s) {
 
 unsigned long Number(const char* key, const std::string& value, unsigned long min, unsigned long max) {
     const std::string accepted = "a number from " + std::to_string(min) + " to " + std::to_string(max);
-    if (value.empty() || value[0] == '-' || value[0] == '+') Invalid(key, value, accepted);
-    // Decimal, or hexadecimal after 0x; a leading 0 does not make a number octal.
-    const bool hex = value.size() > 1 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long n = std::strtoul(value.c_str(), &end, hex ? 16 : 10);
-    if (errno != 0 || *end != '\0' || n < min || n > max) Invalid(key, value, accepted);
-    return n;
+    long n = 0;
+    if (value.empty() || value[0] == '-' || value[0] == '+' || !platform::ParseWholeNumber(value, n) ||
+        n < static_cast<long>(min) || static_cast<unsigned long>(n) > max) {
+        Invalid(key, value, accepted);
+    }
+    return static_cast<unsigned long>(n);
 }
 
 // Calls read(value) when the key is present.

@@ -20,17 +20,20 @@ std::string IniFile::GetString(const std::string& section, const std::string& ke
 }
 
 long IniFile::GetInteger(const std::string& section, const std::string& key, long def) const {
-    const std::string text = reader_->Get(section, key, "");
-    if (text.empty()) return def;
-    // Decimal, or hexadecimal after 0x; a leading 0 does not make a number octal.
-    const size_t digits = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    const bool hex = text.size() > digits + 1 && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X');
+    long value = 0;
+    return ParseWholeNumber(reader_->Get(section, key, ""), value) ? value : def;
+}
+
+bool ParseWholeNumber(const std::string& text, long& value) {
+    if (text.empty()) return false;
+    const size_t sign = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const bool hex =
+        text.size() > sign + 1 && text[sign] == '0' && (text[sign + 1] == 'x' || text[sign + 1] == 'X');
     errno = 0;
     char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
-    // Only a whole number counts; "12abc", "abc" or an overflow give the default.
-    if (errno != 0 || end == text.c_str() || *end != '\0') return def;
-    return value;
+    value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
+    // Only a whole number counts: "12abc", "abc" or an overflow do not.
+    return errno == 0 && end != text.c_str() && *end == '\0';
 }
 
 bool IniFile::Has(const std::string& section, const std::string& key) const {

@@ -27,6 +27,10 @@ private:
     std::unique_ptr<INIReader> reader_;
 };
 
+// Parses a whole number: decimal, or hexadecimal after 0x (a leading 0 is still decimal), with an
+// optional sign. False when text is not exactly such a number or does not fit.
+bool ParseWholeNumber(const std::string& text, long& value);
+
 // Full path of the running program file.
 std::string ProgramPath();
 // The program's folder: KALVERO_HOME when set and not empty, otherwise the folder of the program file.
