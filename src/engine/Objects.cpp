@@ -68,7 +68,9 @@ void TGameObject::TakeFocus() {
 }
 
 void TGameObject::RedrawTick(TTimer*) {
-    if (FFocused) Redraw(false);
+    // A deactivated module keeps the focus until the next module takes it; if that activation fails
+    // no module is active, and painting from the released pictures would fail on every tick.
+    if (FFocused && (!FModule || FModule->FActive)) Redraw(false);
 }
 
 // ---- TGameModule -------------------------------------------------------------------------------

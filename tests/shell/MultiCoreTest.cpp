@@ -186,3 +186,29 @@ TEST_F(MultiCoreTest, ControllerCommandsMinimiseAndEndWithoutGoodbye) {
 }
 
 }  // namespace
+
+namespace {
+
+using MultiCoreFailureTest = CoreTest;
+
+// A game whose archive disappeared after start-up cannot be entered; the selector, left inactive with
+// its pictures released but still holding the focus, must not paint from them on the next ticks.
+TEST_F(MultiCoreFailureTest, GameArchiveGoneLeavesTheProgramRunning) {
+    InstallGame(0);
+    InstallGame(3);
+    ASSERT_EQ(StartCore(), "");
+    Press('P');
+    ASSERT_TRUE(Selector().FActive);
+    app->RunTicks(2);
+    std::filesystem::remove(folder + "/Tabbun.dat");
+    headless->InjectKey(platform::VK_RIGHT);  // leaves the screen to be redrawn
+    headless->InjectKey(platform::VK_DOWN);
+    app->ProcessMessages();
+    ASSERT_FALSE(headless->MessageBoxes().empty());
+    EXPECT_EQ(headless->MessageBoxes().back().text, "file \"Tabbun.dat\" not loaded");
+    EXPECT_FALSE(Selector().FActive);
+    EXPECT_EQ(app->RunTicks(5), 5);
+    EXPECT_FALSE(exit_code.has_value()) << headless->MessageBoxes().back().text;
+}
+
+}  // namespace
