@@ -158,10 +158,7 @@ void TDXApplication::FormKeyDown(uint16_t key, uint16_t shift) {
     }
 }
 
-void TDXApplication::FormClose() {
-    DoClose();
-    terminated_ = true;
-}
+void TDXApplication::FormClose() { Terminate(); }
 
 void TDXApplication::ToggleFullScreen() {
     platform::Display& display = Display();
@@ -208,6 +205,14 @@ void TDXApplication::RepaintAll() {
 }
 
 void TDXApplication::Terminate() {
+    // The quit hook waits for the controller and pumps the messages meanwhile; an Escape or a close
+    // arriving during that wait belongs to the same quit and must not run the hook a second time.
+    if (closing_) return;
+    closing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{closing_};
     DoClose();
     terminated_ = true;
 }

@@ -86,6 +86,7 @@ private:
 
     std::unique_ptr<platform::Platform> platform_;
     bool terminated_ = false;
+    bool closing_ = false;  // Terminate is running the quit hook
     uint64_t next_tick_us_ = 0;
     uint64_t tick_count_ = 0;
 };

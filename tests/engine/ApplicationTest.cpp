@@ -283,3 +283,26 @@ TEST_F(ApplicationTest, ProcessMessagesNeverTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quit hook waits for the controller and pumps the messages meanwhile: a second Escape (a held
+// key's auto-repeat) or the window's close arriving during that wait must not fire it again.
+TEST_F(ApplicationTest, QuitHookFiresOnceWhileItWaits) {
+    for (platform::EventKind second : {platform::EventKind::KeyDown, platform::EventKind::Close}) {
+        int closes = 0;
+        app->OnClose = [&] {
+            if (++closes > 1) return;
+            headless->InjectEvent({second, platform::VK_ESCAPE, 0});
+            app->ProcessMessages();
+        };
+        headless->InjectKey(platform::VK_ESCAPE);
+        app->Run();
+        EXPECT_EQ(closes, 1) << static_cast<int>(second);
+        EXPECT_TRUE(app->Terminated());
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
