@@ -10,8 +10,8 @@
 
 namespace shell {
 
-FrameRecorder::FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks)
-    : display_(display), folder_(std::move(folder)) {
+FrameRecorder::FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks, int keep)
+    : display_(display), folder_(std::move(folder)), keep_(static_cast<size_t>(keep < 0 ? 0 : keep)) {
     if (every_ticks < 1) throw EGameError("frames are saved every 1 or more ticks");
     mkdir(folder_.c_str(), 0755);
     struct stat st {};
@@ -28,6 +28,11 @@ FrameRecorder::FrameRecorder(platform::HeadlessDisplay& display, std::string fol
                       static_cast<unsigned long long>(DXApplication->TickCount()));
         display_.SaveFrame(folder_ + name);
         ++saved_;
+        written_.push_back(folder_ + name);
+        if (keep_ > 0 && written_.size() > keep_) {
+            std::remove(written_.front().c_str());
+            written_.pop_front();
+        }
     };
     timer_->SetEnabled(true);
 }

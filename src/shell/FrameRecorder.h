@@ -1,7 +1,9 @@
 // Saves the presented picture of a headless run as PNG files every N ticks, for looking at a session
 // afterwards: DIR/frame-<tick>.png, written only when a new frame was presented since the last one.
+// With a limit, only the newest frames are kept, so an unattended run cannot fill the disk.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -14,7 +16,8 @@ namespace shell {
 
 class FrameRecorder {
 public:
-    FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks);
+    // keep: how many of the newest frames stay in the folder (0: all of them).
+    FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks, int keep = 0);
     ~FrameRecorder();
     int Saved() const { return saved_; }
 
@@ -23,6 +26,8 @@ private:
     std::string folder_;
     uint64_t last_present_ = 0;
     int saved_ = 0;
+    size_t keep_ = 0;
+    std::deque<std::string> written_;
     std::unique_ptr<TTimer> timer_;
 };
 

@@ -1,6 +1,6 @@
 // The terminal program.
 //
-//   kalvero [version] [--window] [--headless [--frames DIR --every N] [--keys FILE]]
+//   kalvero [version] [--window] [--headless [--frames DIR --every N [--keep N]] [--keys FILE]]
 //
 // A first argument of exactly "version" shows the version banner once the first game is up.
 #include <CLI/CLI.hpp>
@@ -24,11 +24,12 @@ int main(int argc, char** argv) {
     CLI::App cli{"Kalvero, a multi-game video slot terminal"};
     bool window = false, headless = false;
     std::string frames_dir, keys_file;
-    int every = 100;
+    int every = 100, keep = 0;
     cli.add_flag("--window", window, "start in a window instead of full screen (Alt+Enter switches)");
     cli.add_flag("--headless", headless, "run without a display (real clock, no sound)");
     cli.add_option("--frames", frames_dir, "headless: save the picture into DIR as PNG files");
     cli.add_option("--every", every, "headless: with --frames, save every N ticks (10 ms each)")->check(CLI::PositiveNumber);
+    cli.add_option("--keep", keep, "headless: with --frames, keep only the newest N frames (0: all)")->check(CLI::NonNegativeNumber);
     cli.add_option("--keys", keys_file, "play a script of key presses (lines \"<tick> <key>\")");
     cli.allow_extras();
     try {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     GuardCritical([&] {
         UseArchive = true;
         if (headless_display && !frames_dir.empty()) {
-            recorder = std::make_unique<shell::FrameRecorder>(*headless_display, frames_dir, every);
+            recorder = std::make_unique<shell::FrameRecorder>(*headless_display, frames_dir, every, keep);
         }
         if (!keys_file.empty()) script = std::make_unique<shell::KeyScriptPlayer>(shell::LoadKeyScript(keys_file));
         app.SetDisplayMode(640, 480);
