@@ -53,10 +53,14 @@ TMultiCore::TMultiCore(const TCoreOptions& options) {
         FIOManager = std::make_unique<TIOManager>(nullptr, true, udplink::ReadLinkSettings(ini_path));
     }
     FIOManager->OnSystemCommand = [this](uint8_t command) { IOCommand(command); };
+    // The waits for the controller deliver keys and its commands: after Escape (the goodbye is
+    // already said) or the terminate command the start-up goes no further.
+    if (DXApplication->Terminated()) return;
     std::vector<uint8_t> ids;
     ids.reserve(static_cast<size_t>(count_));
     for (int32_t i = 0; i < count_; ++i) ids.push_back(static_cast<uint8_t>(FGameIds[static_cast<size_t>(i)]));
     FIOManager->Register(local_index, ids);
+    if (DXApplication->Terminated()) return;
 
     // 7. One module per present game.
     for (int32_t i = 0; i < count_; ++i) {
@@ -64,6 +68,7 @@ TMultiCore::TMultiCore(const TCoreOptions& options) {
         TGameModule* module = owned_.back().get();
         module->FFileName = FFileNames[static_cast<size_t>(i)];
         FModules[static_cast<size_t>(i)] = module;
+        if (DXApplication->Terminated()) return;
     }
 
     // 8-9. The selector, with every game's icons, and the callbacks between them.
@@ -77,6 +82,8 @@ TMultiCore::TMultiCore(const TCoreOptions& options) {
         FSelector->SetIcon(i, module->GetIcon());
         FSelector->SetIconGrey(i, module->GetIconGrey());
     }
+
+    if (DXApplication->Terminated()) return;
 
     // 10. The first present game starts.
     FCurrent = 0;

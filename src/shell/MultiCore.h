@@ -40,7 +40,9 @@ class TMultiCore {
 public:
     static constexpr int32_t max_games = 100;
 
-    // The whole start-up: returns when the first present game is active. Raises on any failure.
+    // The whole start-up: returns when the first present game is active, or earlier when the
+    // program was ended meanwhile (Escape or the controller's terminate command while waiting for
+    // the controller). Raises on any failure.
     explicit TMultiCore(const TCoreOptions& options);
     ~TMultiCore();
 

@@ -212,3 +212,22 @@ TEST_F(MultiCoreFailureTest, GameArchiveGoneLeavesTheProgramRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+using MultiCoreQuitTest = CoreTest;
+
+// Escape while the terminal is still looking for its controller: the goodbye is said at once, and
+// the start-up must not register the terminal afterwards nor start a game.
+TEST_F(MultiCoreQuitTest, EscapeDuringStartUpEndsItWithoutRegistering) {
+    InstallGame(0);
+    StartEmulator();
+    headless->InjectKey(platform::VK_ESCAPE);
+    ASSERT_EQ(StartCore(), "");
+    EXPECT_TRUE(app->Terminated());
+    const auto terminal = emulator->Terminal(0);
+    EXPECT_FALSE(terminal.has_value() && terminal->online);
+    EXPECT_EQ(core->Modules(0), nullptr);
+}
+
+}  // namespace

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         shell::TCoreOptions options;
         options.program_folder = platform::ProgramFolder();
         core = std::make_unique<shell::TMultiCore>(options);
-        if (show_version) app.Platform().MessageBox("Kalvero", core->VersionBanner());
+        if (show_version && !app.Terminated()) app.Platform().MessageBox("Kalvero", core->VersionBanner());
     });
     app.Run();
     return 0;
