@@ -149,6 +149,9 @@ void TIOManager::Register(int32_t local_index, const std::vector<uint8_t>& game_
     payload.push_back(static_cast<uint8_t>(local_index - 1));
     payload.insert(payload.end(), game_ids.begin(), game_ids.end());
     SendAndWait(mtRegister, payload);
+    // An Escape during the wait has said goodbye meanwhile (its answer is the last reply now) and
+    // the program is ending: there is no registration left to check.
+    if (DXApplication->Terminated()) return;
     if (FPacket->FLinkState == psFailed) ConnectionLost();
     if (FPacket->FLinkState != psIdle || FReplyLength != 3) {
         throw EGameError("Can not registry, check INI file settings.");

@@ -231,3 +231,32 @@ TEST_F(MultiCoreQuitTest, EscapeDuringStartUpEndsItWithoutRegistering) {
 }
 
 }  // namespace
+
+namespace {
+
+// Escape while the controller is answering the registration: the goodbye goes out after it and
+// the program ends, instead of mistaking the goodbye's answer for a refused registration.
+TEST_F(MultiCoreQuitTest, EscapeDuringRegistrationIsNotAStartUpError) {
+    InstallGame(0);
+    StartEmulator();
+    shell::TCoreOptions o;
+    o.program_folder = folder;
+    o.games = FixtureGames();
+    o.create_io_manager = [this] {
+        auto manager = std::make_unique<TIOManager>(nullptr, true, Settings());
+        headless->InjectKey(platform::VK_ESCAPE);  // delivered by the registration's wait
+        return manager;
+    };
+    std::string error;
+    try {
+        core = std::make_unique<shell::TMultiCore>(o);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(app->Terminated());
+    const auto terminal = emulator->Terminal(0);
+    EXPECT_FALSE(terminal.has_value() && terminal->online);
+}
+
+}  // namespace
