@@ -93,13 +93,7 @@ bool TDXApplication::LoopOnce() {
 }
 
 void TDXApplication::DoTimer() {
-    try {
-        Tick();
-    } catch (const std::exception& e) {
-        CriticalError(e.what());
-    } catch (...) {
-        CriticalError("unknown error");
-    }
+    GuardCritical([this] { Tick(); });
 }
 
 void TDXApplication::Tick() {
