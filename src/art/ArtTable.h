@@ -47,7 +47,9 @@ enum class Kind : uint8_t {
     Background,  // full-screen scene: gradient, title, and the panels where numbers and reels go (scene)
     Panel,       // a plate with a label: messages, captions, buttons, notices
     Digits,      // a digit font: ten equal frames 0..9 (ink on base; transparent fonts leave the key)
-    Symbol,      // a reel symbol: glyph on a coloured cell with its name
+    Symbol,  // a reel symbol: glyph or shape on a base cell with its name; param: plain rows at the
+             // bottom (hidden under the window's edge); a safe, door, chest, book, dynamite,
+             // extinguisher or console takes its body colour from ink
     Card,  // a playing card; rank and suit from the path ({suit}, {rank index}) or param; param 15 = joker
     CardBack,  // the back of a card
     Line,      // a pay line over the reels, traced through its cells (line)
@@ -63,7 +65,8 @@ enum class Kind : uint8_t {
 enum class Shape : uint8_t {
     None,
     Man,    // a character: head and shoulders, eyes, smile
-    Safe,   // a steel safe with a round dial
+    Safe,   // a steel safe with a round dial; param bit 1 leaves its inside empty (what is behind
+            // shows), bit 2 stands its door open in every frame
     Door,   // a wooden door in its frame
     Chest,  // a treasure chest
     Box,    // a gift box
@@ -89,6 +92,14 @@ enum class Shape : uint8_t {
     Key,     // a key
     Bubble,  // a speech bubble holding the label
     Can,     // a tin can with a label band (accent) and the label
+    Gold,        // a stack of gold ingots
+    Goblet,      // a jewelled goblet
+    Book,        // a closed book with a clasp (label on its cover)
+    Dynamite,    // a bundle of dynamite sticks whose fuse burns down over the frames
+    Extinguisher,  // a fire extinguisher with its hose
+    Console,     // a control console: screen, keys and lamps; lit lamps follow the frames
+    Desk,        // a man at his desk from the shoulders down, leafing through papers over the frames
+    Camera,      // a camera held up in two hands; open raises it to the eye
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -146,6 +157,18 @@ struct Reels {
     int pitch_x = 112, pitch_y = 112;
     int cell_w = 96, cell_h = 112;
     int reels = 5, rows = 3;
+    int window_h = 0;  // the visible height of the reels (0: every row whole)
+};
+
+// A picture placed on a preview screen of the contact sheet (a module's screen as the program
+// composes it), or on a background of the module (Scene::items). path may name another module's
+// asset on a preview; on a background it names a picture of the same module.
+struct Placement {
+    std::string_view path = {};
+    int x = 0, y = 0;
+    int frame = 0;
+    int number = -1;  // >= 0: draw this number with the digit font path, aligned as a digit font would
+    int align = 2;    // 0 left, 1 right, 2 centred (as the engine's digit fonts)
 };
 
 // What a Background shows besides its gradient.
@@ -157,6 +180,10 @@ struct Scene {
     Rect title_box = {0, 120, 640, 100};
     std::string_view ornament = {};    // a line of decoration under the title box (suits, stars)
     std::span<const Rect> glows = {};  // soft spotlights (accent colour) where things stand
+    // Pictures of the module painted onto the background last (closed safes, furniture), at their
+    // screen positions; the key colour of a transparent one is left out.
+    std::span<const Placement> items = {};
+    bool plain = false;  // no glow, rays or sparkles: the backdrop looks the same all along a row
 };
 
 // A line's row on each reel (0 top, 1 middle, 2 bottom), as the game's mathematics defines it.
@@ -170,6 +197,12 @@ struct LineArt {
     std::span<const int> y = {};
     std::span<const LineShape> shapes = {};
     int thickness = 6;
+    // The lamps' tops by line (empty: lines run through the cells' centres). With lamps, a line
+    // leaves and enters at the height of its lamps' centres and crosses every row it passes at the
+    // same height within that row as at its ends, so lines of one row never lie on one another;
+    // where a picture's top would cut the line, the line is lowered to stay inside it.
+    std::span<const int> lamp_y = {};
+    int lamp_h = 32;
 };
 
 // A pay-table entry (Symbol, Count, Multiplier), as the game's mathematics defines it.
@@ -187,6 +220,17 @@ struct HelpPage {
     // The symbols' own pictures, shown beside their pays: a path pattern with one "{}" for the
     // symbol number, such as "Kolvat\\Graphics\\Tile\\{}.bmp" (empty: names only).
     std::string_view symbol_pictures = {};
+};
+
+// The picture an opaque picture is drawn over: frame i stands at (x + i * step_x, y + i * step_y)
+// on it, and shows that part of it behind its own drawing, so the frame joins its surroundings.
+struct Underlay {
+    std::string_view path = {};
+    int x = 0, y = 0;
+    int step_x = 0, step_y = 0;
+    // A Figure patch over part of another Figure (eyes, a chest, a mouth): it draws that picture's
+    // figure again in that picture's frame, with its own motion, and shows only its own part.
+    bool redraw = false;
 };
 
 // One asset's looks. path is the exact asset path, or a pattern where each "{}" matches a decimal
@@ -208,22 +252,14 @@ struct Art {
     const HelpPage* help = nullptr;
     const LineArt* line = nullptr;
     Tone tone = {};
-};
-
-// A picture placed on a preview screen of the contact sheet (a module's screen as the program
-// composes it). path may name another module's asset.
-struct Placement {
-    std::string_view path = {};
-    int x = 0, y = 0;
-    int frame = 0;
-    int number = -1;  // >= 0: draw this number with the digit font path, aligned as a digit font would
-    int align = 2;    // 0 left, 1 right, 2 centred (as the engine's digit fonts)
+    const Underlay* over = nullptr;  // an opaque picture: what it is drawn over
 };
 
 struct Preview {
     std::string_view title = {};
     int width = 640, height = 480;
     std::span<const Placement> items = {};
+    bool plain = false;  // no glow, rays or sparkles: the backdrop looks the same all along a row
 };
 
 }  // namespace artgen

@@ -86,15 +86,8 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
             if (!page->symbol_pictures.empty() && req.picture) {
                 std::string path(page->symbol_pictures);
                 path.replace(path.find("{}"), 2, std::to_string(s));
-                const Image thumb = req.picture(path);
-                SurfacePtr ts = MakeSurface(thumb.width, thumb.height);
-                cairo_surface_flush(ts.get());
-                auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(ts.get()));
-                const int stride = cairo_image_surface_get_stride(ts.get()) / 4;
-                for (int ty = 0; ty < thumb.height; ++ty)
-                    for (int tx = 0; tx < thumb.width; ++tx)
-                        px[ty * stride + tx] = 0xFF000000u | thumb.At(tx, ty);
-                cairo_surface_mark_dirty(ts.get());
+                const Image thumb = req.picture(path, false);
+                SurfacePtr ts = ToSurface(thumb);
                 const double scale = (row_h - 6) / thumb.height;
                 cairo_save(cr);
                 cairo_translate(cr, cx + 4, cy + 3);
