@@ -1,0 +1,604 @@
+// Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat", the main game's,
+// the double-up's, the bonus's and the character's. Read by the art generator (tools/artgen); the
+// game's code does not include this file. Places come from the game's configuration (kSlot), so
+// pictures and program agree; the theme is a safe-cracker's night: steel, gold and dark blue.
+#pragma once
+
+#include <span>
+
+#include "art/ArtTable.h"
+#include "games/kolvat/Kolvat_GameApp.h"
+#include "games/kolvat/Kolvat_GameConfig.h"
+#include "games/slot/SlotArt.h"
+
+namespace Kolvat::art {
+
+using namespace artgen;
+
+inline constexpr Colour kNight = Rgb(0x14213F);
+inline constexpr Colour kGold = Rgb(0xF2C040);
+inline constexpr Colour kSteel = Rgb(0x8C9AB0);
+inline constexpr Colour kInk = Rgb(0xE8ECFF);
+inline constexpr Colour kPaper = Rgb(0x070A14);    // the flat places of the panel numbers
+inline constexpr Colour kWood = Rgb(0x3A2616);     // the desk band under the reels
+inline constexpr Colour kInside = Rgb(0x1C1610);   // the inside of an opened safe
+inline constexpr Colour kFelt = Rgb(0x0E5A34);     // the double-up table
+inline constexpr Colour kJacket = Rgb(0x2E3E66);   // the safe-cracker's jacket
+inline constexpr Colour kHair = Rgb(0x3A2A1C);
+inline constexpr Colour kSkin = Rgb(0xF0C8A0);
+inline constexpr Colour kMessage = Rgb(0x1A2C52);  // the bottom message plates
+
+// ---- Geometry from the game's configuration ---------------------------------------------------
+
+inline constexpr ::slot::SlotConfig kConfig = kSlot;
+// The game stands on the reference screen: its reels, lamps and line pictures.
+static_assert(kConfig.reels.x0 == ::slot::art::kReference.reels.x0 && kConfig.reels.y == ::slot::art::kReference.reels.y);
+static_assert(kConfig.lines.win_y.data() == ::slot::art::kReference.lines.win_y.data());
+inline constexpr const Reels& kReels = ::slot::art::kReels;
+inline constexpr int kLampSize = ::slot::art::kLampSize;
+inline constexpr int kLineWidth = ::slot::art::kLineWidth;
+
+// Panel digits: the panel font is drawn right-aligned (x is its last digit's left edge) at y 0;
+// the bet font centred over the lamp columns.
+inline constexpr int kPanelDigitW = 20, kPanelDigitH = 36;
+inline constexpr int kBetDigitW = 10, kBetDigitH = 18;
+inline constexpr int kWinCaptionW = 40, kWinCaptionH = 22;
+
+// ---- Main screen ------------------------------------------------------------------------------
+
+inline constexpr ScenePanel kMainPanels[] = {
+    // Bet per line, over each lamp column.
+    {.rect = {4, 41, 24, 20}, .label = "", .paper = kPaper},
+    {.rect = {612, 41, 24, 20}, .label = "", .paper = kPaper},
+    // Total bet: up to three digits ending at 176 + 20.
+    {.rect = {40, 7, 88, 22}, .label = "TOTAL BET", .paper = kNight},
+    {.rect = {132, 0, 68, kPanelDigitH}, .label = "", .paper = kPaper},
+    // Lines, and the win in the same place; the win caption covers the label when a win shows.
+    {.rect = {243, 7, kWinCaptionW, kWinCaptionH}, .label = "LINES", .paper = kNight},
+    {.rect = {288, 0, 120, kPanelDigitH}, .label = "", .paper = kPaper},
+    // Credit: up to seven digits ending at 592 + 20.
+    {.rect = {420, 7, 46, 22}, .label = "CREDIT", .paper = kNight},
+    {.rect = {470, 0, 146, kPanelDigitH}, .label = "", .paper = kPaper},
+    // The desk band under the reels and the steam pipe on its left.
+    {.rect = {-12, 404, 664, 90}, .label = "", .paper = kWood},
+    {.rect = {22, 436, 14, 48}, .label = "", .paper = Rgb(0x56606C)},
+};
+
+inline constexpr Scene kMainScene = {
+    .title = "KOLVAT",
+    .subtitle = "SAFE CRACKER",
+    .panels = kMainPanels,
+    .reels = &kReels,
+    .title_box = {340, 408, 104, 58},
+};
+
+// The symbols: 0 the safe (bonus), 1 the diamond, 2 the wild safe-cracker, then gold, goblet, key,
+// padlock, bomb and coin. Drawings keep to the top 100 rows, which the window shows on every row.
+inline constexpr int kShownRows = 12;
+inline constexpr std::string_view kSymbolNames[] = {"SAFE",    "DIAMOND", "WILD", "GOLD", "GOBLET",
+                                                    "KEY",     "PADLOCK", "BOMB", "COIN"};
+static_assert(std::size(kSymbolNames) == static_cast<size_t>(kConfig.reels.symbols));
+
+inline constexpr Art kSafeSymbol = {.path = "Kolvat\\Graphics\\Tile\\0.bmp",
+                                    .kind = Kind::Symbol,
+                                    .width = 96,
+                                    .height = 112,
+                                    .base = Rgb(0x8A1424),
+                                    .accent = kGold,
+                                    .ink = kSteel,
+                                    .label = "BONUS",
+                                    .shape = Shape::Safe,
+                                    .param = kShownRows};
+
+inline constexpr Art kSymbols[] = {
+    kSafeSymbol,
+    {.path = "Kolvat\\Graphics\\Tile\\1.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x1A4C8C), .accent = Rgb(0xB8E8FF), .ink = Rgb(0x48C8FF), .shape = Shape::Gem,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x6A2A8A), .accent = Rgb(0xFFD040), .ink = kSkin, .label = "WILD", .shape = Shape::Man,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\3.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x5A3A10), .accent = Rgb(0xF4C430), .shape = Shape::Gold, .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x7A1A4A), .accent = Rgb(0xF0C040), .shape = Shape::Goblet, .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\5.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x1E6A4A), .accent = Rgb(0xE8C860), .shape = Shape::Key, .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\6.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x2A5A7A), .accent = Rgb(0xD8A040), .shape = Shape::Lock, .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\7.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x8A4A14), .accent = Rgb(0xFF9020), .shape = Shape::Bomb, .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\8.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0x3A4A5A), .accent = Rgb(0xF2C850), .glyph = "$", .shape = Shape::Coin,
+     .param = kShownRows},
+};
+
+// ---- The bottom message bar --------------------------------------------------------------------
+
+// Within the 192 x 64 plates at (448, 416): the doubled amount centred at (513, 438) with the
+// question mark after it; a prize line's win at (533, 424) and its line at (533, 445).
+inline constexpr ScenePanel kDoubleToPlaces[] = {
+    {.rect = {8, 21, 176, 24}, .label = "", .paper = kPaper},
+    {.rect = {8, 48, 176, 14}, .label = "\u25B2 DOUBLE     \u25BC TAKE", .paper = kMessage},
+};
+inline constexpr Scene kDoubleToScene = {.panels = kDoubleToPlaces, .title_box = {8, 2, 176, 18}};
+inline constexpr ScenePanel kPrizeLinePlaces[] = {
+    {.rect = {6, 7, 74, 20}, .label = "WIN", .paper = kMessage},
+    {.rect = {83, 6, 103, 21}, .label = "", .paper = kPaper},
+    {.rect = {6, 28, 74, 20}, .label = "LINE", .paper = kMessage},
+    {.rect = {83, 27, 40, 21}, .label = "", .paper = kPaper},
+};
+inline constexpr Scene kPrizeLineScene = {.panels = kPrizeLinePlaces, .title_box = {0, 0, 0, 0}};
+
+// ---- Help pages ---------------------------------------------------------------------------------
+
+inline constexpr std::span<const PayEntry> kPays = GameConfig.Math.PayTable;
+// Symbols 1 and 3..8 with their pays; the wild's pays stand on the page of the special symbols.
+inline constexpr PayEntry kLinePays[] = {
+    kPays[0],  kPays[1],  kPays[2],  kPays[6],  kPays[7],  kPays[8],  kPays[9],  kPays[10],
+    kPays[11], kPays[12], kPays[13], kPays[14], kPays[15], kPays[16], kPays[17], kPays[18],
+    kPays[19], kPays[20], kPays[21], kPays[22], kPays[23],
+};
+static_assert(kPays.size() == 24 && kPays[3].Symbol == 2 && kPays[5].Symbol == 2 && kPays[6].Symbol == 3);
+inline constexpr std::span<const PayEntry> kWildPays = kPays.subspan(3, 3);
+
+inline constexpr std::string_view kRulesPays[] = {
+    "Wins pay the bet per line times the amount shown, for symbols in a row from the left reel on a "
+    "played line. Only the highest win of each line is paid.",
+};
+inline constexpr std::string_view kRulesSpecial[] = {
+    "WILD stands in for the gold, the goblet, the key, the padlock, the bomb and the coin.",
+    "Three or more SAFES anywhere on the reels open the safe-cracker's bonus game.",
+    "A total bet at the high-bet level gives a fire extinguisher for the bonus, shown under the reels.",
+};
+inline constexpr std::string_view kRulesLines[] = {
+    "1 3 5 7 9 choose the lines to play;  \u25C0 LINES adds a line,  \u25B6 BET raises the bet per line.",
+};
+inline constexpr std::string_view kRulesBonus[] = {
+    "Open the four safes with 2 3 4 5. A safe holds a book, gold or a goblet worth 1 to 50 times the "
+    "total bet, or dynamite.",
+    "Dynamite ends the bonus, unless the fire extinguisher puts out its fuse once.",
+    "Open all four safes and choose a console with 2 or 4: the radio operator pays 50 to 500 times the "
+    "total bet; the adversary pays nothing.",
+};
+inline constexpr std::string_view kRulesDouble[] = {
+    "After a win, \u25B2 DOUBLE risks it, \u25BC START takes it.",
+    "Pick one of four cards with 2 3 4 5: higher than the dealer's card doubles the win, lower loses "
+    "it, the same keeps it. Risk again or take the win at any time.",
+    "Press 1 and 5 to turn these pages, \u25BC START to return to the game.",
+};
+
+inline constexpr HelpPage kHelp[] = {
+    {.title = "PAY TABLE", .pays = kLinePays, .symbol_names = kSymbolNames, .rules = kRulesPays, .page = 1,
+     .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp"},
+    {.title = "WILD AND BONUS", .pays = kWildPays, .symbol_names = kSymbolNames, .rules = kRulesSpecial,
+     .page = 2, .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp"},
+    {.title = "NINE LINES", .lines = GameConfig.Math.Lines, .rules = kRulesLines, .page = 3},
+    {.title = "THE SAFE BONUS", .rules = kRulesBonus, .page = 4},
+    {.title = "DOUBLE UP", .rules = kRulesDouble, .page = 5},
+};
+
+// ---- Double-up ----------------------------------------------------------------------------------
+
+inline constexpr int kCardW = 96, kCardH = 144;
+inline constexpr ScenePanel kDoublePanels[] = {
+    {.rect = {40, 7, 66, 22}, .label = "WIN", .paper = kNight},
+    {.rect = {112, 0, 104, kPanelDigitH}, .label = "", .paper = kPaper},
+    {.rect = {248, 7, 66, 22}, .label = "DOUBLE", .paper = kNight},
+    {.rect = {318, 0, 106, kPanelDigitH}, .label = "", .paper = kPaper},
+    {.rect = {428, 7, 42, 22}, .label = "CREDIT", .paper = kNight},
+    {.rect = {474, 0, 142, kPanelDigitH}, .label = "", .paper = kPaper},
+    // The risk step, centred at 384.
+    {.rect = {300, 70, 64, 26}, .label = "STEP", .paper = kNight},
+    {.rect = {368, 64, 56, 34}, .label = "", .paper = kPaper},
+    // The five card places: the dealer's and the player's four.
+    {.rect = {34, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
+    {.rect = {160, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
+    {.rect = {272, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
+    {.rect = {384, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
+    {.rect = {496, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
+    {.rect = {34, 264, 96, 22}, .label = "DEALER", .paper = kNight},
+    {.rect = {14, 326, 184, 26}, .label = "2 3 4 5  PICK A CARD", .paper = kNight},
+    {.rect = {14, 358, 184, 26}, .label = "\u25BC  TAKE THE WIN", .paper = kNight},
+};
+// Closed cards are not drawn: the table shows their backs.
+inline constexpr Placement kDoubleItems[] = {
+    {.path = "Kolvat\\Parts\\CardBack", .x = 34, .y = 112},  {.path = "Kolvat\\Parts\\CardBack", .x = 160, .y = 112},
+    {.path = "Kolvat\\Parts\\CardBack", .x = 272, .y = 112}, {.path = "Kolvat\\Parts\\CardBack", .x = 384, .y = 112},
+    {.path = "Kolvat\\Parts\\CardBack", .x = 496, .y = 112},
+};
+inline constexpr Scene kDoubleScene = {
+    .title = "DOUBLE UP",
+    .subtitle = "BEAT THE DEALER'S CARD",
+    .panels = kDoublePanels,
+    .title_box = {30, 40, 250, 64},
+    .items = kDoubleItems,
+};
+
+// The double-up's safe-cracker stands by the cards at (210, 240).
+inline constexpr int kDoubleManW = 220, kDoubleManH = 240;
+constexpr Art DoubleMan(std::string_view path, Motion motion) {
+    return Art{.path = path, .kind = Kind::Figure, .width = kDoubleManW, .height = kDoubleManH,
+               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion};
+}
+
+// ---- Bonus: the safes ---------------------------------------------------------------------------
+
+// Safes stand at x 112 (i + 1), y 160; the prize pictures inside them at (128 + 112 i, 192).
+inline constexpr int kSafeW = 112, kSafeH = 176;
+inline constexpr int kPrizeW = 80, kPrizeH = 80;
+inline constexpr int kBonusManW = 176, kBonusManH = 240;  // beating and blowing, at (16 + 112 s, 64)
+inline constexpr ScenePanel kBonusPanels[] = {
+    {.rect = {40, 7, 88, 22}, .label = "TOTAL BET", .paper = kNight},
+    {.rect = {132, 0, 68, kPanelDigitH + 1}, .label = "", .paper = kPaper},
+    {.rect = {244, 7, 56, 22}, .label = "PRIZE", .paper = kNight},
+    {.rect = {304, 0, 120, kPanelDigitH + 1}, .label = "", .paper = kPaper},
+    {.rect = {420, 7, 46, 22}, .label = "CREDIT", .paper = kNight},
+    {.rect = {470, 0, 146, kPanelDigitH + 1}, .label = "", .paper = kPaper},
+    {.rect = {-12, 336, 664, 160}, .label = "", .paper = Rgb(0x202838)},
+    {.rect = {148, 350, 40, 24}, .label = "2", .paper = kNight},
+    {.rect = {260, 350, 40, 24}, .label = "3", .paper = kNight},
+    {.rect = {372, 350, 40, 24}, .label = "4", .paper = kNight},
+    {.rect = {484, 350, 40, 24}, .label = "5", .paper = kNight},
+};
+inline constexpr Placement kBonusItems[] = {
+    {.path = "Kolvat\\Parts\\Safe", .x = 112, .y = 160},
+    {.path = "Kolvat\\Parts\\Safe", .x = 224, .y = 160},
+    {.path = "Kolvat\\Parts\\Safe", .x = 336, .y = 160},
+    {.path = "Kolvat\\Parts\\Safe", .x = 448, .y = 160},
+};
+inline constexpr Scene kBonusScene = {
+    .title = "CRACK THE SAFES",
+    .subtitle = "OPEN A SAFE WITH 2 3 4 5",
+    .panels = kBonusPanels,
+    .title_box = {120, 44, 440, 76},
+    .items = kBonusItems,
+    .plain = true,  // the safes' surroundings repeat, so a safe's pictures fit any of the four places
+};
+inline constexpr Underlay kOverSafes = {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp", .x = 112, .y = 160, .step_x = 112};
+inline constexpr Underlay kOverDial = {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp", .x = 128, .y = 208};
+inline constexpr Underlay kOverManFace = {.path = "Kolvat\\Graphics\\Bonus\\ManBeat.bmp", .x = 64, .y = 64, .redraw = true};
+
+// ---- Bonus: the extra stage ---------------------------------------------------------------------
+
+// Side pictures stand at x + 320 per side: the radio operator and the adversary at (144, 144),
+// the consoles at (64, 224), the lamps at (176, 48).
+inline constexpr int kFigureW = 128, kFigureH = 112;
+inline constexpr int kConsoleW = 192, kConsoleH = 176;
+inline constexpr ScenePanel kExtraPanels[] = {
+    {.rect = {40, 7, 88, 22}, .label = "TOTAL BET", .paper = kNight},
+    {.rect = {132, 0, 68, kPanelDigitH + 1}, .label = "", .paper = kPaper},
+    {.rect = {244, 7, 56, 22}, .label = "PRIZE", .paper = kNight},
+    {.rect = {304, 0, 120, kPanelDigitH + 1}, .label = "", .paper = kPaper},
+    {.rect = {420, 7, 46, 22}, .label = "CREDIT", .paper = kNight},
+    {.rect = {470, 0, 146, kPanelDigitH + 1}, .label = "", .paper = kPaper},
+    {.rect = {-12, 400, 664, 96}, .label = "", .paper = Rgb(0x202838)},
+    {.rect = {140, 414, 44, 26}, .label = "2", .paper = kNight},
+    {.rect = {460, 414, 44, 26}, .label = "4", .paper = kNight},
+};
+inline constexpr Placement kExtraItems[] = {
+    {.path = "Kolvat\\Parts\\Console", .x = 64, .y = 224},
+    {.path = "Kolvat\\Parts\\Console", .x = 384, .y = 224},
+    {.path = "Kolvat\\Parts\\LampOff", .x = 176, .y = 48},
+    {.path = "Kolvat\\Parts\\LampOff", .x = 496, .y = 48},
+};
+inline constexpr Scene kExtraScene = {
+    .title = "TOP SECRET",
+    .subtitle = "CHOOSE A CONSOLE: 2 OR 4",
+    .panels = kExtraPanels,
+    .title_box = {248, 44, 240, 60},
+    .items = kExtraItems,
+    .plain = true,  // both sides look alike, so a side's pictures fit either
+};
+inline constexpr Underlay kOverSides = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 144, .y = 144};
+inline constexpr Underlay kOverConsoles = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 64, .y = 224, .step_x = 320};
+inline constexpr Underlay kOverLamps = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 176, .y = 48, .step_x = 320};
+inline constexpr Underlay kOverConsoleFlare = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 112, .y = 112};
+inline constexpr Underlay kOverRadistChest = {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .x = 32, .y = 64, .redraw = true};
+inline constexpr Underlay kOverRadistEyes = {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .x = 48, .y = 32, .redraw = true};
+// The super prize is centred at the panel's x + 56, so the panel is 112 wide plus one digit.
+inline constexpr int kExtraDigitW = 20, kExtraDigitH = 32;
+inline constexpr ScenePanel kPrizePanelPlaces[] = {{.rect = {6, 2, 120, kExtraDigitH}, .label = "", .paper = kPaper}};
+inline constexpr Scene kPrizePanelScene = {.panels = kPrizePanelPlaces, .title_box = {0, 0, 0, 0}};
+
+// The bonus's safe-cracker: idle at (0, 240), the story poses at (-16, 200) or (300, 200).
+inline constexpr int kBonusIdleW = 112, kBonusIdleH = 240;
+inline constexpr int kPoseW = 224, kPoseH = 280;
+constexpr Art Cracker(std::string_view path, int width, int height, Motion motion) {
+    return Art{.path = path, .kind = Kind::Figure, .width = width, .height = height,
+               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion};
+}
+
+// ---- The main screen's character ----------------------------------------------------------------
+
+inline constexpr Underlay kOverDesk = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 144, .y = 384};
+inline constexpr Underlay kOverLeftFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 80, .y = 384};
+inline constexpr Underlay kOverRightFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 272, .y = 384};
+inline constexpr Underlay kOverPipe = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 0, .y = 400};
+
+// ---- Sounds -------------------------------------------------------------------------------------
+
+constexpr Art SoundArt(std::string_view path, Tone tone) {
+    return Art{.path = path, .kind = Kind::Sound, .tone = tone};
+}
+
+// ---- The table ----------------------------------------------------------------------------------
+
+inline constexpr Art kArt[] = {
+    // Main screen.
+    {.path = "Kolvat\\Graphics\\MainBack.bmp", .kind = Kind::Background, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .scene = &kMainScene},
+    {.path = "Kolvat\\Graphics\\Tile\\Null.bmp", .kind = Kind::Panel, .width = 96, .height = 320,
+     .base = Rgb(0x808080), .accent = Rgb(0x606060)},
+    {.path = "Kolvat\\Graphics\\Tile\\BonusAnm.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
+     .base = Rgb(0xC0182C), .accent = Rgb(0xFFE070), .ink = kSteel, .label = "BONUS", .shape = Shape::Safe,
+     .motion = Motion::Open, .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Lines\\Normal\\{}.bmp", .kind = Kind::Line, .width = kLineWidth,
+     .line = &::slot::art::kWinLines},
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\{}.bmp", .kind = Kind::Line, .width = kLineWidth,
+     .line = &::slot::art::kSelectionLines},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = kLampSize,
+     .height = kLampSize, .base = kNight, .param = kConfig.lines.count},
+    {.path = "Kolvat\\Fonts\\BetFont.bmp", .kind = Kind::Digits, .width = kBetDigitW, .height = kBetDigitH,
+     .base = kPaper, .accent = Rgb(0x401000), .ink = Rgb(0xFF9A40)},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .kind = Kind::Digits, .width = kPanelDigitW,
+     .height = kPanelDigitH, .base = kPaper, .accent = Rgb(0x402000), .ink = Rgb(0xFFD040)},
+    {.path = "Kolvat\\Graphics\\WinCapt.bmp", .kind = Kind::Panel, .width = kWinCaptionW,
+     .height = kWinCaptionH, .base = Rgb(0xC01828), .accent = kGold, .ink = Rgb(0xFFF4C0), .label = "WIN"},
+    {.path = "Kolvat\\Graphics\\Init.bmp", .kind = Kind::Panel, .width = 520, .height = 136,
+     .base = Rgb(0x7A1020), .accent = kGold, .ink = Rgb(0xFFF0D0),
+     .label = "MACHINE LOCKED\nPLEASE CALL THE ATTENDANT"},
+    {.path = "Kolvat\\Graphics\\Credit.bmp", .kind = Kind::Panel, .width = 360, .height = 64,
+     .base = Rgb(0x8A5A00), .accent = Rgb(0xFFE080), .ink = Rgb(0xFFFFFF), .label = "CREDIT LIMIT EXCEEDED"},
+    {.path = "Kolvat\\Graphics\\FireBlwr.bmp", .kind = Kind::Figure, .width = 40, .height = 72,
+     .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
+    // Overlays: the window's bottom lip, in pieces, and three clamps along its top.
+    {.path = "Kolvat\\Graphics\\Butts\\0.bmp", .kind = Kind::Panel, .width = 160, .height = 16,
+     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726   \u2726"},
+    {.path = "Kolvat\\Graphics\\Butts\\1.bmp", .kind = Kind::Panel, .width = 128, .height = 16,
+     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726   \u2726"},
+    {.path = "Kolvat\\Graphics\\Butts\\3.bmp", .kind = Kind::Panel, .width = 224, .height = 16,
+     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726   \u2726   \u2726"},
+    {.path = "Kolvat\\Graphics\\Butts\\5.bmp", .kind = Kind::Panel, .width = 32, .height = 16,
+     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726"},
+    {.path = "Kolvat\\Graphics\\Butts\\{}.bmp", .kind = Kind::Panel, .width = 40, .height = 12,
+     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726"},
+    // The bottom message bar at (448, 416).
+    {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
+     .base = kMessage, .accent = kGold, .ink = kInk, .label = "PLACE YOUR BET\n\u25BC START  \u25C0 LINES  \u25B6 BET"},
+    {.path = "Kolvat\\Graphics\\BotMess\\TakeRisk.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
+     .base = kMessage, .accent = kGold, .ink = kInk, .label = "\u25BC TAKE THE WIN\n\u25B2 DOUBLE UP"},
+    {.path = "Kolvat\\Graphics\\BotMess\\Double.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
+     .base = kMessage, .accent = kGold, .ink = kInk, .label = "DOUBLE TO", .scene = &kDoubleToScene},
+    {.path = "Kolvat\\Graphics\\BotMess\\CllAtndt.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
+     .base = Rgb(0x8A1424), .accent = kGold, .ink = Rgb(0xFFF0D0), .label = "PLEASE CALL\nTHE ATTENDANT"},
+    {.path = "Kolvat\\Graphics\\BotMess\\PrzLine.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
+     .base = kMessage, .accent = kGold, .ink = kInk, .scene = &kPrizeLineScene},
+    {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp", .kind = Kind::Panel, .width = 14, .height = 22,
+     .base = kPaper, .accent = kPaper, .ink = Rgb(0xFFD040), .label = "?"},
+    {.path = "Kolvat\\Fonts\\BotMes.bmp", .kind = Kind::Digits, .width = 14, .height = 18, .base = kPaper,
+     .accent = Rgb(0x402000), .ink = Rgb(0xFFE070)},
+    {.path = "Kolvat\\Fonts\\DoubleTo.bmp", .kind = Kind::Digits, .width = 14, .height = 20, .base = kPaper,
+     .accent = Rgb(0x401000), .ink = Rgb(0xFF9A40)},
+    {.path = "Kolvat\\Graphics\\Help\\Page1.bmp", .kind = Kind::Help, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[0]},
+    {.path = "Kolvat\\Graphics\\Help\\Page2.bmp", .kind = Kind::Help, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[1]},
+    {.path = "Kolvat\\Graphics\\Help\\Page3.bmp", .kind = Kind::Help, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[2]},
+    {.path = "Kolvat\\Graphics\\Help\\Page4.bmp", .kind = Kind::Help, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[3]},
+    {.path = "Kolvat\\Graphics\\Help\\Page5.bmp", .kind = Kind::Help, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[4]},
+
+    // Double-up.
+    {.path = "Kolvat\\Graphics\\Double\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
+     .base = Rgb(0x0C3A26), .accent = kGold, .ink = kInk, .scene = &kDoubleScene},
+    {.path = "Kolvat\\Graphics\\Double\\Cards\\{}\\{}.bmp", .kind = Kind::Card, .width = kCardW,
+     .height = kCardH, .base = kFelt, .accent = kGold},
+    {.path = "Kolvat\\Graphics\\Double\\Cards\\Joker.bmp", .kind = Kind::Card, .width = kCardW,
+     .height = kCardH, .base = kFelt, .accent = kGold, .param = 15},
+    {.path = "Kolvat\\Parts\\CardBack", .kind = Kind::CardBack, .width = kCardW, .height = kCardH,
+     .base = Rgb(0x1A3A7A), .accent = kGold, .glyph = "\u2666"},
+    {.path = "Kolvat\\Graphics\\Double\\Pick.bmp", .kind = Kind::Panel, .width = kCardW, .height = 24,
+     .base = Rgb(0xC01828), .accent = kGold, .ink = Rgb(0xFFF4C0), .label = "\u25B2 YOUR CARD"},
+    {.path = "Kolvat\\Fonts\\DblFont.bmp", .kind = Kind::Digits, .width = kPanelDigitW, .height = kPanelDigitH,
+     .base = kPaper, .accent = Rgb(0x402000), .ink = Rgb(0xFFD040)},
+    {.path = "Kolvat\\Fonts\\RiskStep.bmp", .kind = Kind::Digits, .width = 24, .height = 32, .base = kPaper,
+     .accent = Rgb(0x401000), .ink = Rgb(0x70E0FF)},
+    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Scratch.bmp", Motion::Shake),
+    DoubleMan("Kolvat\\Graphics\\Double\\Man\\ScrtchBk.bmp", Motion::Shake),
+    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Select.bmp", Motion::Blink),
+    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Change.bmp", Motion::Shake),
+    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Loss.bmp", Motion::Blink),
+    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Win.bmp", Motion::Open),
+
+    // Bonus: the safes.
+    {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
+     .base = kNight, .accent = kGold, .ink = kInk, .scene = &kBonusScene},
+    {.path = "Kolvat\\Parts\\Safe", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH, .base = kSteel,
+     .accent = kGold, .shape = Shape::Safe},
+    {.path = "Kolvat\\Fonts\\SafeFnt.bmp", .kind = Kind::Digits, .width = 16, .height = 24, .base = kInside,
+     .accent = Rgb(0x301800), .ink = Rgb(0xFFE070)},
+    {.path = "Kolvat\\Fonts\\BnsFont.bmp", .kind = Kind::Digits, .width = kPanelDigitW, .height = kPanelDigitH,
+     .base = kPaper, .accent = Rgb(0x402000), .ink = Rgb(0xFFD040)},
+    {.path = "Kolvat\\Graphics\\Bonus\\FlareSf.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
+     .base = kNight, .accent = Rgb(0xFFF0A0), .shape = Shape::Star, .motion = Motion::Pulse},
+    Cracker("Kolvat\\Graphics\\Bonus\\ManBeat.bmp", kBonusManW, kBonusManH, Motion::Blink),
+    {.path = "Kolvat\\Graphics\\Bonus\\SafeBend.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
+     .base = kSteel, .accent = kGold, .shape = Shape::Safe, .motion = Motion::Shake, .over = &kOverSafes},
+    {.path = "Kolvat\\Graphics\\Bonus\\SafeHand.bmp", .kind = Kind::Figure, .width = 80, .height = 64,
+     .base = Rgb(0x4A5468), .accent = kGold, .ink = kSkin, .glyph = "\u261D", .shape = Shape::Glyph,
+     .motion = Motion::Spin, .over = &kOverDial},
+    {.path = "Kolvat\\Graphics\\Bonus\\OpeninSf.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
+     .base = kSteel, .accent = kGold, .shape = Shape::Safe, .motion = Motion::Open, .param = 1},
+    {.path = "Kolvat\\Graphics\\Bonus\\OpenedSf.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
+     .base = kSteel, .accent = kGold, .shape = Shape::Safe, .param = 3},
+    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Book.bmp", .kind = Kind::Figure, .width = kPrizeW,
+     .height = kPrizeH, .base = Rgb(0x7A1A20), .accent = kGold, .shape = Shape::Book},
+    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Gold.bmp", .kind = Kind::Figure, .width = kPrizeW,
+     .height = kPrizeH, .base = kInside, .accent = Rgb(0xF4C430), .shape = Shape::Gold},
+    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Goblet.bmp", .kind = Kind::Figure, .width = kPrizeW,
+     .height = kPrizeH, .base = kInside, .accent = Rgb(0xF0C040), .shape = Shape::Goblet},
+    {.path = "Kolvat\\Graphics\\Bonus\\ManSmile.bmp", .kind = Kind::Figure, .width = 48, .height = 48,
+     .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = Motion::Open,
+     .over = &kOverManFace},
+    {.path = "Kolvat\\Graphics\\Bonus\\Explode.bmp", .kind = Kind::Figure, .width = 304, .height = 272,
+     .base = Rgb(0x602010), .accent = Rgb(0xFFA020), .motion = Motion::Explode},
+    {.path = "Kolvat\\Graphics\\Bonus\\Dinamite.bmp", .kind = Kind::Figure, .width = kPrizeW, .height = kPrizeH,
+     .base = Rgb(0xC02018), .accent = Rgb(0xFFB020), .shape = Shape::Dynamite},
+    {.path = "Kolvat\\Graphics\\Bonus\\FoamAnim.bmp", .kind = Kind::Figure, .width = kPrizeW, .height = kPrizeH,
+     .base = kInside, .ink = Rgb(0xF4F8FF), .shape = Shape::Cloud, .motion = Motion::Grow},
+    {.path = "Kolvat\\Graphics\\Bonus\\Foam.bmp", .kind = Kind::Figure, .width = kPrizeW, .height = kPrizeH,
+     .base = kInside, .ink = Rgb(0xF4F8FF), .shape = Shape::Cloud},
+    Cracker("Kolvat\\Graphics\\Bonus\\ManBlow.bmp", kBonusManW, kBonusManH, Motion::Open),
+    {.path = "Kolvat\\Graphics\\Bonus\\SafeExpl.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
+     .base = Rgb(0x3A3430), .accent = Rgb(0x6A4020), .shape = Shape::Safe, .param = 2, .over = &kOverSafes},
+    {.path = "Kolvat\\Graphics\\Bonus\\FireBlwr.bmp", .kind = Kind::Figure, .width = 40, .height = 72,
+     .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
+    {.path = "Kolvat\\Graphics\\Bonus\\FrBlwrMn.bmp", .kind = Kind::Figure, .width = 48, .height = 80,
+     .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Scratch.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\ScrtchBk.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Select.bmp", kBonusIdleW, kBonusIdleH, Motion::Blink),
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Loss.bmp", kPoseW, kPoseH, Motion::Blink),
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Win.bmp", kPoseW, kPoseH, Motion::Open),
+
+    // Bonus: the extra stage.
+    {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
+     .base = Rgb(0x1A1C3A), .accent = Rgb(0x60E0A0), .ink = kInk, .scene = &kExtraScene},
+    {.path = "Kolvat\\Parts\\Console", .kind = Kind::Figure, .width = kConsoleW, .height = kConsoleH,
+     .base = Rgb(0x4A5468), .accent = Rgb(0x60E0A0), .shape = Shape::Console, .motion = Motion::Flash},
+    {.path = "Kolvat\\Parts\\LampOff", .kind = Kind::Figure, .width = 64, .height = 48, .base = Rgb(0x303848),
+     .accent = Rgb(0x803020), .shape = Shape::Lamp, .motion = Motion::Flash},
+    {.path = "Kolvat\\Graphics\\Extra\\FlareDr.bmp", .kind = Kind::Figure, .width = 96, .height = 96,
+     .base = kNight, .accent = Rgb(0xA0FFD0), .shape = Shape::Star, .motion = Motion::Pulse,
+     .over = &kOverConsoleFlare},
+    Cracker("Kolvat\\Graphics\\Extra\\TypePswd.bmp", kPoseW, kPoseH, Motion::Shake),
+    {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .kind = Kind::Figure, .width = kFigureW,
+     .height = kFigureH, .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
+     .motion = Motion::Grow, .over = &kOverSides},
+    {.path = "Kolvat\\Graphics\\Extra\\Pults.bmp", .kind = Kind::Figure, .width = kConsoleW, .height = kConsoleH,
+     .base = Rgb(0x4A5468), .accent = Rgb(0x60E0A0), .shape = Shape::Console, .over = &kOverConsoles},
+    {.path = "Kolvat\\Graphics\\Extra\\Lamps.bmp", .kind = Kind::Figure, .width = 64, .height = 48,
+     .base = Rgb(0x303848), .accent = Rgb(0xFF4020), .shape = Shape::Lamp, .over = &kOverLamps},
+    {.path = "Kolvat\\Graphics\\Extra\\RdstBrth.bmp", .kind = Kind::Figure, .width = 64, .height = 48,
+     .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
+     .motion = Motion::Pulse, .over = &kOverRadistChest},
+    {.path = "Kolvat\\Graphics\\Extra\\RdstEye.bmp", .kind = Kind::Figure, .width = 32, .height = 16,
+     .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
+     .motion = Motion::Blink, .over = &kOverRadistEyes},
+    {.path = "Kolvat\\Graphics\\Extra\\Heart.bmp", .kind = Kind::Figure, .width = 32, .height = 32,
+     .base = Rgb(0xE02040), .accent = Rgb(0xFF80A0), .shape = Shape::Heart, .motion = Motion::Pulse},
+    {.path = "Kolvat\\Graphics\\Extra\\Panel.bmp", .kind = Kind::Panel, .width = 112 + kExtraDigitW,
+     .height = kExtraDigitH + 4, .base = Rgb(0x1E6A4A), .accent = kGold, .scene = &kPrizePanelScene},
+    {.path = "Kolvat\\Fonts\\ExtraFnt.bmp", .kind = Kind::Digits, .width = kExtraDigitW,
+     .height = kExtraDigitH, .base = kPaper, .accent = Rgb(0x003018), .ink = Rgb(0x80FFB0)},
+    {.path = "Kolvat\\Graphics\\Extra\\Gorvik.bmp", .kind = Kind::Figure, .width = kFigureW, .height = kFigureH,
+     .base = Rgb(0x101010), .accent = Rgb(0x202020), .ink = Rgb(0xD8B890), .shape = Shape::Man,
+     .motion = Motion::Grow, .over = &kOverSides},
+    {.path = "Kolvat\\Graphics\\Extra\\GorvikPlay.bmp", .kind = Kind::Figure, .width = kFigureW,
+     .height = kFigureH, .base = Rgb(0x101010), .accent = Rgb(0x202020), .ink = Rgb(0xD8B890),
+     .shape = Shape::Man, .motion = Motion::Shake},
+    {.path = "Kolvat\\Graphics\\Extra\\Fon.bmp", .kind = Kind::Figure, .width = kFigureW, .height = kFigureH,
+     .base = Rgb(0x2A1018), .ink = Rgb(0x6A5060), .shape = Shape::Cloud, .over = &kOverSides},
+
+    // The main screen's character: papers, photograph, flashes, steam.
+    {.path = "Kolvat\\Graphics\\KolMan\\MovePapr.bmp", .kind = Kind::Figure, .width = 128, .height = 96,
+     .base = Rgb(0x6A4428), .accent = kJacket, .ink = kSkin, .shape = Shape::Desk, .over = &kOverDesk},
+    {.path = "Kolvat\\Graphics\\KolMan\\MakePhto.bmp", .kind = Kind::Figure, .width = 128, .height = 96,
+     .base = Rgb(0x6A4428), .accent = kJacket, .ink = kSkin, .shape = Shape::Desk, .motion = Motion::Open,
+     .over = &kOverDesk},
+    {.path = "Kolvat\\Graphics\\KolMan\\LeftFlar.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
+     .base = kWood, .accent = Rgb(0xFFF8D0), .shape = Shape::Star, .over = &kOverLeftFlash},
+    {.path = "Kolvat\\Graphics\\KolMan\\RightFlr.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
+     .base = kWood, .accent = Rgb(0xFFF8D0), .shape = Shape::Star, .over = &kOverRightFlash},
+    {.path = "Kolvat\\Graphics\\KolMan\\MoveHead.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
+     .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = Motion::Shake},
+    {.path = "Kolvat\\Graphics\\KolMan\\MakeHead.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
+     .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Camera, .motion = Motion::Open},
+    {.path = "Kolvat\\Graphics\\KolMan\\Steam.bmp", .kind = Kind::Figure, .width = 80, .height = 80,
+     .base = kWood, .ink = Rgb(0xE8EEF4), .shape = Shape::Cloud, .motion = Motion::Rise, .over = &kOverPipe},
+
+    // Sounds, in the order the bank holds them.
+    SoundArt("Kolvat\\Sounds\\Tone1.wav", {.sound = Sound::Chime, .pitch = 660, .ms = 420, .notes = 3, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone2.wav", {.sound = Sound::Chime, .pitch = 740, .ms = 420, .notes = 3, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone3.wav", {.sound = Sound::Chime, .pitch = 830, .ms = 420, .notes = 3, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone4.wav", {.sound = Sound::Chime, .pitch = 988, .ms = 480, .notes = 4, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Hold1.wav", {.sound = Sound::Click, .pitch = 1100, .ms = 90}),
+    SoundArt("Kolvat\\Sounds\\Hold2.wav", {.sound = Sound::Click, .pitch = 1200, .ms = 90}),
+    SoundArt("Kolvat\\Sounds\\Hold3.wav", {.sound = Sound::Click, .pitch = 1300, .ms = 90}),
+    SoundArt("Kolvat\\Sounds\\Hold4.wav", {.sound = Sound::Click, .pitch = 1400, .ms = 90}),
+    SoundArt("Kolvat\\Sounds\\Hold5.wav", {.sound = Sound::Click, .pitch = 1500, .ms = 90}),
+    SoundArt("Kolvat\\Sounds\\Credit.wav", {.sound = Sound::Coin, .pitch = 1320, .ms = 600}),
+    SoundArt("Kolvat\\Sounds\\Forward.wav", {.sound = Sound::Whoosh, .pitch = 900, .ms = 300}),
+    SoundArt("Kolvat\\Sounds\\OpenUser.wav", {.sound = Sound::Chime, .pitch = 520, .ms = 360, .notes = 2, .step = 7}),
+    SoundArt("Kolvat\\Sounds\\OpenCard.wav", {.sound = Sound::Whoosh, .pitch = 2400, .ms = 160}),
+    SoundArt("Kolvat\\Sounds\\Bet.wav", {.sound = Sound::Click, .pitch = 1700, .ms = 90}),
+    SoundArt("Kolvat\\Sounds\\Rotate.wav", {.sound = Sound::Loop, .pitch = 110, .ms = 800, .notes = 6}),
+    SoundArt("Kolvat\\Sounds\\Stop.wav", {.sound = Sound::Beat, .pitch = 160, .ms = 120, .notes = 1}),
+    SoundArt("Kolvat\\Sounds\\Money.wav", {.sound = Sound::Coin, .pitch = 1760, .ms = 120}),
+    SoundArt("Kolvat\\Sounds\\BnsIntro.wav", {.sound = Sound::Fanfare, .pitch = 392, .ms = 1400, .notes = 6}),
+    SoundArt("Kolvat\\Sounds\\ExtraWin.wav", {.sound = Sound::Fanfare, .pitch = 523, .ms = 1200, .notes = 5}),
+    SoundArt("Kolvat\\Sounds\\Blow.wav", {.sound = Sound::Whoosh, .pitch = 500, .ms = 700}),
+    SoundArt("Kolvat\\Sounds\\BonusWin.wav", {.sound = Sound::Chime, .pitch = 880, .ms = 600, .notes = 4, .step = 5}),
+    SoundArt("Kolvat\\Sounds\\Boom.wav", {.sound = Sound::Boom, .pitch = 60, .ms = 1200}),
+    SoundArt("Kolvat\\Sounds\\SafeBeat.wav", {.sound = Sound::Beat, .pitch = 120, .ms = 500, .notes = 3}),
+    SoundArt("Kolvat\\Sounds\\Type.wav", {.sound = Sound::Type, .pitch = 2200, .ms = 1400, .notes = 12}),
+    SoundArt("Kolvat\\Sounds\\ExtrOpen.wav", {.sound = Sound::Chime, .pitch = 440, .ms = 500, .notes = 3, .step = 3}),
+    SoundArt("Kolvat\\Sounds\\OpenDoor.wav", {.sound = Sound::Whoosh, .pitch = 300, .ms = 600}),
+};
+
+// The main screen as the program composes it in idle: five lines chosen, a bet of 2, credit 1250.
+inline constexpr Placement kIdleScreen[] = {
+    {.path = "Kolvat\\Graphics\\MainBack.bmp"},
+    {.path = "Kolvat\\Graphics\\Tile\\3.bmp", .x = 48, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\1.bmp", .x = 160, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\5.bmp", .x = 272, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\8.bmp", .x = 384, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .x = 496, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\7.bmp", .x = 48, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .x = 160, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\0.bmp", .x = 272, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\6.bmp", .x = 384, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\3.bmp", .x = 496, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\0.bmp", .x = 48, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\6.bmp", .x = 160, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .x = 272, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .x = 384, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\8.bmp", .x = 496, .y = 288},
+    {.path = "Kolvat\\Graphics\\Butts\\0.bmp", .x = 176, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\1.bmp", .x = 48, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\2.bmp", .x = 176, .y = 64},
+    {.path = "Kolvat\\Graphics\\Butts\\3.bmp", .x = 336, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\4.bmp", .x = 416, .y = 64},
+    {.path = "Kolvat\\Graphics\\Butts\\5.bmp", .x = 560, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\6.bmp", .x = 560, .y = 64},
+    {.path = "Kolvat\\Fonts\\BetFont.bmp", .x = 11, .y = 42, .number = 2, .align = 2},
+    {.path = "Kolvat\\Fonts\\BetFont.bmp", .x = 619, .y = 42, .number = 2, .align = 2},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .x = 176, .y = 0, .number = 10, .align = 1},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .x = 352, .y = 0, .number = 5, .align = 1},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .x = 592, .y = 0, .number = 1250, .align = 1},
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\1.bmp", .x = 40, .y = 220},
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\2.bmp", .x = 40, .y = 83},
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\3.bmp", .x = 40, .y = 356},
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\4.bmp", .x = 40, .y = 130},
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\5.bmp", .x = 40, .y = 104},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 0, .y = 208, .frame = 0},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 0, .y = 64, .frame = 1},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 0, .y = 352, .frame = 2},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 0, .y = 128, .frame = 3},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 0, .y = 288, .frame = 4},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 208, .frame = 9},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 64, .frame = 10},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 352, .frame = 11},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 128, .frame = 12},
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 288, .frame = 13},
+    {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp", .x = 448, .y = 416},
+};
+
+inline constexpr Preview kPreviews[] = {
+    {.title = "Main screen in idle: five lines chosen", .items = kIdleScreen},
+};
+
+}  // namespace Kolvat::art
