@@ -26,7 +26,7 @@ inline constexpr ScenePanel kPanels[] = {
     {.rect = {606, 36, 34, 26}, .label = "", .paper = kPaper},
 };
 inline constexpr Scene kScene = {
-    .title = "KOLVAT", .subtitle = "THE SAFE CRACKERS", .panels = kPanels, .reels = &slot::kReels,
+    .title = "KOLVAT", .subtitle = "THE SAFE CRACKERS", .panels = kPanels, .reels = &artgen::slot::kReels,
     .title_box = {0, 400, 440, 80}, .ornament = "", .glows = {}};
 
 inline constexpr Rect kPrizeTitle = {6, 4, 76, 42};
@@ -73,9 +73,9 @@ inline constexpr Art kArt[] = {
      .base = Rgb(0x505A68), .accent = Rgb(0xFFE060), .label = "SAFE", .shape = Shape::Safe, .motion = Motion::Pulse},
     {.path = "Kolvat\\Graphics\\Tile\\Null.bmp", .kind = Kind::Panel, .width = 96, .height = 320,
      .base = Rgb(0x808080), .accent = Rgb(0x808080)},
-    {.path = "Kolvat\\Graphics\\Lines\\Normal\\{}.bmp", .kind = Kind::Line, .width = 560, .height = 0, .line = &slot::kWinLines},
+    {.path = "Kolvat\\Graphics\\Lines\\Normal\\{}.bmp", .kind = Kind::Line, .width = 560, .height = 0, .line = &artgen::slot::kWinLines},
     {.path = "Kolvat\\Graphics\\Lines\\Stricted\\{}.bmp", .kind = Kind::Line, .width = 560, .height = 0,
-     .line = &slot::kSelectionLines},
+     .line = &artgen::slot::kSelectionLines},
     {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 32, .param = 9},
     {.path = "Kolvat\\Fonts\\BetFont.bmp", .kind = Kind::Digits, .width = 11, .height = 20, .base = kPaper,
      .accent = Rgb(0x302000), .ink = kBrass},
