@@ -45,7 +45,8 @@ static_assert(kKeyColour.r == 0x48 && kKeyColour.g == 0x00 && kKeyColour.b == 0x
 // What a picture is; each kind has its own painter.
 enum class Kind : uint8_t {
     Background,  // full-screen scene: gradient, title, and the panels where numbers and reels go (scene)
-    Panel,       // a plate with a label: messages, captions, buttons, notices
+    Panel,       // a plate with a label: messages, captions, buttons, notices; a transparent one
+                 // with param is a rail along its bottom param rows
     Digits,      // a digit font: ten equal frames 0..9 (ink on base; transparent fonts leave the key)
     Symbol,  // a reel symbol: glyph or shape on a base cell with its name; param: plain rows at the
              // bottom (hidden under the window's edge); a safe, door, chest, book, dynamite,
@@ -64,7 +65,7 @@ enum class Kind : uint8_t {
 // The object a Figure draws.
 enum class Shape : uint8_t {
     None,
-    Man,    // a character: head and shoulders, eyes, smile
+    Man,    // a character: head and shoulders, eyes, smile; param: empty rows above him
     Safe,   // a steel safe with a round dial; param bit 1 leaves its inside empty (what is behind
             // shows), bit 2 stands its door open in every frame
     Door,   // a wooden door in its frame
@@ -220,6 +221,9 @@ struct HelpPage {
     // The symbols' own pictures, shown beside their pays: a path pattern with one "{}" for the
     // symbol number, such as "Kolvat\\Graphics\\Tile\\{}.bmp" (empty: names only).
     std::string_view symbol_pictures = {};
+    // Pictures of the module shown on the page at their places (transparent ones without their
+    // key colour), between the tables and the rules, which follow below the lowest of them.
+    std::span<const Placement> pictures = {};
 };
 
 // The picture an opaque picture is drawn over: frame i stands at (x + i * step_x, y + i * step_y)

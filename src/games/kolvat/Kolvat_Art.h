@@ -73,8 +73,9 @@ inline constexpr Scene kMainScene = {
 };
 
 // The symbols: 0 the safe (bonus), 1 the diamond, 2 the wild safe-cracker, then gold, goblet, key,
-// padlock, bomb and coin. Drawings keep to the top 100 rows, which the window shows on every row.
-inline constexpr int kShownRows = 12;
+// padlock, bomb and coin. Drawings keep to the top 94 rows, which the window shows on every row
+// (the bottom row is cut at 384 and its lip stands over the last rows).
+inline constexpr int kShownRows = 18;
 inline constexpr std::string_view kSymbolNames[] = {"SAFE",    "DIAMOND", "WILD", "GOLD", "GOBLET",
                                                     "KEY",     "PADLOCK", "BOMB", "COIN"};
 static_assert(std::size(kSymbolNames) == static_cast<size_t>(kConfig.reels.symbols));
@@ -121,7 +122,9 @@ inline constexpr ScenePanel kDoubleToPlaces[] = {
     {.rect = {8, 21, 176, 24}, .label = "", .paper = kPaper},
     {.rect = {8, 48, 176, 14}, .label = "\u25B2 DOUBLE     \u25BC TAKE", .paper = kMessage},
 };
-inline constexpr Scene kDoubleToScene = {.panels = kDoubleToPlaces, .title_box = {8, 2, 176, 18}};
+inline constexpr Scene kDoubleToScene = {.panels = kDoubleToPlaces, .title_box = {8, 1, 176, 20}};
+// The question mark stands on the flat number place, whatever the amount's length.
+inline constexpr Underlay kOverNumberPlace = {.path = "Kolvat\\Graphics\\BotMess\\Double.bmp", .x = 150, .y = 21};
 inline constexpr ScenePanel kPrizeLinePlaces[] = {
     {.rect = {6, 7, 74, 20}, .label = "WIN", .paper = kMessage},
     {.rect = {83, 6, 103, 21}, .label = "", .paper = kPaper},
@@ -168,14 +171,37 @@ inline constexpr std::string_view kRulesDouble[] = {
     "Press 1 and 5 to turn these pages, \u25BC START to return to the game.",
 };
 
+// What the special symbols, the bonus and the double-up show, on their pages.
+inline constexpr Placement kHelpSpecial[] = {
+    {.path = "Kolvat\\Graphics\\Tile\\0.bmp", .x = 60, .y = 150},
+    {.path = "Kolvat\\Graphics\\Tile\\BonusAnm.bmp", .x = 170, .y = 150},
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .x = 280, .y = 150},
+    {.path = "Kolvat\\Graphics\\FireBlwr.bmp", .x = 420, .y = 170},
+};
+inline constexpr Placement kHelpBonus[] = {
+    {.path = "Kolvat\\Parts\\Safe", .x = 40, .y = 76},
+    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Book.bmp", .x = 176, .y = 120},
+    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Gold.bmp", .x = 268, .y = 120},
+    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Goblet.bmp", .x = 360, .y = 120},
+    {.path = "Kolvat\\Graphics\\Bonus\\Dinamite.bmp", .x = 452, .y = 120},
+    {.path = "Kolvat\\Graphics\\Bonus\\FireBlwr.bmp", .x = 556, .y = 124},
+};
+inline constexpr Placement kHelpDouble[] = {
+    {.path = "Kolvat\\Graphics\\Double\\Cards\\2\\11.bmp", .x = 60, .y = 76},
+    {.path = "Kolvat\\Parts\\CardBack", .x = 200, .y = 76},
+    {.path = "Kolvat\\Graphics\\Double\\Cards\\3\\12.bmp", .x = 310, .y = 76},
+    {.path = "Kolvat\\Parts\\CardBack", .x = 420, .y = 76},
+    {.path = "Kolvat\\Graphics\\Double\\Cards\\Joker.bmp", .x = 530, .y = 76},
+};
+
 inline constexpr HelpPage kHelp[] = {
     {.title = "PAY TABLE", .pays = kLinePays, .symbol_names = kSymbolNames, .rules = kRulesPays, .page = 1,
      .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp"},
     {.title = "WILD AND BONUS", .pays = kWildPays, .symbol_names = kSymbolNames, .rules = kRulesSpecial,
-     .page = 2, .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp"},
+     .page = 2, .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp", .pictures = kHelpSpecial},
     {.title = "NINE LINES", .lines = GameConfig.Math.Lines, .rules = kRulesLines, .page = 3},
-    {.title = "THE SAFE BONUS", .rules = kRulesBonus, .page = 4},
-    {.title = "DOUBLE UP", .rules = kRulesDouble, .page = 5},
+    {.title = "THE SAFE BONUS", .rules = kRulesBonus, .page = 4, .pictures = kHelpBonus},
+    {.title = "DOUBLE UP", .rules = kRulesDouble, .page = 5, .pictures = kHelpDouble},
 };
 
 // ---- Double-up ----------------------------------------------------------------------------------
@@ -215,11 +241,13 @@ inline constexpr Scene kDoubleScene = {
     .items = kDoubleItems,
 };
 
-// The double-up's safe-cracker stands by the cards at (210, 240).
-inline constexpr int kDoubleManW = 220, kDoubleManH = 240;
+// The double-up's safe-cracker stands by the cards at (210, 240), low enough to leave the pick
+// marker under the cards (y 272) in view.
+inline constexpr int kDoubleManW = 220, kDoubleManH = 240, kDoubleManAbove = 80;
 constexpr Art DoubleMan(std::string_view path, Motion motion) {
     return Art{.path = path, .kind = Kind::Figure, .width = kDoubleManW, .height = kDoubleManH,
-               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion};
+               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion,
+               .param = kDoubleManAbove};
 }
 
 // ---- Bonus: the safes ---------------------------------------------------------------------------
@@ -303,10 +331,12 @@ inline constexpr Scene kPrizePanelScene = {.panels = kPrizePanelPlaces, .title_b
 
 // The bonus's safe-cracker: idle at (0, 240), the story poses at (-16, 200) or (300, 200).
 inline constexpr int kBonusIdleW = 112, kBonusIdleH = 240;
-inline constexpr int kPoseW = 224, kPoseH = 280;
-constexpr Art Cracker(std::string_view path, int width, int height, Motion motion) {
+// The story poses stand in front of the console they type at, below its screen.
+inline constexpr int kPoseW = 224, kPoseH = 280, kPoseAbove = 110;
+constexpr Art Cracker(std::string_view path, int width, int height, Motion motion, int above = 0) {
     return Art{.path = path, .kind = Kind::Figure, .width = width, .height = height,
-               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion};
+               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion,
+               .param = above};
 }
 
 // ---- The main screen's character ----------------------------------------------------------------
@@ -315,6 +345,13 @@ inline constexpr Underlay kOverDesk = {.path = "Kolvat\\Graphics\\MainBack.bmp",
 inline constexpr Underlay kOverLeftFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 80, .y = 384};
 inline constexpr Underlay kOverRightFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 272, .y = 384};
 inline constexpr Underlay kOverPipe = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 0, .y = 400};
+
+// The overlays along the reel window's bottom edge (y 368, 16 rows): a gold rail on the last rows.
+inline constexpr int kLipRows = 7;
+constexpr Art Lip(std::string_view path, int width) {
+    return Art{.path = path, .kind = Kind::Panel, .width = width, .height = 16, .base = Rgb(0x9A7A30),
+               .accent = kGold, .param = kLipRows};
+}
 
 // ---- Sounds -------------------------------------------------------------------------------------
 
@@ -352,15 +389,11 @@ inline constexpr Art kArt[] = {
      .base = Rgb(0x8A5A00), .accent = Rgb(0xFFE080), .ink = Rgb(0xFFFFFF), .label = "CREDIT LIMIT EXCEEDED"},
     {.path = "Kolvat\\Graphics\\FireBlwr.bmp", .kind = Kind::Figure, .width = 40, .height = 72,
      .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
-    // Overlays: the window's bottom lip, in pieces, and three clamps along its top.
-    {.path = "Kolvat\\Graphics\\Butts\\0.bmp", .kind = Kind::Panel, .width = 160, .height = 16,
-     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726   \u2726"},
-    {.path = "Kolvat\\Graphics\\Butts\\1.bmp", .kind = Kind::Panel, .width = 128, .height = 16,
-     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726   \u2726"},
-    {.path = "Kolvat\\Graphics\\Butts\\3.bmp", .kind = Kind::Panel, .width = 224, .height = 16,
-     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726   \u2726   \u2726"},
-    {.path = "Kolvat\\Graphics\\Butts\\5.bmp", .kind = Kind::Panel, .width = 32, .height = 16,
-     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726"},
+    // Overlays: the window's bottom lip in pieces from 48 to 592, and three clamps along its top.
+    Lip("Kolvat\\Graphics\\Butts\\0.bmp", 160),
+    Lip("Kolvat\\Graphics\\Butts\\1.bmp", 128),
+    Lip("Kolvat\\Graphics\\Butts\\3.bmp", 224),
+    Lip("Kolvat\\Graphics\\Butts\\5.bmp", 32),
     {.path = "Kolvat\\Graphics\\Butts\\{}.bmp", .kind = Kind::Panel, .width = 40, .height = 12,
      .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726"},
     // The bottom message bar at (448, 416).
@@ -374,8 +407,9 @@ inline constexpr Art kArt[] = {
      .base = Rgb(0x8A1424), .accent = kGold, .ink = Rgb(0xFFF0D0), .label = "PLEASE CALL\nTHE ATTENDANT"},
     {.path = "Kolvat\\Graphics\\BotMess\\PrzLine.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
      .base = kMessage, .accent = kGold, .ink = kInk, .scene = &kPrizeLineScene},
-    {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp", .kind = Kind::Panel, .width = 14, .height = 22,
-     .base = kPaper, .accent = kPaper, .ink = Rgb(0xFFD040), .label = "?"},
+    {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp", .kind = Kind::Figure, .width = 22, .height = 22,
+     .base = Rgb(0xC01828), .accent = kGold, .ink = Rgb(0xFFF4C0), .glyph = "?", .shape = Shape::Glyph,
+     .over = &kOverNumberPlace},
     {.path = "Kolvat\\Fonts\\BotMes.bmp", .kind = Kind::Digits, .width = 14, .height = 18, .base = kPaper,
      .accent = Rgb(0x402000), .ink = Rgb(0xFFE070)},
     {.path = "Kolvat\\Fonts\\DoubleTo.bmp", .kind = Kind::Digits, .width = 14, .height = 20, .base = kPaper,
@@ -461,8 +495,8 @@ inline constexpr Art kArt[] = {
     Cracker("Kolvat\\Graphics\\Bonus\\Man\\Scratch.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
     Cracker("Kolvat\\Graphics\\Bonus\\Man\\ScrtchBk.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
     Cracker("Kolvat\\Graphics\\Bonus\\Man\\Select.bmp", kBonusIdleW, kBonusIdleH, Motion::Blink),
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Loss.bmp", kPoseW, kPoseH, Motion::Blink),
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Win.bmp", kPoseW, kPoseH, Motion::Open),
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Loss.bmp", kPoseW, kPoseH, Motion::Blink, kPoseAbove),
+    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Win.bmp", kPoseW, kPoseH, Motion::Open, kPoseAbove),
 
     // Bonus: the extra stage.
     {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
@@ -474,7 +508,7 @@ inline constexpr Art kArt[] = {
     {.path = "Kolvat\\Graphics\\Extra\\FlareDr.bmp", .kind = Kind::Figure, .width = 96, .height = 96,
      .base = kNight, .accent = Rgb(0xA0FFD0), .shape = Shape::Star, .motion = Motion::Pulse,
      .over = &kOverConsoleFlare},
-    Cracker("Kolvat\\Graphics\\Extra\\TypePswd.bmp", kPoseW, kPoseH, Motion::Shake),
+    Cracker("Kolvat\\Graphics\\Extra\\TypePswd.bmp", kPoseW, kPoseH, Motion::Shake, kPoseAbove),
     {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .kind = Kind::Figure, .width = kFigureW,
      .height = kFigureH, .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
      .motion = Motion::Grow, .over = &kOverSides},

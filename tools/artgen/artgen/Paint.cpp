@@ -197,17 +197,20 @@ void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
         SetColour(cr, Darken(art.base, 0.7));
         cairo_paint(cr);
     }
-    const double r = std::min(f.h * 0.3, 16.0);
-    Plate(cr, 1, 1, f.w - 2, f.h - 2, r, base, rim);
+    // A transparent panel with param is a rail along its bottom param rows, clear above.
+    const double top = f.transparent() && art.param > 0 ? std::max(0.0, f.h - art.param) : 0.0;
+    const double ph = f.h - top;
+    const double r = std::min(ph * 0.3, 16.0);
+    Plate(cr, 1, top + 1, f.w - 2, ph - 2, r, base, rim);
     TextStyle s;
-    s.size = std::min(f.h * 0.5, 40.0);
+    s.size = std::min(ph * 0.5, 40.0);
     s.ink = Shade(art.ink, b);
     s.ink2 = Darken(s.ink, 0.2);
     s.outline = std::max(1.0, f.h / 24);
     s.outline_colour = Darken(art.base, 0.75);
     // With a scene the label sits in its title box and the scene's panels are the flat places
     // where the program draws numbers (positions relative to the picture).
-    Rect box{8, 2, static_cast<int>(f.w) - 16, static_cast<int>(f.h) - 4};
+    Rect box{8, static_cast<int>(top) + 2, static_cast<int>(f.w) - 16, static_cast<int>(ph) - 4};
     if (art.scene && art.scene->title_box.w > 0) box = art.scene->title_box;
     // Each line of the label gets an equal band of the box and shrinks to fit it.
     std::vector<std::string_view> lines;
@@ -610,8 +613,11 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     cairo_save(cr);
     ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
     const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
-    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
-               f.h * (1 - m - 0.04), st);
+    // A man with param stands that many rows lower in his picture (below what it shows above him).
+    const double above = art.shape == Shape::Man ? std::clamp(static_cast<double>(art.param), 0.0, f.h * 0.8) : 0.0;
+    const double fh = f.h - above;
+    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, above + fh * m, f.w * 0.92,
+               fh * (1 - m - 0.04), st);
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
         art.shape != Shape::Bar) {

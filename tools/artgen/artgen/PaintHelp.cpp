@@ -82,7 +82,7 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
             RoundRect(cr, cx, cy + 2, col_w - 10, row_h - 4, 6);
             SetColour(cr, Rgb(0x000000), 0.3);
             cairo_fill(cr);
-            double name_x = cx + 8;
+            double text_x = cx + 8;
             if (!page->symbol_pictures.empty() && req.picture) {
                 std::string path(page->symbol_pictures);
                 path.replace(path.find("{}"), 2, std::to_string(s));
@@ -96,28 +96,30 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
                 cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
                 cairo_paint(cr);
                 cairo_restore(cr);
-                name_x += thumb.width * scale + 2;
+                text_x += thumb.width * scale + 2;
             }
-            std::string name = static_cast<size_t>(s) < page->symbol_names.size()
-                                   ? std::string(page->symbol_names[static_cast<size_t>(s)])
-                                   : "Symbol " + std::to_string(s);
-            TextStyle ns;
-            ns.size = row_h * 0.45;
-            ns.ink = Lighten(art.accent, 0.4);
-            ns.align = Align::Left;
-            DrawText(cr, name, name_x, cy, cx + col_w * 0.38 - name_x, row_h, ns);
+            const std::string name = static_cast<size_t>(s) < page->symbol_names.size()
+                                         ? std::string(page->symbol_names[static_cast<size_t>(s)])
+                                         : "Symbol " + std::to_string(s);
             std::string pays;
             for (const PayEntry& e : page->pays)
                 if (e.Symbol == s) {
-                    if (!pays.empty()) pays += "   ";
-                    pays += std::to_string(e.Count) + "\u00D7 " + std::to_string(e.Multiplier);
+                    if (!pays.empty()) pays += "    ";
+                    pays += std::to_string(e.Count) + "\u00D7  " + std::to_string(e.Multiplier);
                 }
+            // The name over its pays, both at one size on every row so the table reads evenly.
+            const double text_w = cx + col_w - 18 - text_x;
+            TextStyle ns;
+            ns.size = row_h * 0.3;
+            ns.ink = Lighten(art.accent, 0.4);
+            ns.align = Align::Left;
+            DrawText(cr, name, text_x, cy + row_h * 0.08, text_w, row_h * 0.4, ns);
             TextStyle ps;
-            ps.size = row_h * 0.42;
+            ps.size = row_h * 0.28;
             ps.bold = false;
             ps.ink = art.ink;
-            ps.align = Align::Right;
-            DrawText(cr, pays, cx + col_w * 0.38, cy, col_w * 0.62 - 22, row_h, ps);
+            ps.align = Align::Left;
+            DrawText(cr, pays, text_x, cy + row_h * 0.48, text_w, row_h * 0.42, ps);
         }
         y += per_column * row_h + 8;
     }
@@ -134,6 +136,17 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
         }
         const int rows = (count + per_row - 1) / per_row;
         y += rows * (dh + 8);
+    }
+    if (page && !page->pictures.empty() && req.picture) {
+        double lowest = y;
+        for (const Placement& p : page->pictures) {
+            const Image image = req.picture(std::string(p.path), true);
+            SurfacePtr ps = ToSurface(image, true, ToPixel(kKeyColour));
+            cairo_set_source_surface(cr, ps.get(), p.x, p.y);
+            cairo_paint(cr);
+            lowest = std::max(lowest, static_cast<double>(p.y + image.height));
+        }
+        y = lowest + 10;
     }
     if (page && !page->rules.empty()) {
         const double each = std::max(30.0, (bottom - y) / static_cast<double>(page->rules.size()));
