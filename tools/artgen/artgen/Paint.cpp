@@ -476,7 +476,7 @@ LinePoints TraceLine(const Art& art, const PaintRequest& req, double width) {
         ends = la.lamp_y[static_cast<size_t>(n - 1)] + la.lamp_h / 2.0;
         offset = ends - (row_centre + shape[0] * reels.pitch_y);
     }
-    const double lowest_top = la.thickness;
+    const double lowest_top = la.thickness + 1.0;  // the joints' dots reach 0.9 thickness up
     LinePoints out;
     for (int j = 0; j < 5; ++j) {
         const double x = reels.x + j * reels.pitch_x + reels.cell_w / 2.0 - la.x;
