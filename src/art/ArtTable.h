@@ -48,9 +48,9 @@ enum class Kind : uint8_t {
     Panel,       // a plate with a label: messages, captions, buttons, notices; a transparent one
                  // with param is a rail along its bottom param rows
     Digits,      // a digit font: ten equal frames 0..9 (ink on base; transparent fonts leave the key)
-    Symbol,  // a reel symbol: glyph or shape on a base cell with its name; param: plain rows at the
-             // bottom (hidden under the window's edge); a safe, door, chest, book, dynamite,
-             // extinguisher or console takes its body colour from ink
+    Symbol,      // a reel symbol: glyph or shape on a base cell with its name; param: plain rows at the
+                 // bottom (hidden under the window's edge); a safe, door, chest, book, dynamite,
+                 // extinguisher or console takes its body colour from ink
     Card,  // a playing card; rank and suit from the path ({suit}, {rank index}) or param; param 15 = joker
     CardBack,  // the back of a card
     Line,      // a pay line over the reels, traced through its cells (line)
@@ -89,18 +89,18 @@ enum class Shape : uint8_t {
     Crown,   // a crown with jewels
     Clover,  // a four-leaf clover
     // Bonus-game props.
-    Lock,    // a padlock; Open lifts its shackle
-    Key,     // a key
-    Bubble,  // a speech bubble holding the label
-    Can,     // a tin can with a label band (accent) and the label
-    Gold,        // a stack of gold ingots
-    Goblet,      // a jewelled goblet
-    Book,        // a closed book with a clasp (label on its cover)
-    Dynamite,    // a bundle of dynamite sticks whose fuse burns down over the frames
+    Lock,          // a padlock; Open lifts its shackle
+    Key,           // a key
+    Bubble,        // a speech bubble holding the label
+    Can,           // a tin can with a label band (accent) and the label
+    Gold,          // a stack of gold ingots
+    Goblet,        // a jewelled goblet
+    Book,          // a closed book with a clasp (label on its cover)
+    Dynamite,      // a bundle of dynamite sticks whose fuse burns down over the frames
     Extinguisher,  // a fire extinguisher with its hose
-    Console,     // a control console: screen, keys and lamps; lit lamps follow the frames
-    Desk,        // a man at his desk from the shoulders down, leafing through papers over the frames
-    Camera,      // a camera held up in two hands; open raises it to the eye
+    Console,       // a control console: screen, keys and lamps; lit lamps follow the frames
+    Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
+    Camera,        // a camera held up in two hands; open raises it to the eye
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

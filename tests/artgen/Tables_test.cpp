@@ -85,7 +85,9 @@ TEST(ArtgenTables, LinesLeaveAtTheirLamps) {
     for (int n = 1; n <= 9; ++n)
         for (const char* set : {"Normal", "Stricted"}) {
             SCOPED_TRACE(std::string(set) + " " + std::to_string(n));
-            const artgen::Image l = Paint(kolvat, std::string("Kolvat\\Graphics\\Lines\\") + set + "\\" + std::to_string(n) + ".bmp", 1, true, key);
+            const artgen::Image l = Paint(
+                kolvat, std::string("Kolvat\\Graphics\\Lines\\") + set + "\\" + std::to_string(n) + ".bmp", 1,
+                true, key);
             for (int x = 0; x < l.width; ++x) ASSERT_EQ(l.At(x, 0), key) << "x " << x;
         }
 }

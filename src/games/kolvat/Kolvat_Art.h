@@ -1,49 +1,14 @@
-// Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat", the main game's,
-// the double-up's, the bonus's and the character's. Read by the art generator (tools/artgen); the
-// game's code does not include this file. Places come from the game's configuration (kSlot), so
-// pictures and program agree; the theme is a safe-cracker's night: steel, gold and dark blue.
+// Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat", the main game's
+// here and the double-up's, the bonus's and the character's in Kolvat_ArtFeatures.h. Read by the
+// art generator (tools/artgen), which takes every table below; the game's code does not include
+// this file.
 #pragma once
 
 #include <span>
 
-#include "art/ArtTable.h"
-#include "games/kolvat/Kolvat_GameApp.h"
-#include "games/kolvat/Kolvat_GameConfig.h"
-#include "games/slot/SlotArt.h"
+#include "games/kolvat/Kolvat_ArtFeatures.h"
 
 namespace Kolvat::art {
-
-using namespace artgen;
-
-inline constexpr Colour kNight = Rgb(0x14213F);
-inline constexpr Colour kGold = Rgb(0xF2C040);
-inline constexpr Colour kSteel = Rgb(0x8C9AB0);
-inline constexpr Colour kInk = Rgb(0xE8ECFF);
-inline constexpr Colour kPaper = Rgb(0x070A14);    // the flat places of the panel numbers
-inline constexpr Colour kWood = Rgb(0x3A2616);     // the desk band under the reels
-inline constexpr Colour kInside = Rgb(0x1C1610);   // the inside of an opened safe
-inline constexpr Colour kFelt = Rgb(0x0E5A34);     // the double-up table
-inline constexpr Colour kJacket = Rgb(0x2E3E66);   // the safe-cracker's jacket
-inline constexpr Colour kHair = Rgb(0x3A2A1C);
-inline constexpr Colour kSkin = Rgb(0xF0C8A0);
-inline constexpr Colour kMessage = Rgb(0x1A2C52);  // the bottom message plates
-
-// ---- Geometry from the game's configuration ---------------------------------------------------
-
-inline constexpr ::slot::SlotConfig kConfig = kSlot;
-// The game stands on the reference screen: its reels, lamps and line pictures.
-static_assert(kConfig.reels.x0 == ::slot::art::kReference.reels.x0 && kConfig.reels.y == ::slot::art::kReference.reels.y);
-static_assert(kConfig.lines.win_y.data() == ::slot::art::kReference.lines.win_y.data());
-inline constexpr const Reels& kReels = ::slot::art::kReels;
-inline constexpr int kLampSize = ::slot::art::kLampSize;
-inline constexpr int kLineWidth = ::slot::art::kLineWidth;
-
-// Panel digits: the panel font is drawn right-aligned (x is its last digit's left edge) at y 0;
-// the bet font centred over the lamp columns.
-inline constexpr int kPanelDigitW = 20, kPanelDigitH = 36;
-inline constexpr int kBetDigitW = 10, kBetDigitH = 18;
-inline constexpr int kWinCaptionW = 40, kWinCaptionH = 22;
-
 // ---- Main screen ------------------------------------------------------------------------------
 
 inline constexpr ScenePanel kMainPanels[] = {
@@ -76,8 +41,8 @@ inline constexpr Scene kMainScene = {
 // padlock, bomb and coin. Drawings keep to the top 94 rows, which the window shows on every row
 // (the bottom row is cut at 384 and its lip stands over the last rows).
 inline constexpr int kShownRows = 18;
-inline constexpr std::string_view kSymbolNames[] = {"SAFE",    "DIAMOND", "WILD", "GOLD", "GOBLET",
-                                                    "KEY",     "PADLOCK", "BOMB", "COIN"};
+inline constexpr std::string_view kSymbolNames[] = {"SAFE", "DIAMOND", "WILD", "GOLD", "GOBLET",
+                                                    "KEY",  "PADLOCK", "BOMB", "COIN"};
 static_assert(std::size(kSymbolNames) == static_cast<size_t>(kConfig.reels.symbols));
 
 inline constexpr Art kSafeSymbol = {.path = "Kolvat\\Graphics\\Tile\\0.bmp",
@@ -93,24 +58,73 @@ inline constexpr Art kSafeSymbol = {.path = "Kolvat\\Graphics\\Tile\\0.bmp",
 
 inline constexpr Art kSymbols[] = {
     kSafeSymbol,
-    {.path = "Kolvat\\Graphics\\Tile\\1.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x1A4C8C), .accent = Rgb(0xB8E8FF), .ink = Rgb(0x48C8FF), .shape = Shape::Gem,
+    {.path = "Kolvat\\Graphics\\Tile\\1.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x1A4C8C),
+     .accent = Rgb(0xB8E8FF),
+     .ink = Rgb(0x48C8FF),
+     .shape = Shape::Gem,
      .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x6A2A8A), .accent = Rgb(0xFFD040), .ink = kSkin, .label = "WILD", .shape = Shape::Man,
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x6A2A8A),
+     .accent = Rgb(0xFFD040),
+     .ink = kSkin,
+     .label = "WILD",
+     .shape = Shape::Man,
      .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\3.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x5A3A10), .accent = Rgb(0xF4C430), .shape = Shape::Gold, .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x7A1A4A), .accent = Rgb(0xF0C040), .shape = Shape::Goblet, .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\5.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x1E6A4A), .accent = Rgb(0xE8C860), .shape = Shape::Key, .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\6.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x2A5A7A), .accent = Rgb(0xD8A040), .shape = Shape::Lock, .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\7.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x8A4A14), .accent = Rgb(0xFF9020), .shape = Shape::Bomb, .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Tile\\8.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0x3A4A5A), .accent = Rgb(0xF2C850), .glyph = "$", .shape = Shape::Coin,
+    {.path = "Kolvat\\Graphics\\Tile\\3.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x5A3A10),
+     .accent = Rgb(0xF4C430),
+     .shape = Shape::Gold,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x7A1A4A),
+     .accent = Rgb(0xF0C040),
+     .shape = Shape::Goblet,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\5.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x1E6A4A),
+     .accent = Rgb(0xE8C860),
+     .shape = Shape::Key,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\6.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x2A5A7A),
+     .accent = Rgb(0xD8A040),
+     .shape = Shape::Lock,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\7.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x8A4A14),
+     .accent = Rgb(0xFF9020),
+     .shape = Shape::Bomb,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Tile\\8.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0x3A4A5A),
+     .accent = Rgb(0xF2C850),
+     .glyph = "$",
+     .shape = Shape::Coin,
      .param = kShownRows},
 };
 
@@ -124,7 +138,8 @@ inline constexpr ScenePanel kDoubleToPlaces[] = {
 };
 inline constexpr Scene kDoubleToScene = {.panels = kDoubleToPlaces, .title_box = {8, 1, 176, 20}};
 // The question mark stands on the flat number place, whatever the amount's length.
-inline constexpr Underlay kOverNumberPlace = {.path = "Kolvat\\Graphics\\BotMess\\Double.bmp", .x = 150, .y = 21};
+inline constexpr Underlay kOverNumberPlace = {
+    .path = "Kolvat\\Graphics\\BotMess\\Double.bmp", .x = 150, .y = 21};
 inline constexpr ScenePanel kPrizeLinePlaces[] = {
     {.rect = {6, 7, 74, 20}, .label = "WIN", .paper = kMessage},
     {.rect = {83, 6, 103, 21}, .label = "", .paper = kPaper},
@@ -138,9 +153,9 @@ inline constexpr Scene kPrizeLineScene = {.panels = kPrizeLinePlaces, .title_box
 inline constexpr std::span<const PayEntry> kPays = GameConfig.Math.PayTable;
 // Symbols 1 and 3..8 with their pays; the wild's pays stand on the page of the special symbols.
 inline constexpr PayEntry kLinePays[] = {
-    kPays[0],  kPays[1],  kPays[2],  kPays[6],  kPays[7],  kPays[8],  kPays[9],  kPays[10],
-    kPays[11], kPays[12], kPays[13], kPays[14], kPays[15], kPays[16], kPays[17], kPays[18],
-    kPays[19], kPays[20], kPays[21], kPays[22], kPays[23],
+    kPays[0],  kPays[1],  kPays[2],  kPays[6],  kPays[7],  kPays[8],  kPays[9],
+    kPays[10], kPays[11], kPays[12], kPays[13], kPays[14], kPays[15], kPays[16],
+    kPays[17], kPays[18], kPays[19], kPays[20], kPays[21], kPays[22], kPays[23],
 };
 static_assert(kPays.size() == 24 && kPays[3].Symbol == 2 && kPays[5].Symbol == 2 && kPays[6].Symbol == 3);
 inline constexpr std::span<const PayEntry> kWildPays = kPays.subspan(3, 3);
@@ -195,162 +210,34 @@ inline constexpr Placement kHelpDouble[] = {
 };
 
 inline constexpr HelpPage kHelp[] = {
-    {.title = "PAY TABLE", .pays = kLinePays, .symbol_names = kSymbolNames, .rules = kRulesPays, .page = 1,
+    {.title = "PAY TABLE",
+     .pays = kLinePays,
+     .symbol_names = kSymbolNames,
+     .rules = kRulesPays,
+     .page = 1,
      .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp"},
-    {.title = "WILD AND BONUS", .pays = kWildPays, .symbol_names = kSymbolNames, .rules = kRulesSpecial,
-     .page = 2, .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp", .pictures = kHelpSpecial},
+    {.title = "WILD AND BONUS",
+     .pays = kWildPays,
+     .symbol_names = kSymbolNames,
+     .rules = kRulesSpecial,
+     .page = 2,
+     .symbol_pictures = "Kolvat\\Graphics\\Tile\\{}.bmp",
+     .pictures = kHelpSpecial},
     {.title = "NINE LINES", .lines = GameConfig.Math.Lines, .rules = kRulesLines, .page = 3},
     {.title = "THE SAFE BONUS", .rules = kRulesBonus, .page = 4, .pictures = kHelpBonus},
     {.title = "DOUBLE UP", .rules = kRulesDouble, .page = 5, .pictures = kHelpDouble},
 };
 
-// ---- Double-up ----------------------------------------------------------------------------------
-
-inline constexpr int kCardW = 96, kCardH = 144;
-inline constexpr ScenePanel kDoublePanels[] = {
-    {.rect = {40, 7, 66, 22}, .label = "WIN", .paper = kNight},
-    {.rect = {112, 0, 104, kPanelDigitH}, .label = "", .paper = kPaper},
-    {.rect = {248, 7, 66, 22}, .label = "DOUBLE", .paper = kNight},
-    {.rect = {318, 0, 106, kPanelDigitH}, .label = "", .paper = kPaper},
-    {.rect = {428, 7, 42, 22}, .label = "CREDIT", .paper = kNight},
-    {.rect = {474, 0, 142, kPanelDigitH}, .label = "", .paper = kPaper},
-    // The risk step, centred at 384.
-    {.rect = {300, 70, 64, 26}, .label = "STEP", .paper = kNight},
-    {.rect = {368, 64, 56, 34}, .label = "", .paper = kPaper},
-    // The five card places: the dealer's and the player's four.
-    {.rect = {34, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {160, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {272, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {384, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {496, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {34, 264, 96, 22}, .label = "DEALER", .paper = kNight},
-    {.rect = {14, 326, 184, 26}, .label = "2 3 4 5  PICK A CARD", .paper = kNight},
-    {.rect = {14, 358, 184, 26}, .label = "\u25BC  TAKE THE WIN", .paper = kNight},
-};
-// Closed cards are not drawn: the table shows their backs.
-inline constexpr Placement kDoubleItems[] = {
-    {.path = "Kolvat\\Parts\\CardBack", .x = 34, .y = 112},  {.path = "Kolvat\\Parts\\CardBack", .x = 160, .y = 112},
-    {.path = "Kolvat\\Parts\\CardBack", .x = 272, .y = 112}, {.path = "Kolvat\\Parts\\CardBack", .x = 384, .y = 112},
-    {.path = "Kolvat\\Parts\\CardBack", .x = 496, .y = 112},
-};
-inline constexpr Scene kDoubleScene = {
-    .title = "DOUBLE UP",
-    .subtitle = "BEAT THE DEALER'S CARD",
-    .panels = kDoublePanels,
-    .title_box = {30, 40, 250, 64},
-    .items = kDoubleItems,
-};
-
-// The double-up's safe-cracker stands by the cards at (210, 240), low enough to leave the pick
-// marker under the cards (y 272) in view.
-inline constexpr int kDoubleManW = 220, kDoubleManH = 240, kDoubleManAbove = 80;
-constexpr Art DoubleMan(std::string_view path, Motion motion) {
-    return Art{.path = path, .kind = Kind::Figure, .width = kDoubleManW, .height = kDoubleManH,
-               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion,
-               .param = kDoubleManAbove};
-}
-
-// ---- Bonus: the safes ---------------------------------------------------------------------------
-
-// Safes stand at x 112 (i + 1), y 160; the prize pictures inside them at (128 + 112 i, 192).
-inline constexpr int kSafeW = 112, kSafeH = 176;
-inline constexpr int kPrizeW = 80, kPrizeH = 80;
-inline constexpr int kBonusManW = 176, kBonusManH = 240;  // beating and blowing, at (16 + 112 s, 64)
-inline constexpr ScenePanel kBonusPanels[] = {
-    {.rect = {40, 7, 88, 22}, .label = "TOTAL BET", .paper = kNight},
-    {.rect = {132, 0, 68, kPanelDigitH + 1}, .label = "", .paper = kPaper},
-    {.rect = {244, 7, 56, 22}, .label = "PRIZE", .paper = kNight},
-    {.rect = {304, 0, 120, kPanelDigitH + 1}, .label = "", .paper = kPaper},
-    {.rect = {420, 7, 46, 22}, .label = "CREDIT", .paper = kNight},
-    {.rect = {470, 0, 146, kPanelDigitH + 1}, .label = "", .paper = kPaper},
-    {.rect = {-12, 336, 664, 160}, .label = "", .paper = Rgb(0x202838)},
-    {.rect = {148, 350, 40, 24}, .label = "2", .paper = kNight},
-    {.rect = {260, 350, 40, 24}, .label = "3", .paper = kNight},
-    {.rect = {372, 350, 40, 24}, .label = "4", .paper = kNight},
-    {.rect = {484, 350, 40, 24}, .label = "5", .paper = kNight},
-};
-inline constexpr Placement kBonusItems[] = {
-    {.path = "Kolvat\\Parts\\Safe", .x = 112, .y = 160},
-    {.path = "Kolvat\\Parts\\Safe", .x = 224, .y = 160},
-    {.path = "Kolvat\\Parts\\Safe", .x = 336, .y = 160},
-    {.path = "Kolvat\\Parts\\Safe", .x = 448, .y = 160},
-};
-inline constexpr Scene kBonusScene = {
-    .title = "CRACK THE SAFES",
-    .subtitle = "OPEN A SAFE WITH 2 3 4 5",
-    .panels = kBonusPanels,
-    .title_box = {120, 44, 440, 76},
-    .items = kBonusItems,
-    .plain = true,  // the safes' surroundings repeat, so a safe's pictures fit any of the four places
-};
-inline constexpr Underlay kOverSafes = {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp", .x = 112, .y = 160, .step_x = 112};
-inline constexpr Underlay kOverDial = {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp", .x = 128, .y = 208};
-inline constexpr Underlay kOverManFace = {.path = "Kolvat\\Graphics\\Bonus\\ManBeat.bmp", .x = 64, .y = 64, .redraw = true};
-
-// ---- Bonus: the extra stage ---------------------------------------------------------------------
-
-// Side pictures stand at x + 320 per side: the radio operator and the adversary at (144, 144),
-// the consoles at (64, 224), the lamps at (176, 48).
-inline constexpr int kFigureW = 128, kFigureH = 112;
-inline constexpr int kConsoleW = 192, kConsoleH = 176;
-inline constexpr ScenePanel kExtraPanels[] = {
-    {.rect = {40, 7, 88, 22}, .label = "TOTAL BET", .paper = kNight},
-    {.rect = {132, 0, 68, kPanelDigitH + 1}, .label = "", .paper = kPaper},
-    {.rect = {244, 7, 56, 22}, .label = "PRIZE", .paper = kNight},
-    {.rect = {304, 0, 120, kPanelDigitH + 1}, .label = "", .paper = kPaper},
-    {.rect = {420, 7, 46, 22}, .label = "CREDIT", .paper = kNight},
-    {.rect = {470, 0, 146, kPanelDigitH + 1}, .label = "", .paper = kPaper},
-    {.rect = {-12, 400, 664, 96}, .label = "", .paper = Rgb(0x202838)},
-    {.rect = {140, 414, 44, 26}, .label = "2", .paper = kNight},
-    {.rect = {460, 414, 44, 26}, .label = "4", .paper = kNight},
-};
-inline constexpr Placement kExtraItems[] = {
-    {.path = "Kolvat\\Parts\\Console", .x = 64, .y = 224},
-    {.path = "Kolvat\\Parts\\Console", .x = 384, .y = 224},
-    {.path = "Kolvat\\Parts\\LampOff", .x = 176, .y = 48},
-    {.path = "Kolvat\\Parts\\LampOff", .x = 496, .y = 48},
-};
-inline constexpr Scene kExtraScene = {
-    .title = "TOP SECRET",
-    .subtitle = "CHOOSE A CONSOLE: 2 OR 4",
-    .panels = kExtraPanels,
-    .title_box = {248, 44, 240, 60},
-    .items = kExtraItems,
-    .plain = true,  // both sides look alike, so a side's pictures fit either
-};
-inline constexpr Underlay kOverSides = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 144, .y = 144};
-inline constexpr Underlay kOverConsoles = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 64, .y = 224, .step_x = 320};
-inline constexpr Underlay kOverLamps = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 176, .y = 48, .step_x = 320};
-inline constexpr Underlay kOverConsoleFlare = {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .x = 112, .y = 112};
-inline constexpr Underlay kOverRadistChest = {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .x = 32, .y = 64, .redraw = true};
-inline constexpr Underlay kOverRadistEyes = {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .x = 48, .y = 32, .redraw = true};
-// The super prize is centred at the panel's x + 56, so the panel is 112 wide plus one digit.
-inline constexpr int kExtraDigitW = 20, kExtraDigitH = 32;
-inline constexpr ScenePanel kPrizePanelPlaces[] = {{.rect = {6, 2, 120, kExtraDigitH}, .label = "", .paper = kPaper}};
-inline constexpr Scene kPrizePanelScene = {.panels = kPrizePanelPlaces, .title_box = {0, 0, 0, 0}};
-
-// The bonus's safe-cracker: idle at (0, 240), the story poses at (-16, 200) or (300, 200).
-inline constexpr int kBonusIdleW = 112, kBonusIdleH = 240;
-// The story poses stand in front of the console they type at, below its screen.
-inline constexpr int kPoseW = 224, kPoseH = 280, kPoseAbove = 110;
-constexpr Art Cracker(std::string_view path, int width, int height, Motion motion, int above = 0) {
-    return Art{.path = path, .kind = Kind::Figure, .width = width, .height = height,
-               .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = motion,
-               .param = above};
-}
-
-// ---- The main screen's character ----------------------------------------------------------------
-
-inline constexpr Underlay kOverDesk = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 144, .y = 384};
-inline constexpr Underlay kOverLeftFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 80, .y = 384};
-inline constexpr Underlay kOverRightFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 272, .y = 384};
-inline constexpr Underlay kOverPipe = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 0, .y = 400};
-
 // The overlays along the reel window's bottom edge (y 368, 16 rows): a gold rail on the last rows.
 inline constexpr int kLipRows = 7;
 constexpr Art Lip(std::string_view path, int width) {
-    return Art{.path = path, .kind = Kind::Panel, .width = width, .height = 16, .base = Rgb(0x9A7A30),
-               .accent = kGold, .param = kLipRows};
+    return Art{.path = path,
+               .kind = Kind::Panel,
+               .width = width,
+               .height = 16,
+               .base = Rgb(0x9A7A30),
+               .accent = kGold,
+               .param = kLipRows};
 }
 
 // ---- Sounds -------------------------------------------------------------------------------------
@@ -359,206 +246,226 @@ constexpr Art SoundArt(std::string_view path, Tone tone) {
     return Art{.path = path, .kind = Kind::Sound, .tone = tone};
 }
 
-// ---- The table ----------------------------------------------------------------------------------
+// ---- The tables ---------------------------------------------------------------------------------
 
 inline constexpr Art kArt[] = {
     // Main screen.
-    {.path = "Kolvat\\Graphics\\MainBack.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .scene = &kMainScene},
-    {.path = "Kolvat\\Graphics\\Tile\\Null.bmp", .kind = Kind::Panel, .width = 96, .height = 320,
-     .base = Rgb(0x808080), .accent = Rgb(0x606060)},
-    {.path = "Kolvat\\Graphics\\Tile\\BonusAnm.bmp", .kind = Kind::Symbol, .width = 96, .height = 112,
-     .base = Rgb(0xC0182C), .accent = Rgb(0xFFE070), .ink = kSteel, .label = "BONUS", .shape = Shape::Safe,
-     .motion = Motion::Open, .param = kShownRows},
-    {.path = "Kolvat\\Graphics\\Lines\\Normal\\{}.bmp", .kind = Kind::Line, .width = kLineWidth,
+    {.path = "Kolvat\\Graphics\\MainBack.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = kNight,
+     .accent = kGold,
+     .ink = kInk,
+     .scene = &kMainScene},
+    {.path = "Kolvat\\Graphics\\Tile\\Null.bmp",
+     .kind = Kind::Panel,
+     .width = 96,
+     .height = 320,
+     .base = Rgb(0x808080),
+     .accent = Rgb(0x606060)},
+    {.path = "Kolvat\\Graphics\\Tile\\BonusAnm.bmp",
+     .kind = Kind::Symbol,
+     .width = 96,
+     .height = 112,
+     .base = Rgb(0xC0182C),
+     .accent = Rgb(0xFFE070),
+     .ink = kSteel,
+     .label = "BONUS",
+     .shape = Shape::Safe,
+     .motion = Motion::Open,
+     .param = kShownRows},
+    {.path = "Kolvat\\Graphics\\Lines\\Normal\\{}.bmp",
+     .kind = Kind::Line,
+     .width = kLineWidth,
      .line = &::slot::art::kWinLines},
-    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\{}.bmp", .kind = Kind::Line, .width = kLineWidth,
+    {.path = "Kolvat\\Graphics\\Lines\\Stricted\\{}.bmp",
+     .kind = Kind::Line,
+     .width = kLineWidth,
      .line = &::slot::art::kSelectionLines},
-    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = kLampSize,
-     .height = kLampSize, .base = kNight, .param = kConfig.lines.count},
-    {.path = "Kolvat\\Fonts\\BetFont.bmp", .kind = Kind::Digits, .width = kBetDigitW, .height = kBetDigitH,
-     .base = kPaper, .accent = Rgb(0x401000), .ink = Rgb(0xFF9A40)},
-    {.path = "Kolvat\\Fonts\\BackFont.bmp", .kind = Kind::Digits, .width = kPanelDigitW,
-     .height = kPanelDigitH, .base = kPaper, .accent = Rgb(0x402000), .ink = Rgb(0xFFD040)},
-    {.path = "Kolvat\\Graphics\\WinCapt.bmp", .kind = Kind::Panel, .width = kWinCaptionW,
-     .height = kWinCaptionH, .base = Rgb(0xC01828), .accent = kGold, .ink = Rgb(0xFFF4C0), .label = "WIN"},
-    {.path = "Kolvat\\Graphics\\Init.bmp", .kind = Kind::Panel, .width = 520, .height = 136,
-     .base = Rgb(0x7A1020), .accent = kGold, .ink = Rgb(0xFFF0D0),
+    {.path = "Kolvat\\Graphics\\Lines\\Light.bmp",
+     .kind = Kind::Lamps,
+     .width = kLampSize,
+     .height = kLampSize,
+     .base = kNight,
+     .param = kConfig.lines.count},
+    {.path = "Kolvat\\Fonts\\BetFont.bmp",
+     .kind = Kind::Digits,
+     .width = kBetDigitW,
+     .height = kBetDigitH,
+     .base = kPaper,
+     .accent = Rgb(0x401000),
+     .ink = Rgb(0xFF9A40)},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp",
+     .kind = Kind::Digits,
+     .width = kPanelDigitW,
+     .height = kPanelDigitH,
+     .base = kPaper,
+     .accent = Rgb(0x402000),
+     .ink = Rgb(0xFFD040)},
+    {.path = "Kolvat\\Graphics\\WinCapt.bmp",
+     .kind = Kind::Panel,
+     .width = kWinCaptionW,
+     .height = kWinCaptionH,
+     .base = Rgb(0xC01828),
+     .accent = kGold,
+     .ink = Rgb(0xFFF4C0),
+     .label = "WIN"},
+    {.path = "Kolvat\\Graphics\\Init.bmp",
+     .kind = Kind::Panel,
+     .width = 520,
+     .height = 136,
+     .base = Rgb(0x7A1020),
+     .accent = kGold,
+     .ink = Rgb(0xFFF0D0),
      .label = "MACHINE LOCKED\nPLEASE CALL THE ATTENDANT"},
-    {.path = "Kolvat\\Graphics\\Credit.bmp", .kind = Kind::Panel, .width = 360, .height = 64,
-     .base = Rgb(0x8A5A00), .accent = Rgb(0xFFE080), .ink = Rgb(0xFFFFFF), .label = "CREDIT LIMIT EXCEEDED"},
-    {.path = "Kolvat\\Graphics\\FireBlwr.bmp", .kind = Kind::Figure, .width = 40, .height = 72,
-     .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
+    {.path = "Kolvat\\Graphics\\Credit.bmp",
+     .kind = Kind::Panel,
+     .width = 360,
+     .height = 64,
+     .base = Rgb(0x8A5A00),
+     .accent = Rgb(0xFFE080),
+     .ink = Rgb(0xFFFFFF),
+     .label = "CREDIT LIMIT EXCEEDED"},
+    {.path = "Kolvat\\Graphics\\FireBlwr.bmp",
+     .kind = Kind::Figure,
+     .width = 40,
+     .height = 72,
+     .base = Rgb(0xD02020),
+     .accent = kGold,
+     .ink = kInk,
+     .shape = Shape::Extinguisher},
     // Overlays: the window's bottom lip in pieces from 48 to 592, and three clamps along its top.
     Lip("Kolvat\\Graphics\\Butts\\0.bmp", 160),
     Lip("Kolvat\\Graphics\\Butts\\1.bmp", 128),
     Lip("Kolvat\\Graphics\\Butts\\3.bmp", 224),
     Lip("Kolvat\\Graphics\\Butts\\5.bmp", 32),
-    {.path = "Kolvat\\Graphics\\Butts\\{}.bmp", .kind = Kind::Panel, .width = 40, .height = 12,
-     .base = Rgb(0x9A7A30), .accent = kGold, .label = "\u2726"},
+    {.path = "Kolvat\\Graphics\\Butts\\{}.bmp",
+     .kind = Kind::Panel,
+     .width = 40,
+     .height = 12,
+     .base = Rgb(0x9A7A30),
+     .accent = kGold,
+     .label = "\u2726"},
     // The bottom message bar at (448, 416).
-    {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
-     .base = kMessage, .accent = kGold, .ink = kInk, .label = "PLACE YOUR BET\n\u25BC START  \u25C0 LINES  \u25B6 BET"},
-    {.path = "Kolvat\\Graphics\\BotMess\\TakeRisk.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
-     .base = kMessage, .accent = kGold, .ink = kInk, .label = "\u25BC TAKE THE WIN\n\u25B2 DOUBLE UP"},
-    {.path = "Kolvat\\Graphics\\BotMess\\Double.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
-     .base = kMessage, .accent = kGold, .ink = kInk, .label = "DOUBLE TO", .scene = &kDoubleToScene},
-    {.path = "Kolvat\\Graphics\\BotMess\\CllAtndt.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
-     .base = Rgb(0x8A1424), .accent = kGold, .ink = Rgb(0xFFF0D0), .label = "PLEASE CALL\nTHE ATTENDANT"},
-    {.path = "Kolvat\\Graphics\\BotMess\\PrzLine.bmp", .kind = Kind::Panel, .width = 192, .height = 64,
-     .base = kMessage, .accent = kGold, .ink = kInk, .scene = &kPrizeLineScene},
-    {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp", .kind = Kind::Figure, .width = 22, .height = 22,
-     .base = Rgb(0xC01828), .accent = kGold, .ink = Rgb(0xFFF4C0), .glyph = "?", .shape = Shape::Glyph,
+    {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp",
+     .kind = Kind::Panel,
+     .width = 192,
+     .height = 64,
+     .base = kMessage,
+     .accent = kGold,
+     .ink = kInk,
+     .label = "PLACE YOUR BET\n\u25BC START  \u25C0 LINES  \u25B6 BET"},
+    {.path = "Kolvat\\Graphics\\BotMess\\TakeRisk.bmp",
+     .kind = Kind::Panel,
+     .width = 192,
+     .height = 64,
+     .base = kMessage,
+     .accent = kGold,
+     .ink = kInk,
+     .label = "\u25BC TAKE THE WIN\n\u25B2 DOUBLE UP"},
+    {.path = "Kolvat\\Graphics\\BotMess\\Double.bmp",
+     .kind = Kind::Panel,
+     .width = 192,
+     .height = 64,
+     .base = kMessage,
+     .accent = kGold,
+     .ink = kInk,
+     .label = "DOUBLE TO",
+     .scene = &kDoubleToScene},
+    {.path = "Kolvat\\Graphics\\BotMess\\CllAtndt.bmp",
+     .kind = Kind::Panel,
+     .width = 192,
+     .height = 64,
+     .base = Rgb(0x8A1424),
+     .accent = kGold,
+     .ink = Rgb(0xFFF0D0),
+     .label = "PLEASE CALL\nTHE ATTENDANT"},
+    {.path = "Kolvat\\Graphics\\BotMess\\PrzLine.bmp",
+     .kind = Kind::Panel,
+     .width = 192,
+     .height = 64,
+     .base = kMessage,
+     .accent = kGold,
+     .ink = kInk,
+     .scene = &kPrizeLineScene},
+    {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp",
+     .kind = Kind::Figure,
+     .width = 22,
+     .height = 22,
+     .base = Rgb(0xC01828),
+     .accent = kGold,
+     .ink = Rgb(0xFFF4C0),
+     .glyph = "?",
+     .shape = Shape::Glyph,
      .over = &kOverNumberPlace},
-    {.path = "Kolvat\\Fonts\\BotMes.bmp", .kind = Kind::Digits, .width = 14, .height = 18, .base = kPaper,
-     .accent = Rgb(0x402000), .ink = Rgb(0xFFE070)},
-    {.path = "Kolvat\\Fonts\\DoubleTo.bmp", .kind = Kind::Digits, .width = 14, .height = 20, .base = kPaper,
-     .accent = Rgb(0x401000), .ink = Rgb(0xFF9A40)},
-    {.path = "Kolvat\\Graphics\\Help\\Page1.bmp", .kind = Kind::Help, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[0]},
-    {.path = "Kolvat\\Graphics\\Help\\Page2.bmp", .kind = Kind::Help, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[1]},
-    {.path = "Kolvat\\Graphics\\Help\\Page3.bmp", .kind = Kind::Help, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[2]},
-    {.path = "Kolvat\\Graphics\\Help\\Page4.bmp", .kind = Kind::Help, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[3]},
-    {.path = "Kolvat\\Graphics\\Help\\Page5.bmp", .kind = Kind::Help, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .help = &kHelp[4]},
+    {.path = "Kolvat\\Fonts\\BotMes.bmp",
+     .kind = Kind::Digits,
+     .width = 14,
+     .height = 18,
+     .base = kPaper,
+     .accent = Rgb(0x402000),
+     .ink = Rgb(0xFFE070)},
+    {.path = "Kolvat\\Fonts\\DoubleTo.bmp",
+     .kind = Kind::Digits,
+     .width = 14,
+     .height = 20,
+     .base = kPaper,
+     .accent = Rgb(0x401000),
+     .ink = Rgb(0xFF9A40)},
+    {.path = "Kolvat\\Graphics\\Help\\Page1.bmp",
+     .kind = Kind::Help,
+     .width = 640,
+     .height = 480,
+     .base = kNight,
+     .accent = kGold,
+     .ink = kInk,
+     .help = &kHelp[0]},
+    {.path = "Kolvat\\Graphics\\Help\\Page2.bmp",
+     .kind = Kind::Help,
+     .width = 640,
+     .height = 480,
+     .base = kNight,
+     .accent = kGold,
+     .ink = kInk,
+     .help = &kHelp[1]},
+    {.path = "Kolvat\\Graphics\\Help\\Page3.bmp",
+     .kind = Kind::Help,
+     .width = 640,
+     .height = 480,
+     .base = kNight,
+     .accent = kGold,
+     .ink = kInk,
+     .help = &kHelp[2]},
+    {.path = "Kolvat\\Graphics\\Help\\Page4.bmp",
+     .kind = Kind::Help,
+     .width = 640,
+     .height = 480,
+     .base = kNight,
+     .accent = kGold,
+     .ink = kInk,
+     .help = &kHelp[3]},
+    {.path = "Kolvat\\Graphics\\Help\\Page5.bmp",
+     .kind = Kind::Help,
+     .width = 640,
+     .height = 480,
+     .base = kNight,
+     .accent = kGold,
+     .ink = kInk,
+     .help = &kHelp[4]},
 
-    // Double-up.
-    {.path = "Kolvat\\Graphics\\Double\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x0C3A26), .accent = kGold, .ink = kInk, .scene = &kDoubleScene},
-    {.path = "Kolvat\\Graphics\\Double\\Cards\\{}\\{}.bmp", .kind = Kind::Card, .width = kCardW,
-     .height = kCardH, .base = kFelt, .accent = kGold},
-    {.path = "Kolvat\\Graphics\\Double\\Cards\\Joker.bmp", .kind = Kind::Card, .width = kCardW,
-     .height = kCardH, .base = kFelt, .accent = kGold, .param = 15},
-    {.path = "Kolvat\\Parts\\CardBack", .kind = Kind::CardBack, .width = kCardW, .height = kCardH,
-     .base = Rgb(0x1A3A7A), .accent = kGold, .glyph = "\u2666"},
-    {.path = "Kolvat\\Graphics\\Double\\Pick.bmp", .kind = Kind::Panel, .width = kCardW, .height = 24,
-     .base = Rgb(0xC01828), .accent = kGold, .ink = Rgb(0xFFF4C0), .label = "\u25B2 YOUR CARD"},
-    {.path = "Kolvat\\Fonts\\DblFont.bmp", .kind = Kind::Digits, .width = kPanelDigitW, .height = kPanelDigitH,
-     .base = kPaper, .accent = Rgb(0x402000), .ink = Rgb(0xFFD040)},
-    {.path = "Kolvat\\Fonts\\RiskStep.bmp", .kind = Kind::Digits, .width = 24, .height = 32, .base = kPaper,
-     .accent = Rgb(0x401000), .ink = Rgb(0x70E0FF)},
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Scratch.bmp", Motion::Shake),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\ScrtchBk.bmp", Motion::Shake),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Select.bmp", Motion::Blink),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Change.bmp", Motion::Shake),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Loss.bmp", Motion::Blink),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Win.bmp", Motion::Open),
+};
 
-    // Bonus: the safes.
-    {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = kNight, .accent = kGold, .ink = kInk, .scene = &kBonusScene},
-    {.path = "Kolvat\\Parts\\Safe", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH, .base = kSteel,
-     .accent = kGold, .shape = Shape::Safe},
-    {.path = "Kolvat\\Fonts\\SafeFnt.bmp", .kind = Kind::Digits, .width = 16, .height = 24, .base = kInside,
-     .accent = Rgb(0x301800), .ink = Rgb(0xFFE070)},
-    {.path = "Kolvat\\Fonts\\BnsFont.bmp", .kind = Kind::Digits, .width = kPanelDigitW, .height = kPanelDigitH,
-     .base = kPaper, .accent = Rgb(0x402000), .ink = Rgb(0xFFD040)},
-    {.path = "Kolvat\\Graphics\\Bonus\\FlareSf.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
-     .base = kNight, .accent = Rgb(0xFFF0A0), .shape = Shape::Star, .motion = Motion::Pulse},
-    Cracker("Kolvat\\Graphics\\Bonus\\ManBeat.bmp", kBonusManW, kBonusManH, Motion::Blink),
-    {.path = "Kolvat\\Graphics\\Bonus\\SafeBend.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
-     .base = kSteel, .accent = kGold, .shape = Shape::Safe, .motion = Motion::Shake, .over = &kOverSafes},
-    {.path = "Kolvat\\Graphics\\Bonus\\SafeHand.bmp", .kind = Kind::Figure, .width = 80, .height = 64,
-     .base = Rgb(0x4A5468), .accent = kGold, .ink = kSkin, .glyph = "\u261D", .shape = Shape::Glyph,
-     .motion = Motion::Spin, .over = &kOverDial},
-    {.path = "Kolvat\\Graphics\\Bonus\\OpeninSf.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
-     .base = kSteel, .accent = kGold, .shape = Shape::Safe, .motion = Motion::Open, .param = 1},
-    {.path = "Kolvat\\Graphics\\Bonus\\OpenedSf.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
-     .base = kSteel, .accent = kGold, .shape = Shape::Safe, .param = 3},
-    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Book.bmp", .kind = Kind::Figure, .width = kPrizeW,
-     .height = kPrizeH, .base = Rgb(0x7A1A20), .accent = kGold, .shape = Shape::Book},
-    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Gold.bmp", .kind = Kind::Figure, .width = kPrizeW,
-     .height = kPrizeH, .base = kInside, .accent = Rgb(0xF4C430), .shape = Shape::Gold},
-    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Goblet.bmp", .kind = Kind::Figure, .width = kPrizeW,
-     .height = kPrizeH, .base = kInside, .accent = Rgb(0xF0C040), .shape = Shape::Goblet},
-    {.path = "Kolvat\\Graphics\\Bonus\\ManSmile.bmp", .kind = Kind::Figure, .width = 48, .height = 48,
-     .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = Motion::Open,
-     .over = &kOverManFace},
-    {.path = "Kolvat\\Graphics\\Bonus\\Explode.bmp", .kind = Kind::Figure, .width = 304, .height = 272,
-     .base = Rgb(0x602010), .accent = Rgb(0xFFA020), .motion = Motion::Explode},
-    {.path = "Kolvat\\Graphics\\Bonus\\Dinamite.bmp", .kind = Kind::Figure, .width = kPrizeW, .height = kPrizeH,
-     .base = Rgb(0xC02018), .accent = Rgb(0xFFB020), .shape = Shape::Dynamite},
-    {.path = "Kolvat\\Graphics\\Bonus\\FoamAnim.bmp", .kind = Kind::Figure, .width = kPrizeW, .height = kPrizeH,
-     .base = kInside, .ink = Rgb(0xF4F8FF), .shape = Shape::Cloud, .motion = Motion::Grow},
-    {.path = "Kolvat\\Graphics\\Bonus\\Foam.bmp", .kind = Kind::Figure, .width = kPrizeW, .height = kPrizeH,
-     .base = kInside, .ink = Rgb(0xF4F8FF), .shape = Shape::Cloud},
-    Cracker("Kolvat\\Graphics\\Bonus\\ManBlow.bmp", kBonusManW, kBonusManH, Motion::Open),
-    {.path = "Kolvat\\Graphics\\Bonus\\SafeExpl.bmp", .kind = Kind::Figure, .width = kSafeW, .height = kSafeH,
-     .base = Rgb(0x3A3430), .accent = Rgb(0x6A4020), .shape = Shape::Safe, .param = 2, .over = &kOverSafes},
-    {.path = "Kolvat\\Graphics\\Bonus\\FireBlwr.bmp", .kind = Kind::Figure, .width = 40, .height = 72,
-     .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
-    {.path = "Kolvat\\Graphics\\Bonus\\FrBlwrMn.bmp", .kind = Kind::Figure, .width = 48, .height = 80,
-     .base = Rgb(0xD02020), .accent = kGold, .ink = kInk, .shape = Shape::Extinguisher},
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Scratch.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\ScrtchBk.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Select.bmp", kBonusIdleW, kBonusIdleH, Motion::Blink),
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Loss.bmp", kPoseW, kPoseH, Motion::Blink, kPoseAbove),
-    Cracker("Kolvat\\Graphics\\Bonus\\Man\\Win.bmp", kPoseW, kPoseH, Motion::Open, kPoseAbove),
-
-    // Bonus: the extra stage.
-    {.path = "Kolvat\\Graphics\\Extra\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x1A1C3A), .accent = Rgb(0x60E0A0), .ink = kInk, .scene = &kExtraScene},
-    {.path = "Kolvat\\Parts\\Console", .kind = Kind::Figure, .width = kConsoleW, .height = kConsoleH,
-     .base = Rgb(0x4A5468), .accent = Rgb(0x60E0A0), .shape = Shape::Console, .motion = Motion::Flash},
-    {.path = "Kolvat\\Parts\\LampOff", .kind = Kind::Figure, .width = 64, .height = 48, .base = Rgb(0x303848),
-     .accent = Rgb(0x803020), .shape = Shape::Lamp, .motion = Motion::Flash},
-    {.path = "Kolvat\\Graphics\\Extra\\FlareDr.bmp", .kind = Kind::Figure, .width = 96, .height = 96,
-     .base = kNight, .accent = Rgb(0xA0FFD0), .shape = Shape::Star, .motion = Motion::Pulse,
-     .over = &kOverConsoleFlare},
-    Cracker("Kolvat\\Graphics\\Extra\\TypePswd.bmp", kPoseW, kPoseH, Motion::Shake, kPoseAbove),
-    {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .kind = Kind::Figure, .width = kFigureW,
-     .height = kFigureH, .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
-     .motion = Motion::Grow, .over = &kOverSides},
-    {.path = "Kolvat\\Graphics\\Extra\\Pults.bmp", .kind = Kind::Figure, .width = kConsoleW, .height = kConsoleH,
-     .base = Rgb(0x4A5468), .accent = Rgb(0x60E0A0), .shape = Shape::Console, .over = &kOverConsoles},
-    {.path = "Kolvat\\Graphics\\Extra\\Lamps.bmp", .kind = Kind::Figure, .width = 64, .height = 48,
-     .base = Rgb(0x303848), .accent = Rgb(0xFF4020), .shape = Shape::Lamp, .over = &kOverLamps},
-    {.path = "Kolvat\\Graphics\\Extra\\RdstBrth.bmp", .kind = Kind::Figure, .width = 64, .height = 48,
-     .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
-     .motion = Motion::Pulse, .over = &kOverRadistChest},
-    {.path = "Kolvat\\Graphics\\Extra\\RdstEye.bmp", .kind = Kind::Figure, .width = 32, .height = 16,
-     .base = Rgb(0xC87830), .accent = Rgb(0x3A6A40), .ink = kSkin, .shape = Shape::Man,
-     .motion = Motion::Blink, .over = &kOverRadistEyes},
-    {.path = "Kolvat\\Graphics\\Extra\\Heart.bmp", .kind = Kind::Figure, .width = 32, .height = 32,
-     .base = Rgb(0xE02040), .accent = Rgb(0xFF80A0), .shape = Shape::Heart, .motion = Motion::Pulse},
-    {.path = "Kolvat\\Graphics\\Extra\\Panel.bmp", .kind = Kind::Panel, .width = 112 + kExtraDigitW,
-     .height = kExtraDigitH + 4, .base = Rgb(0x1E6A4A), .accent = kGold, .scene = &kPrizePanelScene},
-    {.path = "Kolvat\\Fonts\\ExtraFnt.bmp", .kind = Kind::Digits, .width = kExtraDigitW,
-     .height = kExtraDigitH, .base = kPaper, .accent = Rgb(0x003018), .ink = Rgb(0x80FFB0)},
-    {.path = "Kolvat\\Graphics\\Extra\\Gorvik.bmp", .kind = Kind::Figure, .width = kFigureW, .height = kFigureH,
-     .base = Rgb(0x101010), .accent = Rgb(0x202020), .ink = Rgb(0xD8B890), .shape = Shape::Man,
-     .motion = Motion::Grow, .over = &kOverSides},
-    {.path = "Kolvat\\Graphics\\Extra\\GorvikPlay.bmp", .kind = Kind::Figure, .width = kFigureW,
-     .height = kFigureH, .base = Rgb(0x101010), .accent = Rgb(0x202020), .ink = Rgb(0xD8B890),
-     .shape = Shape::Man, .motion = Motion::Shake},
-    {.path = "Kolvat\\Graphics\\Extra\\Fon.bmp", .kind = Kind::Figure, .width = kFigureW, .height = kFigureH,
-     .base = Rgb(0x2A1018), .ink = Rgb(0x6A5060), .shape = Shape::Cloud, .over = &kOverSides},
-
-    // The main screen's character: papers, photograph, flashes, steam.
-    {.path = "Kolvat\\Graphics\\KolMan\\MovePapr.bmp", .kind = Kind::Figure, .width = 128, .height = 96,
-     .base = Rgb(0x6A4428), .accent = kJacket, .ink = kSkin, .shape = Shape::Desk, .over = &kOverDesk},
-    {.path = "Kolvat\\Graphics\\KolMan\\MakePhto.bmp", .kind = Kind::Figure, .width = 128, .height = 96,
-     .base = Rgb(0x6A4428), .accent = kJacket, .ink = kSkin, .shape = Shape::Desk, .motion = Motion::Open,
-     .over = &kOverDesk},
-    {.path = "Kolvat\\Graphics\\KolMan\\LeftFlar.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
-     .base = kWood, .accent = Rgb(0xFFF8D0), .shape = Shape::Star, .over = &kOverLeftFlash},
-    {.path = "Kolvat\\Graphics\\KolMan\\RightFlr.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
-     .base = kWood, .accent = Rgb(0xFFF8D0), .shape = Shape::Star, .over = &kOverRightFlash},
-    {.path = "Kolvat\\Graphics\\KolMan\\MoveHead.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
-     .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Man, .motion = Motion::Shake},
-    {.path = "Kolvat\\Graphics\\KolMan\\MakeHead.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
-     .base = kHair, .accent = kJacket, .ink = kSkin, .shape = Shape::Camera, .motion = Motion::Open},
-    {.path = "Kolvat\\Graphics\\KolMan\\Steam.bmp", .kind = Kind::Figure, .width = 80, .height = 80,
-     .base = kWood, .ink = Rgb(0xE8EEF4), .shape = Shape::Cloud, .motion = Motion::Rise, .over = &kOverPipe},
-
+inline constexpr Art kSoundArt[] = {
     // Sounds, in the order the bank holds them.
-    SoundArt("Kolvat\\Sounds\\Tone1.wav", {.sound = Sound::Chime, .pitch = 660, .ms = 420, .notes = 3, .step = 4}),
-    SoundArt("Kolvat\\Sounds\\Tone2.wav", {.sound = Sound::Chime, .pitch = 740, .ms = 420, .notes = 3, .step = 4}),
-    SoundArt("Kolvat\\Sounds\\Tone3.wav", {.sound = Sound::Chime, .pitch = 830, .ms = 420, .notes = 3, .step = 4}),
-    SoundArt("Kolvat\\Sounds\\Tone4.wav", {.sound = Sound::Chime, .pitch = 988, .ms = 480, .notes = 4, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone1.wav",
+             {.sound = Sound::Chime, .pitch = 660, .ms = 420, .notes = 3, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone2.wav",
+             {.sound = Sound::Chime, .pitch = 740, .ms = 420, .notes = 3, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone3.wav",
+             {.sound = Sound::Chime, .pitch = 830, .ms = 420, .notes = 3, .step = 4}),
+    SoundArt("Kolvat\\Sounds\\Tone4.wav",
+             {.sound = Sound::Chime, .pitch = 988, .ms = 480, .notes = 4, .step = 4}),
     SoundArt("Kolvat\\Sounds\\Hold1.wav", {.sound = Sound::Click, .pitch = 1100, .ms = 90}),
     SoundArt("Kolvat\\Sounds\\Hold2.wav", {.sound = Sound::Click, .pitch = 1200, .ms = 90}),
     SoundArt("Kolvat\\Sounds\\Hold3.wav", {.sound = Sound::Click, .pitch = 1300, .ms = 90}),
@@ -566,7 +473,8 @@ inline constexpr Art kArt[] = {
     SoundArt("Kolvat\\Sounds\\Hold5.wav", {.sound = Sound::Click, .pitch = 1500, .ms = 90}),
     SoundArt("Kolvat\\Sounds\\Credit.wav", {.sound = Sound::Coin, .pitch = 1320, .ms = 600}),
     SoundArt("Kolvat\\Sounds\\Forward.wav", {.sound = Sound::Whoosh, .pitch = 900, .ms = 300}),
-    SoundArt("Kolvat\\Sounds\\OpenUser.wav", {.sound = Sound::Chime, .pitch = 520, .ms = 360, .notes = 2, .step = 7}),
+    SoundArt("Kolvat\\Sounds\\OpenUser.wav",
+             {.sound = Sound::Chime, .pitch = 520, .ms = 360, .notes = 2, .step = 7}),
     SoundArt("Kolvat\\Sounds\\OpenCard.wav", {.sound = Sound::Whoosh, .pitch = 2400, .ms = 160}),
     SoundArt("Kolvat\\Sounds\\Bet.wav", {.sound = Sound::Click, .pitch = 1700, .ms = 90}),
     SoundArt("Kolvat\\Sounds\\Rotate.wav", {.sound = Sound::Loop, .pitch = 110, .ms = 800, .notes = 6}),
@@ -575,11 +483,13 @@ inline constexpr Art kArt[] = {
     SoundArt("Kolvat\\Sounds\\BnsIntro.wav", {.sound = Sound::Fanfare, .pitch = 392, .ms = 1400, .notes = 6}),
     SoundArt("Kolvat\\Sounds\\ExtraWin.wav", {.sound = Sound::Fanfare, .pitch = 523, .ms = 1200, .notes = 5}),
     SoundArt("Kolvat\\Sounds\\Blow.wav", {.sound = Sound::Whoosh, .pitch = 500, .ms = 700}),
-    SoundArt("Kolvat\\Sounds\\BonusWin.wav", {.sound = Sound::Chime, .pitch = 880, .ms = 600, .notes = 4, .step = 5}),
+    SoundArt("Kolvat\\Sounds\\BonusWin.wav",
+             {.sound = Sound::Chime, .pitch = 880, .ms = 600, .notes = 4, .step = 5}),
     SoundArt("Kolvat\\Sounds\\Boom.wav", {.sound = Sound::Boom, .pitch = 60, .ms = 1200}),
     SoundArt("Kolvat\\Sounds\\SafeBeat.wav", {.sound = Sound::Beat, .pitch = 120, .ms = 500, .notes = 3}),
     SoundArt("Kolvat\\Sounds\\Type.wav", {.sound = Sound::Type, .pitch = 2200, .ms = 1400, .notes = 12}),
-    SoundArt("Kolvat\\Sounds\\ExtrOpen.wav", {.sound = Sound::Chime, .pitch = 440, .ms = 500, .notes = 3, .step = 3}),
+    SoundArt("Kolvat\\Sounds\\ExtrOpen.wav",
+             {.sound = Sound::Chime, .pitch = 440, .ms = 500, .notes = 3, .step = 3}),
     SoundArt("Kolvat\\Sounds\\OpenDoor.wav", {.sound = Sound::Whoosh, .pitch = 300, .ms = 600}),
 };
 
@@ -630,6 +540,10 @@ inline constexpr Placement kIdleScreen[] = {
     {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 288, .frame = 13},
     {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp", .x = 448, .y = 416},
 };
+
+// Every table of the game, for the art generator's module list.
+inline constexpr std::span<const Art> kTables[] = {kArt,      kSymbols,      kDoubleArt,
+                                                   kBonusArt, kCharacterArt, kSoundArt};
 
 inline constexpr Preview kPreviews[] = {
     {.title = "Main screen in idle: five lines chosen", .items = kIdleScreen},

@@ -23,10 +23,14 @@ struct GameTheme {
 };
 
 inline constexpr GameTheme kGameThemes[] = {
-    {"Kolvat", "", Rgb(0x1B3A66), Rgb(0xF2C040), Shape::Safe, Rgb(0x8C9AB0)},  {"Pelunda", "\u273F", Rgb(0xB01838), Rgb(0xFFD060)},
-    {"Drovan", "\u2693", Rgb(0x143C8C), Rgb(0xF0C850)},  {"Tabbun", "\u2600", Rgb(0xC05010), Rgb(0xFFE070)},
-    {"Ulmarek", "\u265E", Rgb(0x2A7A22), Rgb(0xE8D060)}, {"Fendor", "\u265C", Rgb(0x6A3A18), Rgb(0xF0B848)},
-    {"Lurra", "\u263E", Rgb(0x3A1E8A), Rgb(0xE0C8FF)},   {"Yaskul", "\u2744", Rgb(0x1C6C9C), Rgb(0xD8F4FF)},
+    {"Kolvat", "", Rgb(0x1B3A66), Rgb(0xF2C040), Shape::Safe, Rgb(0x8C9AB0)},
+    {"Pelunda", "\u273F", Rgb(0xB01838), Rgb(0xFFD060)},
+    {"Drovan", "\u2693", Rgb(0x143C8C), Rgb(0xF0C850)},
+    {"Tabbun", "\u2600", Rgb(0xC05010), Rgb(0xFFE070)},
+    {"Ulmarek", "\u265E", Rgb(0x2A7A22), Rgb(0xE8D060)},
+    {"Fendor", "\u265C", Rgb(0x6A3A18), Rgb(0xF0B848)},
+    {"Lurra", "\u263E", Rgb(0x3A1E8A), Rgb(0xE0C8FF)},
+    {"Yaskul", "\u2744", Rgb(0x1C6C9C), Rgb(0xD8F4FF)},
     {"Pomaro", "\u266B", Rgb(0x9A1C80), Rgb(0xFFC0E8)},
 };
 

@@ -17,7 +17,8 @@ std::vector<Registered> SelectorRegistered() {
 
 // Game 0, built headless, reports what it registers.
 std::vector<Registered> KolvatRegistered() {
-    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Kolvat::TGameApplication>(&world.IO()); });
+    return RegisteredBy(
+        [](HeadlessWorld& world) { return std::make_unique<Kolvat::TGameApplication>(&world.IO()); });
 }
 
 }  // namespace
@@ -30,9 +31,12 @@ const std::vector<ModuleArt>& AllModules() {
                               .tables = {Selector::art::kArt},
                               .previews = Selector::art::kPreviews,
                               .registered = SelectorRegistered});
+        std::vector<std::span<const Art>> kolvat(std::begin(Kolvat::art::kTables),
+                                                 std::end(Kolvat::art::kTables));
+        kolvat.push_back(GameIconArt(0));
         m.push_back(ModuleArt{.name = "Kolvat",
                               .archive = "Kolvat.dat",
-                              .tables = {Kolvat::art::kArt, Kolvat::art::kSymbols, GameIconArt(0)},
+                              .tables = std::move(kolvat),
                               .previews = Kolvat::art::kPreviews,
                               .registered = KolvatRegistered});
         return m;

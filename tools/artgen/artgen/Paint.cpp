@@ -30,7 +30,8 @@ void Backdrop(cairo_t* cr, const Art& art, const Frame& f) {
 
 void PaintReelWindow(cairo_t* cr, const Art& art, const Reels& reels) {
     const double x0 = reels.x - 8, y0 = reels.y - 8;
-    const double shown = reels.window_h > 0 ? reels.window_h : (reels.rows - 1) * reels.pitch_y + reels.cell_h;
+    const double shown =
+        reels.window_h > 0 ? reels.window_h : (reels.rows - 1) * reels.pitch_y + reels.cell_h;
     const double w = (reels.reels - 1) * reels.pitch_x + reels.cell_w + 16;
     const double h = shown + 16;
     RoundRect(cr, x0 - 6, y0 - 6, w + 12, h + 12, 14);
@@ -76,31 +77,31 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
     const bool plain = art.scene && art.scene->plain;
     const double cx = f.w / 2, cy = f.h * 0.32;
     if (!plain) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, f.w * 0.65);
-    cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0,
-                                      art.accent.b / 255.0, 0.35);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
-    // Light rays from the glow.
-    for (int i = 0; i < 24; i += 2) {
-        const double a0 = i * M_PI / 12, a1 = (i + 1) * M_PI / 12;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a0) * f.w * 1.5, cy + std::sin(a0) * f.w * 1.5);
-        cairo_line_to(cr, cx + std::cos(a1) * f.w * 1.5, cy + std::sin(a1) * f.w * 1.5);
-        cairo_close_path(cr);
-    }
-    SetColour(cr, Rgb(0xFFFFFF), 0.035);
-    cairo_fill(cr);
-    // Sparkles.
-    Scatter rnd{HashText(f.request->path)};
-    for (int i = 0; i < 70; ++i) {
-        const double x = rnd.Next() * f.w, y = rnd.Next() * f.h, s = 0.6 + rnd.Next() * 1.8;
-        cairo_arc(cr, x, y, s, 0, 2 * M_PI);
-        SetColour(cr, Lighten(art.accent, 0.6), 0.25 + rnd.Next() * 0.5);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, f.w * 0.65);
+        cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0,
+                                          art.accent.b / 255.0, 0.35);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        // Light rays from the glow.
+        for (int i = 0; i < 24; i += 2) {
+            const double a0 = i * M_PI / 12, a1 = (i + 1) * M_PI / 12;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a0) * f.w * 1.5, cy + std::sin(a0) * f.w * 1.5);
+            cairo_line_to(cr, cx + std::cos(a1) * f.w * 1.5, cy + std::sin(a1) * f.w * 1.5);
+            cairo_close_path(cr);
+        }
+        SetColour(cr, Rgb(0xFFFFFF), 0.035);
         cairo_fill(cr);
-    }
+        // Sparkles.
+        Scatter rnd{HashText(f.request->path)};
+        for (int i = 0; i < 70; ++i) {
+            const double x = rnd.Next() * f.w, y = rnd.Next() * f.h, s = 0.6 + rnd.Next() * 1.8;
+            cairo_arc(cr, x, y, s, 0, 2 * M_PI);
+            SetColour(cr, Lighten(art.accent, 0.6), 0.25 + rnd.Next() * 0.5);
+            cairo_fill(cr);
+        }
     }
     // A bevelled border round the screen.
     cairo_rectangle(cr, 2, 2, f.w - 4, f.h - 4);
@@ -168,7 +169,8 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
         }
         for (const Placement& item : scene.items) {
             if (!f.request->picture)
-                throw std::runtime_error(std::string(f.request->path) + " places pictures but cannot paint them");
+                throw std::runtime_error(std::string(f.request->path) +
+                                         " places pictures but cannot paint them");
             const Image image = f.request->picture(std::string(item.path), true);
             SurfacePtr s = ToSurface(image, true, ToPixel(kKeyColour));
             cairo_set_source_surface(cr, s.get(), item.x, item.y);
@@ -350,11 +352,18 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
     if (art.shape != Shape::None && art.shape != Shape::Glyph) {
         FigureState st;
         if (art.motion == Motion::Open) st.open = f.t();
-        if (art.motion == Motion::Flash || art.motion == Motion::Pulse) st.lit = 0.5 + 0.5 * (f.index % 2 ? 0 : 1);
+        if (art.motion == Motion::Flash || art.motion == Motion::Pulse)
+            st.lit = 0.5 + 0.5 * (f.index % 2 ? 0 : 1);
         Art body = art;
         switch (art.shape) {
-            case Shape::Safe: case Shape::Door: case Shape::Chest: case Shape::Box: case Shape::Book:
-            case Shape::Dynamite: case Shape::Extinguisher: case Shape::Console:
+            case Shape::Safe:
+            case Shape::Door:
+            case Shape::Chest:
+            case Shape::Box:
+            case Shape::Book:
+            case Shape::Dynamite:
+            case Shape::Extinguisher:
+            case Shape::Console:
                 body.base = art.ink;
                 break;
             default:
@@ -413,9 +422,11 @@ void PaintIcon(cairo_t* cr, const Art& art, const Frame& f) {
         figure.accent = accent;
         figure.ink = grey ? Greyed(Rgb(0xFFE8A0)) : Rgb(0xFFE8A0);
         const double fw = f.w * 0.56, fh = f.h * 0.5;
-        cairo_pattern_t* spot = cairo_pattern_create_radial(f.w / 2, f.h * 0.4, 2, f.w / 2, f.h * 0.4, f.w * 0.42);
+        cairo_pattern_t* spot =
+            cairo_pattern_create_radial(f.w / 2, f.h * 0.4, 2, f.w / 2, f.h * 0.4, f.w * 0.42);
         const Colour glow = Lighten(accent, 0.4);
-        cairo_pattern_add_color_stop_rgba(spot, 0, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0, grey ? 0.2 : 0.5);
+        cairo_pattern_add_color_stop_rgba(spot, 0, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0,
+                                          grey ? 0.2 : 0.5);
         cairo_pattern_add_color_stop_rgba(spot, 1, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0, 0);
         cairo_set_source(cr, spot);
         cairo_paint(cr);
@@ -614,10 +625,11 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
     const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
     // A man with param stands that many rows lower in his picture (below what it shows above him).
-    const double above = art.shape == Shape::Man ? std::clamp(static_cast<double>(art.param), 0.0, f.h * 0.8) : 0.0;
+    const double above =
+        art.shape == Shape::Man ? std::clamp(static_cast<double>(art.param), 0.0, f.h * 0.8) : 0.0;
     const double fh = f.h - above;
-    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, above + fh * m, f.w * 0.92,
-               fh * (1 - m - 0.04), st);
+    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, above + fh * m,
+               f.w * 0.92, fh * (1 - m - 0.04), st);
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
         art.shape != Shape::Bar) {
