@@ -275,6 +275,32 @@ void PaintFrame(cairo_t* cr, const Art& art, const Frame& f) {
 
 // ---- Symbols and icons -----------------------------------------------------------------------
 
+// How a figure stands in frame f of a strip that moves with motion: eyes, door, lights.
+FigureState FigureStateOf(Motion motion, const Frame& f) {
+    FigureState st;
+    st.t = f.t();
+    st.cycle = f.cycle();
+    st.frame = f.index;
+    st.frames = f.count;
+    switch (motion) {
+        case Motion::Blink:
+            st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
+            break;
+        case Motion::Open:
+            st.open = f.t();
+            break;
+        case Motion::Flash:
+            st.lit = f.index % 2 == 0 ? 1.0 : 0.15;
+            break;
+        case Motion::Pulse:
+            st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+            break;
+        default:
+            break;
+    }
+    return st;
+}
+
 void RadialCell(cairo_t* cr, double w, double h, Colour base) {
     cairo_pattern_t* p =
         cairo_pattern_create_radial(w / 2, h * 0.42, 2, w / 2, h * 0.42, std::max(w, h) * 0.75);
@@ -350,10 +376,7 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
         cairo_pattern_destroy(p);
     }
     if (art.shape != Shape::None && art.shape != Shape::Glyph) {
-        FigureState st;
-        if (art.motion == Motion::Open) st.open = f.t();
-        if (art.motion == Motion::Flash || art.motion == Motion::Pulse)
-            st.lit = 0.5 + 0.5 * (f.index % 2 ? 0 : 1);
+        const FigureState st = FigureStateOf(art.motion, f);
         Art body = art;
         switch (art.shape) {
             case Shape::Safe:
@@ -593,29 +616,9 @@ void PaintLamps(cairo_t* cr, const Art& art, const Frame& f) {
 
 void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     if (!f.transparent()) Backdrop(cr, art, f);
-    FigureState st;
+    FigureState st = FigureStateOf(art.motion, f);
     st.hollow = art.shape == Shape::Safe && (art.param & 1) != 0;
     const bool stands_open = art.shape == Shape::Safe && (art.param & 2) != 0;
-    st.t = f.t();
-    st.cycle = f.cycle();
-    st.frame = f.index;
-    st.frames = f.count;
-    switch (art.motion) {
-        case Motion::Blink:
-            st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
-            break;
-        case Motion::Open:
-            st.open = f.t();
-            break;
-        case Motion::Flash:
-            st.lit = f.index % 2 == 0 ? 1.0 : 0.15;
-            break;
-        case Motion::Pulse:
-            st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
-            break;
-        default:
-            break;
-    }
     if (stands_open) st.open = 1;
     if (art.motion == Motion::Explode) {
         DrawExplosion(cr, art, f.w, f.h, f.t());
