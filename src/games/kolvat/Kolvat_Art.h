@@ -54,6 +54,7 @@ inline constexpr Art kSafeSymbol = {.path = "Kolvat\\Graphics\\Tile\\0.bmp",
                                     .ink = kSteel,
                                     .label = "BONUS",
                                     .shape = Shape::Safe,
+                                    .motion = Motion::Flash,  // a still frame: lit, a glow behind the safe
                                     .param = kShownRows};
 
 inline constexpr Art kSymbols[] = {
