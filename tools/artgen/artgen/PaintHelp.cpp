@@ -23,11 +23,14 @@ static void LineDiagram(cairo_t* cr, double x, double y, double w, double h, con
         }
     const Colour c = LineColour(number);
     for (int j = 0; j < 5; ++j) {
-        const double px = x + 4 + j * cw + cw / 2, py = y + 16 + shape[static_cast<size_t>(j)] * ch + ch / 2;
         cairo_rectangle(cr, x + 4 + j * cw + 1, y + 16 + shape[static_cast<size_t>(j)] * ch + 1, cw - 2,
                         ch - 2);
         SetColour(cr, c, 0.45);
         cairo_fill(cr);
+    }
+    // The line through its cells, drawn once they are all filled (a fill would end the path).
+    for (int j = 0; j < 5; ++j) {
+        const double px = x + 4 + j * cw + cw / 2, py = y + 16 + shape[static_cast<size_t>(j)] * ch + ch / 2;
         if (j == 0)
             cairo_move_to(cr, px, py);
         else
