@@ -546,8 +546,47 @@ inline constexpr Placement kIdleScreen[] = {
 inline constexpr std::span<const Art> kTables[] = {kArt,      kSymbols,      kDoubleArt,
                                                    kBonusArt, kCharacterArt, kSoundArt};
 
+// The same screen showing its second prize line: lines 1 and 4 won, the bottom bar names line 4.
+inline constexpr Placement kPrizeLineScreen[] = {
+    {.path = "Kolvat\\Graphics\\MainBack.bmp"},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .x = 48, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\1.bmp", .x = 160, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\5.bmp", .x = 272, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\8.bmp", .x = 384, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .x = 496, .y = 64},
+    {.path = "Kolvat\\Graphics\\Tile\\3.bmp", .x = 48, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .x = 160, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\3.bmp", .x = 272, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\2.bmp", .x = 384, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\6.bmp", .x = 496, .y = 176},
+    {.path = "Kolvat\\Graphics\\Tile\\0.bmp", .x = 48, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\6.bmp", .x = 160, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\4.bmp", .x = 272, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\7.bmp", .x = 384, .y = 288},
+    {.path = "Kolvat\\Graphics\\Tile\\8.bmp", .x = 496, .y = 288},
+    {.path = "Kolvat\\Graphics\\Butts\\0.bmp", .x = 176, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\1.bmp", .x = 48, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\2.bmp", .x = 176, .y = 64},
+    {.path = "Kolvat\\Graphics\\Butts\\3.bmp", .x = 336, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\4.bmp", .x = 416, .y = 64},
+    {.path = "Kolvat\\Graphics\\Butts\\5.bmp", .x = 560, .y = 368},
+    {.path = "Kolvat\\Graphics\\Butts\\6.bmp", .x = 560, .y = 64},
+    {.path = "Kolvat\\Fonts\\BetFont.bmp", .x = 11, .y = 42, .number = 2, .align = 2},
+    {.path = "Kolvat\\Fonts\\BetFont.bmp", .x = 619, .y = 42, .number = 2, .align = 2},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .x = 176, .y = 0, .number = 18, .align = 1},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .x = 384, .y = 0, .number = 260, .align = 1},
+    {.path = "Kolvat\\Fonts\\BackFont.bmp", .x = 592, .y = 0, .number = 1232, .align = 1},
+    {.path = "Kolvat\\Graphics\\WinCapt.bmp", .x = 243, .y = 7},
+    {.path = "Kolvat\\Graphics\\Lines\\Normal\\1.bmp", .x = 40, .y = 220},
+    {.path = "Kolvat\\Graphics\\Lines\\Normal\\4.bmp", .x = 40, .y = 130},
+    {.path = "Kolvat\\Graphics\\BotMess\\PrzLine.bmp", .x = 448, .y = 416},
+    {.path = "Kolvat\\Fonts\\BotMes.bmp", .x = 533, .y = 424, .number = 60, .align = 0},
+    {.path = "Kolvat\\Fonts\\BotMes.bmp", .x = 533, .y = 445, .number = 4, .align = 0},
+};
+
 inline constexpr Preview kPreviews[] = {
     {.title = "Main screen in idle: five lines chosen", .items = kIdleScreen},
+    {.title = "Main screen showing prize lines: lines 1 and 4 won", .items = kPrizeLineScreen},
 };
 
 }  // namespace Kolvat::art
