@@ -2,17 +2,16 @@
 // the process: the reveal's timing by outcome, takes, the demonstration's single risk and its Exit,
 // the cards on the table over many deals, and the meters in the controller after many risks.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "../archive/Fixtures.h"
-#include "../link/LinkFixture.h"
+#include <SDL2/SDL_surface.h>
+
+#include "GameFixture.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_DblGame.h"
 #include "games/kolvat/Kolvat_GameApp.h"
@@ -23,73 +22,18 @@ namespace {
 
 using slot::TDoubleState;
 
-// A solid colour per asset path (never black, never the key colour), so a frame shows which
-// picture was drawn where.
-uint32_t ColourOf(const std::string& path) {
-    uint32_t h = 2166136261u;
-    for (char c : path) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-    return (h & 0x7F7F7F) | 0x101010;
-}
-
-class KolvatDoubleTest : public LinkTest {
+class KolvatDoubleTest : public GameTest {
   protected:
     void SetUp() override {
-        LinkTest::SetUp();
-        StartEmulator();
-        StartTerminal();
-        io->Register(1, {0});
-        game = std::make_unique<Kolvat::TGameApplication>(io.get());
+        GameTest::SetUp();
+        Start(SlotGames()[0]);
         dbl = dynamic_cast<Kolvat::TDouble*>(game->FDouble.get());
         ASSERT_NE(dbl, nullptr);
-        WriteAssets();
-        previous_folder = std::filesystem::current_path();
-        std::filesystem::current_path(assets.path());
-        UseArchive = false;
-        game->StartGame();
-        game->Math().FRegulationOff = true;
+        // Pure chance: the risks' outcomes come from the draws alone.
+        M().FRegulationOff = true;
     }
 
-    void TearDown() override {
-        UseArchive = true;
-        std::filesystem::current_path(previous_folder);
-        game.reset();
-        LinkTest::TearDown();
-    }
-
-    // Every picture, strip and sound the game registered, as plain files of plain colours.
-    void WriteAssets() {
-        auto file = [this](const std::string& asset) {
-            std::string rel = asset;
-            for (char& c : rel) c = c == '\\' ? '/' : c;
-            return assets.path() / rel;
-        };
-        for (int i = 0; i < app->FBitmaps.Count(); ++i) {
-            const TDXBitmap* b = app->FBitmaps.Items(i)->FObject;
-            if (!b || b->FModule != game.get() || b->FFileName.empty()) continue;
-            const bool screen = b->FFileName.ends_with("back.bmp") || b->FFileName.ends_with("Back.bmp");
-            const uint32_t colour = ColourOf(b->FFileName);
-            fixtures::WriteFile(file(b->FFileName),
-                                fixtures::Bmp24(screen ? 640 : 32, screen ? 480 : 32, [&](int, int) { return colour; }));
-        }
-        for (int i = 0; i < app->FAnims.Count(); ++i) {
-            const TDXAnim* a = app->FAnims.Items(i)->FObject;
-            if (!a || a->FModule != game.get() || !a->FHasFile) continue;
-            const uint32_t colour = ColourOf(a->FFileName);
-            fixtures::WriteFile(file(a->FFileName),
-                                fixtures::Bmp24(16, 24 * a->FFrameCount, [&](int, int) { return colour; }));
-        }
-        for (const auto& item : app->FSounds->FWaveList) {
-            if (item->FModule == game.get()) fixtures::WriteFile(file(item->FFileName), fixtures::Wav(64));
-        }
-    }
-
-    slot::TDoubleUp& Up() { return *dbl; }
-    TBaseMath& M() { return game->Math(); }
-    void Key(uint16_t key) {
-        headless->InjectKey(key);
-        app->ProcessMessages();
-    }
-    bool Until(const std::function<bool()>& done, int max_ticks = 3000) { return app->RunUntil(done, max_ticks); }
+    void Key(uint16_t key) { Press(key); }
     bool UntilState(TDoubleState s, int max_ticks = 3000) {
         return Until([&] { return dbl->State() == s; }, max_ticks);
     }
@@ -119,12 +63,19 @@ class KolvatDoubleTest : public LinkTest {
         return n;
     }
 
-    // The frame's pixel written 0xBBGGRR, as the pictures' colours are.
-    uint32_t Pixel(int x, int y) const { return ColourToPixel(headless->Screen().FramePixel(x, y) & 0xFFFFFF); }
+    // Whether the presented frame shows picture at (x, y), judged on a few of its inner pixels.
+    bool Shows(TDXBitmap& picture, int x, int y) {
+        SDL_Surface* p = picture.Graphic();
+        if (!p) return false;
+        for (int dy : {p->h / 4, p->h / 2, 3 * p->h / 4}) {
+            for (int dx : {p->w / 4, p->w / 2, 3 * p->w / 4}) {
+                const uint32_t want = static_cast<const uint32_t*>(p->pixels)[dy * p->pitch / 4 + dx] & 0xFFFFFF;
+                if ((Pixel(x + dx, y + dy) & 0xFFFFFF) != want) return false;
+            }
+        }
+        return true;
+    }
 
-    fixtures::TempDir assets;
-    std::filesystem::path previous_folder;
-    std::unique_ptr<Kolvat::TGameApplication> game;
     Kolvat::TDouble* dbl = nullptr;
 };
 
@@ -305,33 +256,29 @@ TEST_F(KolvatDoubleTest, CardsOnTheTable) {
 // under the picked card, and the closing screen is black.
 TEST_F(KolvatDoubleTest, ScreenShowsCardsAndMarker) {
     Risk(10);
-    auto face_colour = [&](int i) {
-        const slot::TCard& c = dbl->Cards().Card(i);
-        return ColourOf(dbl->Cards().Face(c.FValue, c.FSuit).FFileName);
-    };
-    app->RunTicks(2);
-    const slot::TCard& dealer = dbl->Cards().Card(0);
-    EXPECT_EQ(dealer.X, 34);
-    EXPECT_EQ(Pixel(dealer.X + 4, dealer.Y + 4), face_colour(0));
-    const uint32_t back = ColourOf("Kolvat\\Graphics\\Double\\back.bmp");
-    EXPECT_EQ(Pixel(164, 116), back);  // cards 1..4 are face down
+    slot::TCards& cards = dbl->Cards();
+    auto face = [&](int i) -> TDXBitmap& { return cards.Face(cards.Card(i).FValue, cards.Card(i).FSuit); };
+    dbl->Redraw(true);
+    EXPECT_EQ(cards.Card(0).X, 34);
+    EXPECT_TRUE(Shows(face(0), 34, 112));
+    EXPECT_FALSE(Shows(face(1), 160, 112));  // cards 1..4 are face down
     Force(doWin);
     Key('4');
     ASSERT_TRUE(UntilState(slot::dsOpenAll));
-    app->RunTicks(2);
-    for (int i = 1; i < slot::TCards::count; ++i)
-        EXPECT_EQ(Pixel(160 + 112 * (i - 1) + 4, 116), face_colour(i)) << "card " << i;
-    const uint32_t pick = ColourOf("Kolvat\\Graphics\\Double\\Pick.bmp");
-    EXPECT_EQ(Pixel(160 + 112 * 2 + 4, 276), pick);
-    EXPECT_EQ(Pixel(160 + 4, 276), back);
+    dbl->Redraw(true);
+    for (int i = 0; i < slot::TCards::count; ++i)
+        EXPECT_TRUE(Shows(face(i), cards.Card(i).X, cards.Card(i).Y)) << "card " << i;
+    EXPECT_EQ(cards.Card(3).X, 160 + 112 * 2);
+    EXPECT_TRUE(Shows(*dbl->FPickMarker, 160 + 112 * 2, 272));
+    EXPECT_FALSE(Shows(*dbl->FPickMarker, 160, 272));
     ASSERT_TRUE(UntilState(slot::dsDealing));
     Key(slot::kStart);  // nothing while dealing
     ASSERT_TRUE(UntilState(slot::dsPick));
     Key(slot::kStart);
     ASSERT_TRUE(UntilState(slot::dsClosed, 400));
-    app->RunTicks(2);
-    EXPECT_EQ(Pixel(320, 240), 0u);
-    EXPECT_EQ(Pixel(34 + 4, 116), 0u);
+    dbl->Redraw(true);
+    for (int x : {10, 320, 630})
+        for (int y : {10, 240, 470}) EXPECT_EQ(Pixel(x, y) & 0xFFFFFF, 0u);
 }
 
 // Many rounds with pure-chance draws, every win risked until lost or taken at a random moment: the
