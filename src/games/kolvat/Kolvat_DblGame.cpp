@@ -134,7 +134,8 @@ void TDoubleKolvat::ChangeEnded() {
 }
 
 void TDoubleKolvat::StopAll() {
-    for (TDXAnim* a : {FScratch.get(), FScratchBack.get(), FSelect.get(), FChange.get(), FLoss.get(), FWin.get()})
+    for (TDXAnim* a :
+         {FScratch.get(), FScratchBack.get(), FSelect.get(), FChange.get(), FLoss.get(), FWin.get()})
         a->SetPlaying(false);
     FRestTimer->SetEnabled(false);
 }
@@ -148,11 +149,20 @@ void TDoubleKolvat::Draw() {
                 if (a->IsPlaying()) a->Draw();
             break;
         }
-        case kChoosing: DrawFrame(*FSelect, 0); break;
-        case kWin: FWin->Draw(); break;
-        case kLoss: FLoss->Draw(); break;
-        case kTie: FChange->Draw(); break;
-        default: break;
+        case kChoosing:
+            DrawFrame(*FSelect, 0);
+            break;
+        case kWin:
+            FWin->Draw();
+            break;
+        case kLoss:
+            FLoss->Draw();
+            break;
+        case kTie:
+            FChange->Draw();
+            break;
+        default:
+            break;
     }
 }
 
@@ -164,9 +174,15 @@ TDouble::TDouble(slot::TSlotGame& game) : slot::TDoubleUp(game, kDouble) {
 
 void TDouble::OnResult(uint8_t outcome) {
     switch (outcome) {
-        case doLose: FMan->ShowLoss(); break;
-        case doWin: FMan->ShowWin(); break;
-        default: FMan->ShowTie(); break;
+        case doLose:
+            FMan->ShowLoss();
+            break;
+        case doWin:
+            FMan->ShowWin();
+            break;
+        default:
+            FMan->ShowTie();
+            break;
     }
 }
 

@@ -56,10 +56,10 @@ TCards::TCards(TGameModule* module, std::string_view prefix, const DoubleConfig&
     const std::string folder = std::string(prefix) + "\\Graphics\\Double\\Cards\\";
     for (int suit = 0; suit < kSuits; ++suit) {
         for (int value = kFirstCardValue; value < kJoker; ++value) {
-            FFaces[static_cast<size_t>(suit * 13 + value - kFirstCardValue)] =
-                NewPicture(module,
-                           folder + std::to_string(suit) + "\\" + std::to_string(value - kFirstCardValue) + ".bmp",
-                           config.cards_transparent);
+            FFaces[static_cast<size_t>(suit * 13 + value - kFirstCardValue)] = NewPicture(
+                module,
+                folder + std::to_string(suit) + "\\" + std::to_string(value - kFirstCardValue) + ".bmp",
+                config.cards_transparent);
         }
     }
     FJoker = NewPicture(module, folder + "Joker.bmp", config.cards_transparent);
@@ -213,7 +213,9 @@ void TDoubleUp::StepTimer() {
             FStepTimer->SetEnabled(true);
             FState = dsResult;
             const uint8_t outcome = FMath->FDoubleOutcome;
-            PlaySound(outcome == doWin ? config_.win_sound : outcome == doTie ? config_.tie_sound : config_.loss_sound);
+            PlaySound(outcome == doWin   ? config_.win_sound
+                      : outcome == doTie ? config_.tie_sound
+                                         : config_.loss_sound);
             OnResult(outcome);
             break;
         }
@@ -233,7 +235,8 @@ void TDoubleUp::StepTimer() {
                 Deal();
             }
             break;
-        default: break;
+        default:
+            break;
     }
     FDirty = true;
 }
@@ -305,7 +308,8 @@ void TDoubleUp::KeyDown(uint16_t key) {
         case dsCountUp:
             if (key == kStart) FCount->Finish();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -44,14 +44,14 @@ inline constexpr int32_t kFirstCardValue = 2, kJoker = 15, kSuits = 4;
 
 // The numbers of one game's double-up screen. The defaults are the reference game's.
 struct DoubleConfig {
-    Point dealer = {34, 112};                    // card 0
-    int32_t card_x0 = 160, card_dx = 112;        // cards 1..4 at card_x0 + card_dx * (i - 1)
+    Point dealer = {34, 112};              // card 0
+    int32_t card_x0 = 160, card_dx = 112;  // cards 1..4 at card_x0 + card_dx * (i - 1)
     int32_t card_y = 112;
-    bool cards_transparent = false;              // card and joker pictures drawn with the key colour
-    bool pick_marker = true;                     // Double\Pick.bmp under the picked card
-    Point pick = {160, 272};                     // marker under card 1; + card_dx per card
+    bool cards_transparent = false;  // card and joker pictures drawn with the key colour
+    bool pick_marker = true;         // Double\Pick.bmp under the picked card
+    Point pick = {160, 272};         // marker under card 1; + card_dx per card
     Point brought_in = {192, 0}, current = {400, 0}, credit = {592, 0};  // panel digits, right-aligned
-    Point risk_step = {384, 64};                 // risk-step digits, centred
+    Point risk_step = {384, 64};                                         // risk-step digits, centred
     int32_t auto_pick = 120;  // demo: ticks from the start to the random pick
     int32_t deal = 20;        // dealer card face down
     int32_t picked = 40;      // picked card open before the result
@@ -146,6 +146,7 @@ class TDoubleUp : public TFeature {
     TDoubleState State() const { return FState; }
     TBaseMath& Math() { return *FMath; }
     TCards& Cards() { return *FCards; }
+    const DoubleConfig& Config() const { return config_; }
 
     // ---- Fields ----
     std::unique_ptr<TTimer> FAutoPickTimer;
@@ -167,14 +168,14 @@ class TDoubleUp : public TFeature {
 
   protected:
     // ---- Hooks: the game's character and extra pieces ----
-    virtual void OnBegin() {}                       // before the first deal
-    virtual void OnDeal() {}                        // at the end of every deal
-    virtual void OnDealerShown() {}                 // the dealer's card is open
-    virtual void OnPick(int /*k*/) {}               // a card is being picked
-    virtual void OnResult(uint8_t /*outcome*/) {}   // the new win is shown (TDoubleOutcome)
-    virtual void OnClose() {}                       // the close timer fired, before the hand-back
-    virtual void OnDeactivated() {}                 // after the timers stopped
-    virtual void OnKey(uint16_t /*key*/) {}         // every key while focused, before it is handled
+    virtual void OnBegin() {}                      // before the first deal
+    virtual void OnDeal() {}                       // at the end of every deal
+    virtual void OnDealerShown() {}                // the dealer's card is open
+    virtual void OnPick(int /*k*/) {}              // a card is being picked
+    virtual void OnResult(uint8_t /*outcome*/) {}  // the new win is shown (TDoubleOutcome)
+    virtual void OnClose() {}                      // the close timer fired, before the hand-back
+    virtual void OnDeactivated() {}                // after the timers stopped
+    virtual void OnKey(uint16_t /*key*/) {}        // every key while focused, before it is handled
     // The whole screen outside dsClosed, in order; games reorder or extend the pieces.
     virtual void DrawScreen();
     virtual void DrawCharacter() {}
@@ -185,7 +186,6 @@ class TDoubleUp : public TFeature {
 
     TSlotGame& Game() { return game_; }
     TBottomMessage& BottomMessage();
-    const DoubleConfig& Config() const { return config_; }
     // Plays the named sound of the game's table (nothing for an empty name).
     void PlaySound(std::string_view name);
 

@@ -1,6 +1,8 @@
-// Game 0's double-up on the headless backend with the manual clock and the controller emulator in
-// the process: the reveal's timing by outcome, takes, the demonstration's single risk and its Exit,
-// the cards on the table over many deals, and the meters in the controller after many risks.
+// The template's double-up, run for every game built on it, on the headless backend with the manual
+// clock and the controller emulator in the process: the reveal's timing by outcome, takes, the
+// demonstration's single risk and its Exit, the cards on the table over many deals, a lock during a
+// risk, and the meters in the controller after many risks. Then game 0's own man beside the cards.
+#include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <set>
 #include <string>
 #include <utility>
-
-#include <SDL2/SDL_surface.h>
 
 #include "GameFixture.h"
 #include "engine/DXCore.h"
@@ -22,16 +22,16 @@ namespace {
 
 using slot::TDoubleState;
 
-class KolvatDoubleTest : public GameTest {
+class DoubleFixture : public GameTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Start(SlotGames()[0]);
-        dbl = dynamic_cast<Kolvat::TDouble*>(game->FDouble.get());
-        ASSERT_NE(dbl, nullptr);
+    void StartDouble(const GameCase& c) {
+        Start(c);
+        dbl = dynamic_cast<slot::TDoubleUp*>(game->FDouble.get());
+        ASSERT_NE(dbl, nullptr) << c.name << " has no double-up of its own";
         // Pure chance: the risks' outcomes come from the draws alone.
         M().FRegulationOff = true;
     }
+    const slot::DoubleConfig& C() const { return dbl->Config(); }
 
     void Key(uint16_t key) { Press(key); }
     bool UntilState(TDoubleState s, int max_ticks = 3000) {
@@ -59,7 +59,8 @@ class KolvatDoubleTest : public GameTest {
     int MoneyPlays() const {
         const int money = game->FMoneySound;
         int n = 0;
-        for (const TSoundEvent& e : app->FSounds->Events()) n += e.kind == TSoundEvent::Play && e.index == money;
+        for (const TSoundEvent& e : app->FSounds->Events())
+            n += e.kind == TSoundEvent::Play && e.index == money;
         return n;
     }
 
@@ -69,28 +70,36 @@ class KolvatDoubleTest : public GameTest {
         if (!p) return false;
         for (int dy : {p->h / 4, p->h / 2, 3 * p->h / 4}) {
             for (int dx : {p->w / 4, p->w / 2, 3 * p->w / 4}) {
-                const uint32_t want = static_cast<const uint32_t*>(p->pixels)[dy * p->pitch / 4 + dx] & 0xFFFFFF;
+                const uint32_t want =
+                    static_cast<const uint32_t*>(p->pixels)[dy * p->pitch / 4 + dx] & 0xFFFFFF;
                 if ((Pixel(x + dx, y + dy) & 0xFFFFFF) != want) return false;
             }
         }
         return true;
     }
 
-    Kolvat::TDouble* dbl = nullptr;
+    slot::TDoubleUp* dbl = nullptr;
 };
 
-// (outcome) -> the win after it, the risk step on the next deal, the man's pose, and whether a new
-// deal follows 200 ticks after the pick (40 + 120 + 40) or the double-up closes.
-TEST_F(KolvatDoubleTest, RevealByOutcome) {
+class DoubleUpTest : public DoubleFixture, public ::testing::WithParamInterface<GameCase> {
+  protected:
+    void SetUp() override {
+        DoubleFixture::SetUp();
+        StartDouble(GetParam());
+    }
+};
+
+// (outcome) -> the win after it, the risk step of the next deal, and whether a new deal follows
+// the reveal (in game 0 40 + 120 + 40 ticks after the pick) or the double-up closes.
+TEST_P(DoubleUpTest, RevealByOutcome) {
     struct Case {
         uint8_t outcome;
         int32_t win_after;
-        uint8_t pose;
         bool deals_again;
     };
-    for (const Case& c : {Case{doWin, 20, Kolvat::TDoubleKolvat::kWin, true},
-                          Case{doTie, 10, Kolvat::TDoubleKolvat::kTie, true},
-                          Case{doLose, 0, Kolvat::TDoubleKolvat::kLoss, false}}) {
+    const uint64_t result_at = static_cast<uint64_t>(C().picked), open_at = result_at + C().result,
+                   after = open_at + C().open_all;
+    for (const Case& c : {Case{doWin, 20, true}, Case{doTie, 10, true}, Case{doLose, 0, false}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         Risk(10);
         const int32_t credit = M().FCredit;
@@ -100,36 +109,32 @@ TEST_F(KolvatDoubleTest, RevealByOutcome) {
         const uint64_t picked_at = app->TickCount();
         EXPECT_EQ(dbl->State(), slot::dsPicked);
         EXPECT_EQ(dbl->FPicked, 1);
-        EXPECT_EQ(dbl->FCurrentWin, 10);  // the panel shows the result only after 40 ticks
+        EXPECT_EQ(dbl->FCurrentWin, 10);  // the panel shows the result only once it is revealed
 
         ASSERT_TRUE(UntilState(slot::dsResult));
-        EXPECT_EQ(app->TickCount() - picked_at, 40u);
+        EXPECT_EQ(app->TickCount() - picked_at, result_at);
         EXPECT_EQ(dbl->FCurrentWin, c.win_after);
-        EXPECT_EQ(dbl->FMan->FPose, c.pose);
         ASSERT_TRUE(UntilState(slot::dsOpenAll));
-        EXPECT_EQ(app->TickCount() - picked_at, 160u);
+        EXPECT_EQ(app->TickCount() - picked_at, open_at);
         for (int i = 0; i < slot::TCards::count; ++i) EXPECT_TRUE(dbl->Cards().Card(i).FOpen);
 
         if (c.deals_again) {
             ASSERT_TRUE(UntilState(slot::dsDealing));
-            EXPECT_EQ(app->TickCount() - picked_at, 200u);
+            EXPECT_EQ(app->TickCount() - picked_at, after);
             EXPECT_EQ(dbl->FRiskStep, c.outcome == doWin ? 2 : 1);
             EXPECT_EQ(M().FWin, c.win_after);
-            if (c.outcome == doTie) {
-                // Forward, backward, forward, backward, then still.
-                EXPECT_EQ(dbl->FMan->FChangePass, 4);
-                EXPECT_FALSE(dbl->FMan->FChange->IsPlaying());
-            }
+            EXPECT_FALSE(dbl->Cards().Card(0).FOpen);
             ASSERT_TRUE(UntilState(slot::dsPick));
             Key(slot::kStart);
             ASSERT_TRUE(Until([&] { return game->Focused(); }));
             EXPECT_EQ(M().FCredit, credit + c.win_after);
         } else {
             ASSERT_TRUE(UntilState(slot::dsClosed));
-            EXPECT_EQ(app->TickCount() - picked_at, 200u);
-            // 30 ticks of black; a timer started by another one during a tick counts that tick.
+            EXPECT_EQ(app->TickCount() - picked_at, after);
+            // Then the black screen; a timer started by another one during a tick counts that tick.
             ASSERT_TRUE(Until([&] { return game->Focused(); }));
-            EXPECT_NEAR(static_cast<double>(app->TickCount() - picked_at), 230, 1);
+            EXPECT_NEAR(static_cast<double>(app->TickCount() - picked_at),
+                        static_cast<double>(after + C().close), 1);
             EXPECT_EQ(M().FCredit, credit);
         }
         EXPECT_EQ(game->State(), slot::gsIdle);
@@ -139,7 +144,7 @@ TEST_F(KolvatDoubleTest, RevealByOutcome) {
 
 // Start in the count-up ends it at once with the credit a full count gives; the credit grows only
 // when the double-up closes, while the panel shows it arriving.
-TEST_F(KolvatDoubleTest, TakeCountsUpAndCreditsOnClose) {
+TEST_P(DoubleUpTest, TakeCountsUpAndCreditsOnClose) {
     for (bool early : {false, true}) {
         SCOPED_TRACE(early);
         Risk(1000);
@@ -162,7 +167,7 @@ TEST_F(KolvatDoubleTest, TakeCountsUpAndCreditsOnClose) {
 }
 
 // A take after a lost risk counts nothing and closes; Hold1 and the other buttons pick nothing.
-TEST_F(KolvatDoubleTest, TakeAfterALossCountsNothing) {
+TEST_P(DoubleUpTest, TakeAfterALossCountsNothing) {
     Risk(50);
     const int32_t credit = M().FCredit;
     for (uint16_t key : {uint16_t{'1'}, slot::kDouble, slot::kLines, slot::kBet, slot::kHelp, slot::kExit})
@@ -180,10 +185,10 @@ TEST_F(KolvatDoubleTest, TakeAfterALossCountsNothing) {
     EXPECT_EQ(game->State(), slot::gsIdle);
 }
 
-// The demonstration risks once: the pick comes 120 ticks after the start, and even a won risk
+// The demonstration risks once: the pick comes when the auto-pick timer fires, and even a won risk
 // closes; the game then moves on to its bonus. Exit during the double-up closes it and is replayed
 // to the game, which leaves to the selector.
-TEST_F(KolvatDoubleTest, DemoRisksOnceAndHandsExitBack) {
+TEST_P(DoubleUpTest, DemoRisksOnceAndHandsExitBack) {
     for (bool exit : {false, true}) {
         SCOPED_TRACE(exit);
         game->StartDemo();
@@ -204,11 +209,11 @@ TEST_F(KolvatDoubleTest, DemoRisksOnceAndHandsExitBack) {
         Key(slot::kStart);
         Key('2');  // the demonstration ignores the player
         ASSERT_TRUE(UntilState(slot::dsPicked, 200));
-        EXPECT_NEAR(static_cast<double>(app->TickCount() - started), 120, 1);
+        EXPECT_NEAR(static_cast<double>(app->TickCount() - started), C().auto_pick, 1);
         M().FDoubleOutcome = doWin;
         ASSERT_TRUE(UntilState(slot::dsClosed, 400));
-        // The bonus (its stand-in), then the help pages.
-        ASSERT_TRUE(Until([&] { return game->FHelp->Focused(); }, 40));
+        ASSERT_TRUE(Until([&] { return !dbl->Focused(); }, 40));
+        EXPECT_TRUE(game->FBonus->Focused() || game->FHelp->Focused());  // the bonus follows
         game->EndDemo();
     }
 }
@@ -216,7 +221,7 @@ TEST_F(KolvatDoubleTest, DemoRisksOnceAndHandsExitBack) {
 // Over many deals through the screen: card values and suits in range, no two equal cards on the
 // table, at most one joker, the dealer's suit never that of the deal before; the picked place shows
 // the math's card.
-TEST_F(KolvatDoubleTest, CardsOnTheTable) {
+TEST_P(DoubleUpTest, CardsOnTheTable) {
     RandSeed = 12345;
     int deals = 0, previous_suit = -1;
     while (deals < 150) {
@@ -254,46 +259,68 @@ TEST_F(KolvatDoubleTest, CardsOnTheTable) {
 
 // The screen in its states: open cards show their faces at their places, the pick marker stands
 // under the picked card, and the closing screen is black.
-TEST_F(KolvatDoubleTest, ScreenShowsCardsAndMarker) {
+TEST_P(DoubleUpTest, ScreenShowsCardsAndMarker) {
     Risk(10);
     slot::TCards& cards = dbl->Cards();
     auto face = [&](int i) -> TDXBitmap& { return cards.Face(cards.Card(i).FValue, cards.Card(i).FSuit); };
+    const int x3 = C().card_x0 + 2 * C().card_dx;
     dbl->Redraw(true);
-    EXPECT_EQ(cards.Card(0).X, 34);
-    EXPECT_TRUE(Shows(face(0), 34, 112));
-    EXPECT_FALSE(Shows(face(1), 160, 112));  // cards 1..4 are face down
+    EXPECT_EQ(cards.Card(0).X, C().dealer.x);
+    EXPECT_EQ(cards.Card(3).X, x3);
+    EXPECT_TRUE(Shows(face(0), C().dealer.x, C().dealer.y));
+    EXPECT_FALSE(Shows(face(1), C().card_x0, C().card_y));  // cards 1..4 are face down
     Force(doWin);
     Key('4');
     ASSERT_TRUE(UntilState(slot::dsOpenAll));
     dbl->Redraw(true);
     for (int i = 0; i < slot::TCards::count; ++i)
         EXPECT_TRUE(Shows(face(i), cards.Card(i).X, cards.Card(i).Y)) << "card " << i;
-    EXPECT_EQ(cards.Card(3).X, 160 + 112 * 2);
-    EXPECT_TRUE(Shows(*dbl->FPickMarker, 160 + 112 * 2, 272));
-    EXPECT_FALSE(Shows(*dbl->FPickMarker, 160, 272));
+    if (C().pick_marker) {
+        EXPECT_TRUE(Shows(*dbl->FPickMarker, C().pick.x + 2 * C().card_dx, C().pick.y));
+        EXPECT_FALSE(Shows(*dbl->FPickMarker, C().pick.x, C().pick.y));
+    }
     ASSERT_TRUE(UntilState(slot::dsDealing));
     Key(slot::kStart);  // nothing while dealing
     ASSERT_TRUE(UntilState(slot::dsPick));
     Key(slot::kStart);
+    if (C().close == 0) return;
     ASSERT_TRUE(UntilState(slot::dsClosed, 400));
     dbl->Redraw(true);
     for (int x : {10, 320, 630})
         for (int y : {10, 240, 470}) EXPECT_EQ(Pixel(x, y) & 0xFFFFFF, 0u);
 }
 
+// The game's playability check stops a double-up whose win grew past what the math accepts: the
+// game locks, and the double-up neither hands back nor credits the win later.
+TEST_P(DoubleUpTest, LockDuringARiskStopsIt) {
+    M().FDoubleLimitIndex = 7;  // no double-up limit
+    Risk(200000);
+    const int32_t credit = M().FCredit;
+    Force(doWin);
+    Key('2');
+    ASSERT_TRUE(Until([&] { return game->State() == slot::gsLocked; }, C().picked + 200));
+    EXPECT_TRUE(game->Focused());
+    EXPECT_FALSE(dbl->Focused());
+    app->RunTicks(1000);
+    EXPECT_EQ(game->State(), slot::gsLocked);
+    EXPECT_TRUE(game->Focused());
+    EXPECT_EQ(M().FWin, 400000);
+    EXPECT_EQ(M().FCredit, credit);
+}
+
 // Many rounds with pure-chance draws, every win risked until lost or taken at a random moment: the
 // controller's meters keep credit = in - out + won - bet, and agree with the math.
-TEST_F(KolvatDoubleTest, MetersAfterManyRisks) {
+TEST_P(DoubleUpTest, MetersAfterManyRisks) {
     emulator->InsertCredit(0, 300);
     ASSERT_TRUE(Until([&] { return M().FCredit == 300; }, 500));
     RandSeed = 777;
-    int risks = 0;
-    for (int round = 0; round < 400 && risks < 60 && M().FCredit > 0; ++round) {
+    Key('5');  // nine lines: more rounds end in a win to risk
+    int risks = 0, rounds = 0;
+    for (; rounds < 300 && risks < 40 && M().FCredit > 0; ++rounds) {
         ASSERT_EQ(game->State(), slot::gsIdle);
         Key(slot::kStart);
-        ASSERT_TRUE(Until([&] {
-            return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk;
-        }, 3000));
+        ASSERT_TRUE(Until(
+            [&] { return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk; }, 3000));
         if (game->State() != slot::gsTakeOrRisk) continue;
         Key(slot::kDouble);
         while (!game->Focused()) {
@@ -314,7 +341,7 @@ TEST_F(KolvatDoubleTest, MetersAfterManyRisks) {
         }
         if (game->State() == slot::gsCountUp) Key(slot::kStart);
     }
-    EXPECT_GE(risks, 20);
+    EXPECT_GE(risks, 40) << rounds << " rounds";
     ASSERT_TRUE(Drain());
     const std::vector<int32_t> cells = emulator->Meters(0);
     const int32_t in = cells[0], out = cells[1], credit = cells[2], won = cells[3], bet = cells[4];
@@ -322,6 +349,105 @@ TEST_F(KolvatDoubleTest, MetersAfterManyRisks) {
     EXPECT_EQ(credit, M().FCredit);
     EXPECT_EQ(in, 300);
     EXPECT_GT(won, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DoubleUpTest, ::testing::ValuesIn(SlotGames()),
+                         [](const ::testing::TestParamInfo<GameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A card outside the deck is a fault.
+TEST(DoubleUpCards, ValuesOutsideTheDeckAreRefused) {
+    slot::TCard card;
+    for (auto [value, suit] : {std::pair{1, 0}, {16, 0}, {2, -1}, {14, 4}})
+        EXPECT_THROW(card.Set(value, suit), ERangeError) << value << " " << suit;
+    card.Set(15, 3);
+    EXPECT_EQ(card.FValue, 15);
+    card.Set(2, 0);
+    EXPECT_EQ(card.FSuit, 0);
+}
+
+// ---- Game 0's man beside the cards ----------------------------------------------------------
+
+class KolvatDoubleTest : public DoubleFixture {
+  protected:
+    void SetUp() override {
+        DoubleFixture::SetUp();
+        StartDouble(SlotGames()[0]);
+        man = dynamic_cast<Kolvat::TDouble&>(*dbl).FMan.get();
+    }
+    // What the man is doing: the playing idle animation and its direction, or the rest.
+    std::string IdleStep() const {
+        if (man->FSelect->IsPlaying()) return man->FSelect->FForward ? "select>" : "select<";
+        if (man->FScratch->IsPlaying()) return man->FScratch->FForward ? "scratch>" : "scratch<";
+        if (man->FScratchBack->IsPlaying()) return "back>";
+        return "rest";
+    }
+    Kolvat::TDoubleKolvat* man = nullptr;
+};
+
+// Idle while the dealer's card shows, choosing from the pick, then the outcome's pose; a win and a
+// loss play once and stay on their last frame, a tie plays the change forward, backward, forward,
+// backward and then stays still.
+TEST_F(KolvatDoubleTest, ManReactsToTheOutcome) {
+    using Man = Kolvat::TDoubleKolvat;
+    for (uint8_t outcome : {doWin, doLose, doTie}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        Risk(10);
+        EXPECT_EQ(man->FPose, Man::kIdle);
+        Force(outcome);
+        Key('2');
+        EXPECT_EQ(man->FPose, Man::kChoosing);
+        ASSERT_TRUE(UntilState(slot::dsResult));
+        TDXAnim& anim = outcome == doWin ? *man->FWin : outcome == doLose ? *man->FLoss : *man->FChange;
+        EXPECT_EQ(man->FPose, outcome == doWin ? Man::kWin : outcome == doLose ? Man::kLoss : Man::kTie);
+        std::string runs;
+        bool was_playing = false, forward = true;
+        ASSERT_TRUE(Until([&] {
+            if (anim.IsPlaying() && (!was_playing || anim.FForward != forward))
+                runs += anim.FForward ? '>' : '<';
+            was_playing = anim.IsPlaying();
+            forward = anim.FForward;
+            // A tie's four runs take 128 ticks; the next deal comes after 160.
+            return dbl->State() == (outcome == doTie ? slot::dsDealing : slot::dsOpenAll);
+        }));
+        EXPECT_EQ(runs, outcome == doTie ? "><><" : ">");
+        EXPECT_FALSE(anim.IsPlaying());
+        if (outcome == doTie) {
+            EXPECT_EQ(man->FChangePass, 4);
+        } else {
+            EXPECT_EQ(anim.FFrame, anim.FFrameCount - 1);
+        }
+        ASSERT_TRUE(Until([&] { return dbl->State() == slot::dsPick || game->Focused(); }));
+        if (!game->Focused()) Key(slot::kStart);
+        ASSERT_TRUE(Until([&] { return game->Focused(); }));
+    }
+}
+
+// The idle cycle: two or three leans to select and back (the last lean only in), five scratch runs
+// (0..4, 4..1, 1..4, 4..1, 1..4), the scratch-back once, a rest of 500 ticks, then it starts over.
+TEST_F(KolvatDoubleTest, IdleCycle) {
+    Risk(10);
+    const int repeat = man->FRepeat;
+    ASSERT_GE(repeat, 2);
+    ASSERT_LE(repeat, 3);
+    std::vector<std::string> expected;
+    for (int i = 1; i < repeat; ++i) expected.insert(expected.end(), {"select>", "select<"});
+    expected.insert(expected.end(), {"select>", "scratch>", "scratch<", "scratch>", "scratch<", "scratch>",
+                                     "back>", "rest", "select>"});
+    std::vector<std::string> steps = {IdleStep()};
+    int rest_ticks = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            const std::string step = IdleStep();
+            if (step == "rest") ++rest_ticks;
+            if (step != steps.back()) steps.push_back(step);
+            return steps.size() >= expected.size();
+        },
+        2000));
+    EXPECT_EQ(steps, expected);
+    EXPECT_NEAR(rest_ticks, Kolvat::TDoubleKolvat::rest_ticks, 1);
+    EXPECT_EQ(man->FScratch->FFrame, 4);
 }
 
 }  // namespace
