@@ -54,7 +54,7 @@ void TCard::Draw() {
 
 TCards::TCards(TGameModule* module, std::string_view prefix, const DoubleConfig& config) : TDXObject(module) {
     const std::string folder = std::string(prefix) + "\\Graphics\\Double\\Cards\\";
-    for (int suit = 0; suit < kSuits; ++suit) {
+    for (int suit = 0; suit < kSuits && config.card_faces; ++suit) {
         for (int value = kFirstCardValue; value < kJoker; ++value) {
             FFaces[static_cast<size_t>(suit * 13 + value - kFirstCardValue)] = NewPicture(
                 module,
@@ -62,7 +62,7 @@ TCards::TCards(TGameModule* module, std::string_view prefix, const DoubleConfig&
                 config.cards_transparent);
         }
     }
-    FJoker = NewPicture(module, folder + "Joker.bmp", config.cards_transparent);
+    if (config.card_faces) FJoker = NewPicture(module, folder + "Joker.bmp", config.cards_transparent);
     for (int i = 0; i < count; ++i) {
         TCard& card = FCards[static_cast<size_t>(i)];
         card.FOwner = this;
@@ -84,6 +84,7 @@ TCard& TCards::Card(int i) {
 }
 
 TDXBitmap& TCards::Face(int32_t value, int32_t suit) {
+    if (!FJoker) throw EGameError("double-up: this game draws no standard card faces");
     if (value == kJoker) return *FJoker;
     CheckIndex(value - kFirstCardValue, 13, "double-up card value");
     CheckIndex(suit, kSuits, "double-up card suit");
@@ -144,7 +145,9 @@ TDoubleUp::TDoubleUp(TSlotGame& game, const DoubleConfig& config, std::unique_pt
 
 TDoubleUp::~TDoubleUp() = default;
 
-TBottomMessage& TDoubleUp::BottomMessage() { return *game_.FBottomMessage; }
+void TDoubleUp::ShowMessage(uint8_t kind) {
+    if (game_.FBottomMessage) game_.FBottomMessage->SetKind(kind);
+}
 
 void TDoubleUp::PlaySound(std::string_view name) {
     if (!name.empty()) TSoundTable::Play(game_.FSoundTable->Index(name));
@@ -152,7 +155,7 @@ void TDoubleUp::PlaySound(std::string_view name) {
 
 void TDoubleUp::Begin(bool demo) {
     FDemo = demo;
-    BottomMessage().SetKind(bmTakeRisk);
+    ShowMessage(bmTakeRisk);
     FRememberedKey = 0;
     TakeFocus();
     OnBegin();
@@ -184,7 +187,7 @@ void TDoubleUp::DealerShown() {
         OnDealerShown();
         PlaySound(config_.open_card_sound);
         FState = dsPick;
-        BottomMessage().SetKind(bmDouble);
+        ShowMessage(bmDouble);
     }
     FDirty = true;
 }
@@ -193,7 +196,7 @@ void TDoubleUp::Pick(int k) {
     CheckIndex(k, TCards::count - 1, "double-up pick");
     OnPick(k);
     PlaySound(config_.open_card_sound);
-    BottomMessage().SetKind(bmTakeRisk);
+    ShowMessage(bmTakeRisk);
     TCard& card = FCards->Card(k + 1);
     card.Set(FMath->FPlayerCard, FMath->FPlayerSuit);
     card.FOpen = true;
@@ -357,6 +360,8 @@ void TDoubleUp::DrawPickMarker() {
     Place(*FPickMarker, {config_.pick.x + config_.card_dx * FPicked, config_.pick.y});
 }
 
-void TDoubleUp::DrawBottomMessage() { BottomMessage().Draw(); }
+void TDoubleUp::DrawBottomMessage() {
+    if (game_.FBottomMessage) game_.FBottomMessage->Draw();
+}
 
 }  // namespace slot

@@ -48,8 +48,9 @@ struct DoubleConfig {
     int32_t card_x0 = 160, card_dx = 112;  // cards 1..4 at card_x0 + card_dx * (i - 1)
     int32_t card_y = 112;
     bool cards_transparent = false;  // card and joker pictures drawn with the key colour
-    bool pick_marker = true;         // Double\Pick.bmp under the picked card
-    Point pick = {160, 272};         // marker under card 1; + card_dx per card
+    bool card_faces = true;   // Double\Cards\<suit>\<value - 2>.bmp and Joker.bmp; false: the game's own
+    bool pick_marker = true;  // Double\Pick.bmp under the picked card
+    Point pick = {160, 272};  // marker under card 1; + card_dx per card
     Point brought_in = {192, 0}, current = {400, 0}, credit = {592, 0};  // panel digits, right-aligned
     Point risk_step = {384, 64};                                         // risk-step digits, centred
     int32_t auto_pick = 120;  // demo: ticks from the start to the random pick
@@ -87,7 +88,8 @@ class TCards : public TDXObject {
   public:
     static constexpr int count = 5;
 
-    // Registers prefix\Graphics\Double\Cards\<suit>\<value - 2>.bmp and Cards\Joker.bmp.
+    // Registers prefix\Graphics\Double\Cards\<suit>\<value - 2>.bmp and Cards\Joker.bmp (unless
+    // the configuration says the game draws its cards its own way).
     TCards(TGameModule* module, std::string_view prefix, const DoubleConfig& config);
 
     // Closes the dealer's card and starts the deal timer; when it fires (unless cancelled) the
@@ -102,6 +104,7 @@ class TCards : public TDXObject {
     virtual void DrawCard(TCard& card);
 
     TCard& Card(int i);
+    // The face picture of a card (the joker's for 15); EGameError when the game has no card faces.
     TDXBitmap& Face(int32_t value, int32_t suit);
 
     std::array<TCard, count> FCards;
@@ -185,7 +188,8 @@ class TDoubleUp : public TFeature {
     void DrawBottomMessage();
 
     TSlotGame& Game() { return game_; }
-    TBottomMessage& BottomMessage();
+    // Shows a message on the game's bottom message bar, when the game has one.
+    void ShowMessage(uint8_t kind);
     // Plays the named sound of the game's table (nothing for an empty name).
     void PlaySound(std::string_view name);
 
