@@ -196,6 +196,29 @@ TEST_P(SlotGameTest, DemoStartsAfterIdleAndACreditEndsIt) {
     EXPECT_EQ(emulator->Meters(0)[4], 0);
 }
 
+TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
+    StartGame();
+    std::vector<std::string> order;
+    auto watch = [&](slot::TFeature& f, const char* name) {
+        auto finish = f.OnFinish;
+        f.OnFinish = [&order, finish, name] {
+            order.emplace_back(name);
+            finish();
+        };
+    };
+    watch(*G().FDouble, "double");
+    watch(*G().FBonus, "bonus");
+    watch(*G().FHelp, "help");
+    ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
+    // A demonstration spins until it wins; every win goes through the whole cycle.
+    ASSERT_TRUE(Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
+    EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
+    EXPECT_TRUE(G().FDemo);
+    const std::vector<int32_t> meters = emulator->Meters(0);
+    EXPECT_EQ(meters[4], 0);  // nothing staked
+    EXPECT_EQ(meters[3], 0);  // nothing won
+}
+
 TEST_P(SlotGameTest, WinAtTheDoubleLimitIsTakenWithoutTheOffer) {
     StartGame();
     Insert(100);
