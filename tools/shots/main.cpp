@@ -6,6 +6,7 @@
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, attendant, help,
 // demo, locked.
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -52,13 +53,9 @@ struct Shooter {
             Until([&] { return g.State() == gsIdle; }, 5000);
             if (g.Math().FCredit < g.Math().TotalBet()) Insert(500);
             Press(kStart);
-            Until(
-                [&] {
-                    return g.State() != gsStarting && g.State() != gsSpinning && g.State() != gsReelsStopped;
-                },
-                2000);
-            if (g.State() == gsPrizeLines && g.Math().FWinCount >= wins && !g.Math().HasFlag(rfBonus))
-                return true;
+            Until([&] { return g.State() != gsStarting && g.State() != gsSpinning && g.State() != gsReelsStopped; },
+                  2000);
+            if (g.State() == gsPrizeLines && g.Math().FWinCount >= wins && !g.Math().HasFlag(rfBonus)) return true;
             // Take whatever came and go on.
             for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
                 if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
@@ -82,8 +79,7 @@ int main(int argc, char** argv) {
     harness::Terminal t(harness::Options{.games = {0}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
-                     t.Headless().MessageBoxes().empty() ? "critical error"
-                                                         : t.Headless().MessageBoxes().back().text.c_str());
+                     t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(1);
     };
     UseArchive = true;
