@@ -19,29 +19,13 @@
 #include <string>
 
 #include "Harness.h"
+#include "Measure.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "platform/headless/Headless.h"
 #include "selector/Selector.h"
 
 namespace {
-
-long ResidentKb() {
-    ::malloc_trim(0);
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A terminal running game 0 with credit, so it stays out of its demonstration.
 struct World {
@@ -86,8 +70,10 @@ void BM_RedrawWhileSpinning(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawWhileSpinning)->Unit(benchmark::kMicrosecond);
 
-void BM_SpinTick(benchmark::State& state) {
-    World& w = ManualWorld();
+// Runs step once per iteration over spins that follow one another, starting the next spin (not
+// timed) whenever the reels have settled.
+template <class TStep>
+void OverSpins(benchmark::State& state, World& w, TStep step) {
     w.Spin();
     for (auto _ : state) {
         if (w.game->State() != slot::gsSpinning) {
@@ -95,29 +81,26 @@ void BM_SpinTick(benchmark::State& state) {
             w.Spin();
             state.ResumeTiming();
         }
-        w.game->Reels().SpinStep(w.game->FSpinSpeed);
+        step();
     }
+}
+
+void BM_SpinTick(benchmark::State& state) {
+    World& w = ManualWorld();
+    OverSpins(state, w, [&] { w.game->Reels().SpinStep(w.game->FSpinSpeed); });
 }
 BENCHMARK(BM_SpinTick)->Unit(benchmark::kMicrosecond);
 
 void BM_SpinTickWithRedraw(benchmark::State& state) {
     World& w = ManualWorld();
-    w.Spin();
-    for (auto _ : state) {
-        if (w.game->State() != slot::gsSpinning) {
-            state.PauseTiming();
-            w.Spin();
-            state.ResumeTiming();
-        }
-        w.terminal.App().RunTicks(1);
-    }
+    OverSpins(state, w, [&] { w.terminal.App().RunTicks(1); });
 }
 BENCHMARK(BM_SpinTickWithRedraw)->Unit(benchmark::kMicrosecond);
 
 // The whole terminal idle in game 0 on the real clock: ticks, redraw timer, the link's polling and
 // keep-alive and the emulator's service, all in this process.
 void IdleReport(double seconds) {
-    const long before_kb = ResidentKb();
+    const long before_kb = bench::ResidentKb();
     World w(false);
     TSelector selector(&w.terminal.IO());
     selector.FFileName = "Selector.dat";
@@ -125,15 +108,15 @@ void IdleReport(double seconds) {
     selector.SetIconGrey(0, w.game->GetIconGrey());
     selector.FCount = 1;
     w.terminal.App().RunTicks(50);
-    const double cpu0 = CpuSeconds();
+    const double cpu0 = bench::CpuSeconds();
     const uint64_t wall0 = w.terminal.App().Platform().NowUs();
     w.terminal.App().RunTicks(static_cast<int>(seconds * 100));
     const double wall = static_cast<double>(w.terminal.App().Platform().NowUs() - wall0) / 1e6;
-    const double cpu = CpuSeconds() - cpu0;
+    const double cpu = bench::CpuSeconds() - cpu0;
     std::printf("idle in game 0 for %.1f s (real clock, emulator on loopback in-process): %.2f %% of one core\n",
                 wall, 100.0 * cpu / wall);
     std::printf("resident size: %ld KiB before the terminal, %ld KiB with game 0 active and the selector built\n",
-                before_kb, ResidentKb());
+                before_kb, bench::ResidentKb());
 }
 
 }  // namespace
