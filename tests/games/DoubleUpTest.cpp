@@ -1,7 +1,8 @@
 // The template's double-up, run for every game built on it, on the headless backend with the manual
-// clock and the controller emulator in the process: the reveal's timing by outcome, takes, the
-// demonstration's single risk and its Exit, the cards on the table over many deals, a lock during a
-// risk, and the meters in the controller after many risks. Then game 0's own man beside the cards.
+// clock and the controller emulator in the process: the reveal's timing by outcome, takes in every
+// state that allows one, the demonstration's single risk and its Exit, the cards on the table over many
+// deals, a lock during a risk, and the meters in the controller after many risks. Then game 0's own man
+// beside the cards.
 #include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,28 @@ TEST_P(DoubleUpTest, TakeCountsUpAndCreditsOnClose) {
         EXPECT_EQ(M().FCredit, credit + 1000);
         EXPECT_EQ(M().FWin, 0);
         EXPECT_EQ(MoneyPlays(), early ? plays_so_far : 49);
+    }
+}
+
+// Start takes in every state from the dealer's card shown to all cards open, counting what the math
+// holds by then (a won risk is doubled from the pick on); while dealing it does nothing.
+TEST_P(DoubleUpTest, StartTakesWhereverAllowed) {
+    for (TDoubleState at : {slot::dsPick, slot::dsPicked, slot::dsResult, slot::dsOpenAll}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        Risk(10);
+        const int32_t credit = M().FCredit;
+        if (at != slot::dsPick) {
+            Force(doWin);
+            Key('2');
+            ASSERT_TRUE(UntilState(at));
+        }
+        Key(slot::kStart);
+        EXPECT_EQ(dbl->State(), slot::dsCountUp);
+        const int32_t taken = at == slot::dsPick ? 10 : 20;
+        EXPECT_EQ(dbl->FCount->FTotal, taken);
+        Key(slot::kStart);
+        ASSERT_TRUE(Until([&] { return game->Focused(); }, 100));
+        EXPECT_EQ(M().FCredit, credit + taken);
     }
 }
 
