@@ -32,13 +32,18 @@ class TDoubleKolvat {
     // Registers Kolvat\Graphics\Double\Man\*.bmp; on_redraw is asked for on every frame.
     TDoubleKolvat(TGameModule* module, std::function<void()> on_redraw);
 
+    // Starts the idle cycle from its first lean (two or three leans, drawn at random).
     void Idle();
+    // Stands still on the first select frame while the player chooses; the idle cycle pauses.
     void Choose();
+    // The result poses: win and loss play once and stay on their last frame; the tie plays its
+    // animation four times, back and forth, and stays still.
     void ShowWin();
     void ShowLoss();
     void ShowTie();
     // Stops all six animations and the rest timer.
     void StopAll();
+    // Draws the pose onto the back buffer (the idle cycle's running animation, else its rest frame).
     void Draw();
 
     std::unique_ptr<TDXAnim> FScratch, FScratchBack, FSelect, FChange, FLoss, FWin;

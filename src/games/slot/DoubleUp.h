@@ -136,18 +136,26 @@ class TDoubleUp : public TFeature {
     void Deactivated() override;
 
     // ---- The flow ----
+    // A new deal from the math: all cards face down with the dealer's and the four other cards, the
+    // risk step from the math's steps; the dealer's card turns up when the deal timer fires.
     void Deal();
+    // The dealer's card is up: the player may pick. Nothing outside dsDealing.
     void DealerShown();
-    // Picks card k (0..3) of the four: it turns up the math's card and the risk is resolved.
+    // Picks card k (0..3) of the four: it turns up the math's card and the risk is resolved at once
+    // (the math's win is final from here); the reveal follows on the step timer.
     void Pick(int k);
+    // The reveal: the new win shown (result sound, character), then all cards open, then the next
+    // deal or, after a loss or in a demonstration, Finish.
     void StepTimer();
-    // Counts the math's win up and closes.
+    // Counts the math's win up (the reveal in progress stops); the count's end calls Finish.
     void Take();
+    // Closes: the screen goes black until the close timer fires (at once when close is 0).
     void Finish();
+    // Stops the deal and the reveal, collects the math's win (outside demo into the credit) and
+    // fires OnFinish.
     void CloseTimer();
 
     TDoubleState State() const { return FState; }
-    TBaseMath& Math() { return *FMath; }
     TCards& Cards() { return *FCards; }
     const DoubleConfig& Config() const { return config_; }
 
