@@ -34,7 +34,7 @@ class TDoubleKolvat {
 
     // Starts the idle cycle from its first lean (two or three leans, drawn at random).
     void Idle();
-    // Stands still on the first select frame while the player chooses; the idle cycle pauses.
+    // Stands still on the first select frame while the player chooses; the idle cycle is not shown.
     void Choose();
     // The result poses: win and loss play once and stay on their last frame; the tie plays its
     // animation four times, back and forth, and stays still.
