@@ -123,7 +123,7 @@ class TDoubleUp : public TFeature {
   public:
     // Registers prefix\Graphics\Double\back.bmp, Pick.bmp and the fonts prefix\Fonts\DblFont.bmp
     // and RiskStep.bmp. The game's bottom message and sound table are looked up when used, since
-    // the game builds them after its double-up.
+    // the game builds them after its double-up. config is kept by reference: a game's constexpr.
     TDoubleUp(TSlotGame& game, const DoubleConfig& config, std::unique_ptr<TCards> cards = nullptr);
     ~TDoubleUp() override;
 
