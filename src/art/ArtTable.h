@@ -58,16 +58,17 @@ enum class Kind : uint8_t {
     Help,      // a help page (help): pay table, line shapes and rules from the game's tables
     Icon,      // a game's selector icon; param 1 = the greyed variant
     Frame,     // a highlight frame or bar with an empty (transparent) middle
-    Figure,    // a drawn object or character (shape) whose frames move (motion)
+    Figure,    // a drawn object or character (shape) whose frames move (motion); param: rows left
+               // empty above it
     Sound,     // a synthesized sound (tone)
 };
 
 // The object a Figure draws.
 enum class Shape : uint8_t {
     None,
-    Man,    // a character: head and shoulders, eyes, smile; param: empty rows above him
-    Safe,   // a steel safe with a round dial; param bit 1 leaves its inside empty (what is behind
-            // shows), bit 2 stands its door open in every frame
+    Man,    // a character: head and shoulders, eyes, smile
+    Safe,   // a steel safe with a round dial; drawn with a key, its inside is left clear (what is
+            // behind it shows when the door opens)
     Door,   // a wooden door in its frame
     Chest,  // a treasure chest
     Box,    // a gift box
@@ -101,6 +102,7 @@ enum class Shape : uint8_t {
     Console,       // a control console: screen, keys and lamps; lit lamps follow the frames
     Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
     Camera,        // a camera held up in two hands; open raises it to the eye
+    OpenSafe,      // a safe whose door stands open in every frame
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -1,12 +1,13 @@
-// Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat", the main game's
-// here and the double-up's, the bonus's and the character's in Kolvat_ArtFeatures.h. Read by the
-// art generator (tools/artgen), which takes every table below; the game's code does not include
-// this file.
+// Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat": the main game's
+// here, the double-up's in Kolvat_DblArt.h, the bonus's and the character's in
+// Kolvat_ArtFeatures.h. Read by the art generator (tools/artgen), which takes every table listed
+// in kTables; the game's code does not include this file.
 #pragma once
 
 #include <span>
 
 #include "games/kolvat/Kolvat_ArtFeatures.h"
+#include "games/kolvat/Kolvat_DblArt.h"
 
 namespace Kolvat::art {
 // ---- Main screen ------------------------------------------------------------------------------
@@ -50,7 +51,7 @@ inline constexpr Art kSafeSymbol = {.path = "Kolvat\\Graphics\\Tile\\0.bmp",
                                     .width = 96,
                                     .height = 112,
                                     .base = Rgb(0x8A1424),
-                                    .accent = kGold,
+                                    .accent = kGoldTrim,
                                     .ink = kSteel,
                                     .label = "BONUS",
                                     .shape = Shape::Safe,
@@ -237,7 +238,7 @@ constexpr Art Lip(std::string_view path, int width) {
                .width = width,
                .height = 16,
                .base = Rgb(0x9A7A30),
-               .accent = kGold,
+               .accent = kGoldTrim,
                .param = kLipRows};
 }
 
@@ -256,7 +257,7 @@ inline constexpr Art kArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .scene = &kMainScene},
     {.path = "Kolvat\\Graphics\\Tile\\Null.bmp",
@@ -309,7 +310,7 @@ inline constexpr Art kArt[] = {
      .width = kWinCaptionW,
      .height = kWinCaptionH,
      .base = Rgb(0xC01828),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = Rgb(0xFFF4C0),
      .label = "WIN"},
     {.path = "Kolvat\\Graphics\\Init.bmp",
@@ -317,7 +318,7 @@ inline constexpr Art kArt[] = {
      .width = 520,
      .height = 136,
      .base = Rgb(0x7A1020),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = Rgb(0xFFF0D0),
      .label = "MACHINE LOCKED\nPLEASE CALL THE ATTENDANT"},
     {.path = "Kolvat\\Graphics\\Credit.bmp",
@@ -333,7 +334,7 @@ inline constexpr Art kArt[] = {
      .width = 40,
      .height = 72,
      .base = Rgb(0xD02020),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .shape = Shape::Extinguisher},
     // Overlays: the window's bottom lip in pieces from 48 to 592, and three clamps along its top.
@@ -346,7 +347,7 @@ inline constexpr Art kArt[] = {
      .width = 40,
      .height = 12,
      .base = Rgb(0x9A7A30),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .label = "\u2726"},
     // The bottom message bar at (448, 416).
     {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp",
@@ -354,7 +355,7 @@ inline constexpr Art kArt[] = {
      .width = 192,
      .height = 64,
      .base = kMessage,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .label = "PLACE YOUR BET\n\u25BC START  \u25C0 LINES  \u25B6 BET"},
     {.path = "Kolvat\\Graphics\\BotMess\\TakeRisk.bmp",
@@ -362,7 +363,7 @@ inline constexpr Art kArt[] = {
      .width = 192,
      .height = 64,
      .base = kMessage,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .label = "\u25BC TAKE THE WIN\n\u25B2 DOUBLE UP"},
     {.path = "Kolvat\\Graphics\\BotMess\\Double.bmp",
@@ -370,7 +371,7 @@ inline constexpr Art kArt[] = {
      .width = 192,
      .height = 64,
      .base = kMessage,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .label = "DOUBLE TO",
      .scene = &kDoubleToScene},
@@ -379,7 +380,7 @@ inline constexpr Art kArt[] = {
      .width = 192,
      .height = 64,
      .base = Rgb(0x8A1424),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = Rgb(0xFFF0D0),
      .label = "PLEASE CALL\nTHE ATTENDANT"},
     {.path = "Kolvat\\Graphics\\BotMess\\PrzLine.bmp",
@@ -387,7 +388,7 @@ inline constexpr Art kArt[] = {
      .width = 192,
      .height = 64,
      .base = kMessage,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .scene = &kPrizeLineScene},
     {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp",
@@ -395,7 +396,7 @@ inline constexpr Art kArt[] = {
      .width = 22,
      .height = 22,
      .base = Rgb(0xC01828),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = Rgb(0xFFF4C0),
      .glyph = "?",
      .shape = Shape::Glyph,
@@ -419,7 +420,7 @@ inline constexpr Art kArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .help = &kHelp[0]},
     {.path = "Kolvat\\Graphics\\Help\\Page2.bmp",
@@ -427,7 +428,7 @@ inline constexpr Art kArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .help = &kHelp[1]},
     {.path = "Kolvat\\Graphics\\Help\\Page3.bmp",
@@ -435,7 +436,7 @@ inline constexpr Art kArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .help = &kHelp[2]},
     {.path = "Kolvat\\Graphics\\Help\\Page4.bmp",
@@ -443,7 +444,7 @@ inline constexpr Art kArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .help = &kHelp[3]},
     {.path = "Kolvat\\Graphics\\Help\\Page5.bmp",
@@ -451,7 +452,7 @@ inline constexpr Art kArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .help = &kHelp[4]},
 
@@ -543,7 +544,7 @@ inline constexpr Placement kIdleScreen[] = {
 };
 
 // Every table of the game, for the art generator's module list.
-inline constexpr std::span<const Art> kTables[] = {kArt,      kSymbols,      kDoubleArt,
+inline constexpr std::span<const Art> kTables[] = {kArt,      kSymbols,      kDoubleArt, kPartsArt,
                                                    kBonusArt, kCharacterArt, kSoundArt};
 
 // The same screen showing its second prize line: lines 1 and 4 won, the bottom bar names line 4.

@@ -1,6 +1,6 @@
-// Game 0's pictures for its double-up, its bonus (the safes and the extra stage) and its main-screen
-// character: sizes and looks, placed where those parts of the game draw them. Part of game 0's art
-// table (Kolvat_Art.h), read only by the art generator.
+// Game 0's pictures for its bonus (the safes and the extra stage) and its main-screen character
+// (the double-up's are in Kolvat_DblArt.h): sizes and looks, placed where those parts of the game draw them.
+// Part of game 0's art table (Kolvat_Art.h), read only by the art generator.
 #pragma once
 
 #include <string_view>
@@ -8,61 +8,6 @@
 #include "games/kolvat/Kolvat_ArtLook.h"
 
 namespace Kolvat::art {
-
-// ---- Double-up ----------------------------------------------------------------------------------
-
-inline constexpr int kCardW = 96, kCardH = 144;
-inline constexpr ScenePanel kDoublePanels[] = {
-    {.rect = {40, 7, 66, 22}, .label = "WIN", .paper = kNight},
-    {.rect = {112, 0, 104, kPanelDigitH}, .label = "", .paper = kPaper},
-    {.rect = {248, 7, 66, 22}, .label = "DOUBLE", .paper = kNight},
-    {.rect = {318, 0, 106, kPanelDigitH}, .label = "", .paper = kPaper},
-    {.rect = {428, 7, 42, 22}, .label = "CREDIT", .paper = kNight},
-    {.rect = {474, 0, 142, kPanelDigitH}, .label = "", .paper = kPaper},
-    // The risk step, centred at 384.
-    {.rect = {300, 70, 64, 26}, .label = "STEP", .paper = kNight},
-    {.rect = {368, 64, 56, 34}, .label = "", .paper = kPaper},
-    // The five card places: the dealer's and the player's four.
-    {.rect = {34, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {160, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {272, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {384, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {496, 112, kCardW, kCardH}, .label = "", .paper = kFelt},
-    {.rect = {34, 264, 96, 22}, .label = "DEALER", .paper = kNight},
-    {.rect = {14, 326, 184, 26}, .label = "2 3 4 5  PICK A CARD", .paper = kNight},
-    {.rect = {14, 358, 184, 26}, .label = "\u25BC  TAKE THE WIN", .paper = kNight},
-};
-// Closed cards are not drawn: the table shows their backs.
-inline constexpr Placement kDoubleItems[] = {
-    {.path = "Kolvat\\Parts\\CardBack", .x = 34, .y = 112},
-    {.path = "Kolvat\\Parts\\CardBack", .x = 160, .y = 112},
-    {.path = "Kolvat\\Parts\\CardBack", .x = 272, .y = 112},
-    {.path = "Kolvat\\Parts\\CardBack", .x = 384, .y = 112},
-    {.path = "Kolvat\\Parts\\CardBack", .x = 496, .y = 112},
-};
-inline constexpr Scene kDoubleScene = {
-    .title = "DOUBLE UP",
-    .subtitle = "BEAT THE DEALER'S CARD",
-    .panels = kDoublePanels,
-    .title_box = {30, 40, 250, 64},
-    .items = kDoubleItems,
-};
-
-// The double-up's safe-cracker stands by the cards at (210, 240), low enough to leave the pick
-// marker under the cards (y 272) in view.
-inline constexpr int kDoubleManW = 220, kDoubleManH = 240, kDoubleManAbove = 80;
-constexpr Art DoubleMan(std::string_view path, Motion motion) {
-    return Art{.path = path,
-               .kind = Kind::Figure,
-               .width = kDoubleManW,
-               .height = kDoubleManH,
-               .base = kHair,
-               .accent = kJacket,
-               .ink = kSkin,
-               .shape = Shape::Man,
-               .motion = motion,
-               .param = kDoubleManAbove};
-}
 
 // ---- Bonus: the safes ---------------------------------------------------------------------------
 
@@ -177,65 +122,15 @@ inline constexpr Underlay kOverPipe = {.path = "Kolvat\\Graphics\\MainBack.bmp",
 
 // ---- The tables ---------------------------------------------------------------------------------
 
-inline constexpr Art kDoubleArt[] = {
-    // Double-up.
-    {.path = "Kolvat\\Graphics\\Double\\back.bmp",
-     .kind = Kind::Background,
-     .width = 640,
-     .height = 480,
-     .base = Rgb(0x0C3A26),
-     .accent = kGold,
-     .ink = kInk,
-     .scene = &kDoubleScene},
-    {.path = "Kolvat\\Graphics\\Double\\Cards\\{}\\{}.bmp",
-     .kind = Kind::Card,
-     .width = kCardW,
-     .height = kCardH,
-     .base = kFelt,
-     .accent = kGold},
-    {.path = "Kolvat\\Graphics\\Double\\Cards\\Joker.bmp",
-     .kind = Kind::Card,
-     .width = kCardW,
-     .height = kCardH,
-     .base = kFelt,
-     .accent = kGold,
-     .param = 15},
+// Painted only into other pictures: the back of a face-down card on the help page of the double-up.
+inline constexpr Art kPartsArt[] = {
     {.path = "Kolvat\\Parts\\CardBack",
      .kind = Kind::CardBack,
-     .width = kCardW,
-     .height = kCardH,
-     .base = Rgb(0x1A3A7A),
-     .accent = kGold,
+     .width = 96,
+     .height = 144,
+     .base = Rgb(0x6A1020),
+     .accent = kGoldTrim,
      .glyph = "\u2666"},
-    {.path = "Kolvat\\Graphics\\Double\\Pick.bmp",
-     .kind = Kind::Panel,
-     .width = kCardW,
-     .height = 24,
-     .base = Rgb(0xC01828),
-     .accent = kGold,
-     .ink = Rgb(0xFFF4C0),
-     .label = "\u25B2 YOUR CARD"},
-    {.path = "Kolvat\\Fonts\\DblFont.bmp",
-     .kind = Kind::Digits,
-     .width = kPanelDigitW,
-     .height = kPanelDigitH,
-     .base = kPaper,
-     .accent = Rgb(0x402000),
-     .ink = Rgb(0xFFD040)},
-    {.path = "Kolvat\\Fonts\\RiskStep.bmp",
-     .kind = Kind::Digits,
-     .width = 24,
-     .height = 32,
-     .base = kPaper,
-     .accent = Rgb(0x401000),
-     .ink = Rgb(0x70E0FF)},
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Scratch.bmp", Motion::Shake),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\ScrtchBk.bmp", Motion::Shake),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Select.bmp", Motion::Blink),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Change.bmp", Motion::Shake),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Loss.bmp", Motion::Blink),
-    DoubleMan("Kolvat\\Graphics\\Double\\Man\\Win.bmp", Motion::Open),
-
 };
 
 inline constexpr Art kBonusArt[] = {
@@ -245,7 +140,7 @@ inline constexpr Art kBonusArt[] = {
      .width = 640,
      .height = 480,
      .base = kNight,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .scene = &kBonusScene},
     {.path = "Kolvat\\Parts\\Safe",
@@ -253,7 +148,7 @@ inline constexpr Art kBonusArt[] = {
      .width = kSafeW,
      .height = kSafeH,
      .base = kSteel,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .shape = Shape::Safe},
     {.path = "Kolvat\\Fonts\\SafeFnt.bmp",
      .kind = Kind::Digits,
@@ -283,7 +178,7 @@ inline constexpr Art kBonusArt[] = {
      .width = kSafeW,
      .height = kSafeH,
      .base = kSteel,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .shape = Shape::Safe,
      .motion = Motion::Shake,
      .over = &kOverSafes},
@@ -292,7 +187,7 @@ inline constexpr Art kBonusArt[] = {
      .width = 80,
      .height = 64,
      .base = Rgb(0x4A5468),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kSkin,
      .glyph = "\u261D",
      .shape = Shape::Glyph,
@@ -303,24 +198,22 @@ inline constexpr Art kBonusArt[] = {
      .width = kSafeW,
      .height = kSafeH,
      .base = kSteel,
-     .accent = kGold,
+     .accent = kGoldTrim,
      .shape = Shape::Safe,
-     .motion = Motion::Open,
-     .param = 1},
+     .motion = Motion::Open},
     {.path = "Kolvat\\Graphics\\Bonus\\OpenedSf.bmp",
      .kind = Kind::Figure,
      .width = kSafeW,
      .height = kSafeH,
      .base = kSteel,
-     .accent = kGold,
-     .shape = Shape::Safe,
-     .param = 3},
+     .accent = kGoldTrim,
+     .shape = Shape::OpenSafe},
     {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Book.bmp",
      .kind = Kind::Figure,
      .width = kPrizeW,
      .height = kPrizeH,
      .base = Rgb(0x7A1A20),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .shape = Shape::Book},
     {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Gold.bmp",
      .kind = Kind::Figure,
@@ -382,15 +275,14 @@ inline constexpr Art kBonusArt[] = {
      .height = kSafeH,
      .base = Rgb(0x3A3430),
      .accent = Rgb(0x6A4020),
-     .shape = Shape::Safe,
-     .param = 2,
+     .shape = Shape::OpenSafe,
      .over = &kOverSafes},
     {.path = "Kolvat\\Graphics\\Bonus\\FireBlwr.bmp",
      .kind = Kind::Figure,
      .width = 40,
      .height = 72,
      .base = Rgb(0xD02020),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .shape = Shape::Extinguisher},
     {.path = "Kolvat\\Graphics\\Bonus\\FrBlwrMn.bmp",
@@ -398,7 +290,7 @@ inline constexpr Art kBonusArt[] = {
      .width = 48,
      .height = 80,
      .base = Rgb(0xD02020),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .ink = kInk,
      .shape = Shape::Extinguisher},
     Cracker("Kolvat\\Graphics\\Bonus\\Man\\Scratch.bmp", kBonusIdleW, kBonusIdleH, Motion::Shake),
@@ -501,7 +393,7 @@ inline constexpr Art kBonusArt[] = {
      .width = 112 + kExtraDigitW,
      .height = kExtraDigitH + 4,
      .base = Rgb(0x1E6A4A),
-     .accent = kGold,
+     .accent = kGoldTrim,
      .scene = &kPrizePanelScene},
     {.path = "Kolvat\\Fonts\\ExtraFnt.bmp",
      .kind = Kind::Digits,

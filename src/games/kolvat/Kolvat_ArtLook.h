@@ -15,13 +15,12 @@ namespace Kolvat::art {
 using namespace artgen;
 
 inline constexpr Colour kNight = Rgb(0x14213F);
-inline constexpr Colour kGold = Rgb(0xF2C040);
+inline constexpr Colour kGoldTrim = Rgb(0xF2C040);
 inline constexpr Colour kSteel = Rgb(0x8C9AB0);
 inline constexpr Colour kInk = Rgb(0xE8ECFF);
 inline constexpr Colour kPaper = Rgb(0x070A14);   // the flat places of the panel numbers
 inline constexpr Colour kWood = Rgb(0x3A2616);    // the desk band under the reels
 inline constexpr Colour kInside = Rgb(0x1C1610);  // the inside of an opened safe
-inline constexpr Colour kFelt = Rgb(0x0E5A34);    // the double-up table
 inline constexpr Colour kJacket = Rgb(0x2E3E66);  // the safe-cracker's jacket
 inline constexpr Colour kHair = Rgb(0x3A2A1C);
 inline constexpr Colour kSkin = Rgb(0xF0C8A0);

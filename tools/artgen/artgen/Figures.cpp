@@ -596,6 +596,7 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             DrawMan(cr, art, x, y, w, h, st);
             break;
         case Shape::Safe:
+        case Shape::OpenSafe:
             DrawSafe(cr, art, x, y, w, h, st);
             break;
         case Shape::Door:

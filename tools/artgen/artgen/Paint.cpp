@@ -380,6 +380,7 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
         Art body = art;
         switch (art.shape) {
             case Shape::Safe:
+            case Shape::OpenSafe:
             case Shape::Door:
             case Shape::Chest:
             case Shape::Box:
@@ -614,25 +615,29 @@ void PaintLamps(cairo_t* cr, const Art& art, const Frame& f) {
 
 // ---- Figures ---------------------------------------------------------------------------------
 
-void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
-    if (!f.transparent()) Backdrop(cr, art, f);
+void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
+    if (!whole.transparent()) Backdrop(cr, art, whole);
+    // param > 0: the figure stands in the frame's lower part, param rows below the frame's top, so
+    // what the program draws under the frame's upper part stays in view.
+    const double top = art.param > 0 ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
+    Frame f = whole;
+    f.h -= top;
+    cairo_save(cr);
+    cairo_translate(cr, 0, top);
     FigureState st = FigureStateOf(art.motion, f);
-    st.hollow = art.shape == Shape::Safe && (art.param & 1) != 0;
-    const bool stands_open = art.shape == Shape::Safe && (art.param & 2) != 0;
-    if (stands_open) st.open = 1;
+    // A safe the program draws with its key over a prize leaves its inside clear, so the prize shows.
+    st.hollow = f.request->transparent && !f.request->underlaid;
+    if (art.shape == Shape::OpenSafe) st.open = 1;
     if (art.motion == Motion::Explode) {
         DrawExplosion(cr, art, f.w, f.h, f.t());
+        cairo_restore(cr);
         return;
     }
     cairo_save(cr);
     ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
     const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
-    // A man with param stands that many rows lower in his picture (below what it shows above him).
-    const double above =
-        art.shape == Shape::Man ? std::clamp(static_cast<double>(art.param), 0.0, f.h * 0.8) : 0.0;
-    const double fh = f.h - above;
-    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, above + fh * m,
-               f.w * 0.92, fh * (1 - m - 0.04), st);
+    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
+               f.h * (1 - m - 0.04), st);
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
         art.shape != Shape::Bar) {
@@ -643,6 +648,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
         s.outline_colour = Darken(art.base, 0.8);
         DrawText(cr, art.label, 2, f.h * 0.82, f.w - 4, f.h * 0.17, s);
     }
+    cairo_restore(cr);
 }
 
 using Painter = void (*)(cairo_t*, const Art&, const Frame&);
@@ -720,6 +726,7 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
             throw std::runtime_error(std::string(request.path) + " stands over a picture it cannot paint");
         under = ToSurface(request.picture(std::string(art.over->path), false));
         bare.transparent = true;
+        bare.underlaid = true;
     }
     for (int i = 0; i < frames; ++i) {
         cairo_save(cr.get());
