@@ -588,6 +588,7 @@ inline constexpr Placement kPrizeLineScreen[] = {
 inline constexpr Preview kPreviews[] = {
     {.title = "Main screen in idle: five lines chosen", .items = kIdleScreen},
     {.title = "Main screen showing prize lines: lines 1 and 4 won", .items = kPrizeLineScreen},
+    {.title = "Double-up: the player's card won, the dealer's and the joker open", .items = kDoubleScreen},
 };
 
 }  // namespace Kolvat::art

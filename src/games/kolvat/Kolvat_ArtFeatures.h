@@ -501,9 +501,9 @@ inline constexpr Art kCharacterArt[] = {
 
 // ---- Previews of these screens ------------------------------------------------------------------
 
-// The double-up, the bonus's two stages and the character as their code will compose them; each
-// joins the sheet's previews (kPreviews in Kolvat_Art.h) once its part of the game registers the
-// pictures it shows.
+// The double-up, the bonus's two stages and the character as their code composes them; each joins
+// the sheet's previews (kPreviews in Kolvat_Art.h) once its part of the game registers the
+// pictures it shows (the double-up's has).
 inline constexpr Placement kDoubleScreen[] = {
     {.path = "Kolvat\\Graphics\\Double\\back.bmp"},
     {.path = "Kolvat\\Graphics\\Double\\Cards\\2\\10.bmp", .x = 34, .y = 112},
