@@ -4,7 +4,7 @@
 #include "art/ArtTable.h"
 #include "artgen/GameIcons.h"
 #include "artgen/Generator.h"
-#include "games/slot/SlotArt.h"
+#include "artgen/SlotLayout.h"
 
 namespace fixture {
 
@@ -193,7 +193,7 @@ inline constexpr Art kArt[] = {
      .kind = Kind::Line,
      .width = 560,
      .height = 0,
-     .line = &::slot::art::kSelectionLines},
+     .line = &artgen::slot::kSelectionLines},
     {.path = "Demo\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 24, .param = 9},
     {.path = "Demo\\Graphics\\BotMess\\PrzLine.bmp",
      .kind = Kind::Panel,

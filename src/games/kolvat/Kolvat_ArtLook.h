@@ -8,7 +8,6 @@
 #include "art/ArtTable.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "games/kolvat/Kolvat_GameConfig.h"
-#include "games/slot/SlotArt.h"
 
 namespace Kolvat::art {
 
@@ -29,13 +28,34 @@ inline constexpr Colour kMessage = Rgb(0x1A2C52);  // the bottom message plates
 // ---- Geometry from the game's configuration ---------------------------------------------------
 
 inline constexpr ::slot::SlotConfig kConfig = kSlot;
-// The game stands on the reference screen: its reels, lamps and line pictures.
-static_assert(kConfig.reels.x0 == ::slot::art::kReference.reels.x0 &&
-              kConfig.reels.y == ::slot::art::kReference.reels.y);
-static_assert(kConfig.lines.win_y.data() == ::slot::art::kReference.lines.win_y.data());
-inline constexpr const Reels& kReels = ::slot::art::kReels;
-inline constexpr int kLampSize = ::slot::art::kLampSize;
-inline constexpr int kLineWidth = ::slot::art::kLineWidth;
+
+// Five reels of three 96 x 112 cells, shown as high as the picture a reel is composed in (320).
+inline constexpr Reels kReels = {.x = kConfig.reels.x0,
+                                 .y = kConfig.reels.y,
+                                 .pitch_x = kConfig.reels.dx,
+                                 .pitch_y = kConfig.reels.cell_h,
+                                 .cell_w = kConfig.reels.cell_w,
+                                 .cell_h = kConfig.reels.cell_h,
+                                 .window_h = kConfig.reels.work_h};
+
+// Lamps 32 pixels square at x 0 and 608; the line pictures reach from x 40 to the right lamps and
+// leave at their lamps' height.
+inline constexpr int kLampSize = 32;
+inline constexpr int kLineWidth = kConfig.lines.lamp_right_x - kConfig.lines.picture_x;
+inline constexpr LineArt kWinLines = {.reels = &kReels,
+                                      .x = kConfig.lines.picture_x,
+                                      .y = kConfig.lines.win_y,
+                                      .shapes = GameConfig.Math.Lines,
+                                      .thickness = 6,
+                                      .lamp_y = kConfig.lines.lamp_y,
+                                      .lamp_h = kLampSize};
+inline constexpr LineArt kSelectionLines = {.reels = &kReels,
+                                            .x = kConfig.lines.picture_x,
+                                            .y = kConfig.lines.selection_y,
+                                            .shapes = GameConfig.Math.Lines,
+                                            .thickness = 4,
+                                            .lamp_y = kConfig.lines.lamp_y,
+                                            .lamp_h = kLampSize};
 
 // Panel digits: the panel font is drawn right-aligned (x is its last digit's left edge) at y 0;
 // the bet font centred over the lamp columns.
