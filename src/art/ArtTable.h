@@ -265,7 +265,6 @@ struct Preview {
     std::string_view title = {};
     int width = 640, height = 480;
     std::span<const Placement> items = {};
-    bool plain = false;  // no glow, rays or sparkles: the backdrop looks the same all along a row
 };
 
 }  // namespace artgen
