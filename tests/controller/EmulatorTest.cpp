@@ -283,7 +283,7 @@ TEST_F(EmulatorTest, ConsoleCommands) {
         const char* contains;
     };
     const Case before[] = {
-        {"help", false, "set <credit-limit|double-limit|percent|high-bet> <index> [terminal]"},
+        {"help", false, "set <setting> <index> [terminal]"},
         {"terminals", false, "no terminal has registered yet"},
         {"insert 10", true, "no terminal has registered yet"},
         {"", false, ""},
@@ -314,7 +314,7 @@ TEST_F(EmulatorTest, ConsoleCommands) {
         {"meters", false, "in - out - bet + won - credit = 0"},
         {"journal 2", false, "setting 7"},
         {"journal x", true, "n must be"},
-        {"ping", false, "pings sent"},
+        {"ping", false, "ping sent"},
         {"notice 300", true, "notice must be"},
     };
     for (const Case& c : after) {
