@@ -80,6 +80,7 @@ int Run(int argc, char** argv) {
     std::string ini, raw = "auto", info_bytes = "1,0,0,0";
     double ping_seconds = 30;
     bool exit_at_eof = false;
+    std::string greeting;
     app.add_option("--listen", options.listen_address, "address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "UDP port to listen on (0: one the system picks)")
         ->check(cmdline::Between(int64_t{0}, int64_t{65535}))
@@ -100,6 +101,7 @@ int Run(int argc, char** argv) {
         ->check(cmdline::Between(0.0, 86400.0))
         ->capture_default_str();
     app.add_flag("--exit-at-eof", exit_at_eof, "end when standard input ends (else serve until interrupted)");
+    app.add_option("--greeting", greeting, "text to show once, when the first terminal is online");
     cmdline::AddVersion(app, program);
     try {
         app.parse(argc, argv);
@@ -185,6 +187,14 @@ int Run(int argc, char** argv) {
                                                   : static_cast<int>((due - now) / 1000 + 1);
             if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
             emulator.Service();
+            if (!greeting.empty()) {
+                for (const controller::TerminalInfo& t : emulator.Terminals()) {
+                    if (!t.online) continue;
+                    say(stdout, greeting);
+                    greeting.clear();
+                    break;
+                }
+            }
             if (!read_input || !(fds.back().revents & (POLLIN | POLLHUP))) continue;
             if (editor) {
                 editor->ReadAvailable();
