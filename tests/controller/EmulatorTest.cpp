@@ -2,6 +2,7 @@
 // restart, its own requests with their retransmission, and the attendant console.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -335,6 +336,47 @@ TEST_F(EmulatorTest, ConsoleCommands) {
     EXPECT_EQ(request->payload, std::vector<uint8_t>{4});  // to the terminal named, not the other one
     EXPECT_EQ(console.Execute("wait 2").wait_ms, 2000u);
     EXPECT_TRUE(console.Execute("quit").quit);
+}
+
+// With a raw socket the emulator hears a terminal that sends to any port of its address, while the
+// kernel keeps back datagrams to other addresses, so they never wake it.
+TEST_F(EmulatorTest, RawSocketHearsItsAddressOnly) {
+    options.raw = controller::RawMode::Auto;
+    Start();
+    if (!emulator->RawActive()) GTEST_SKIP() << emulator->RawUnavailableReason();
+    const int raw = emulator->Fds().back();
+    platform::UdpSocket sender;
+    sender.Open("127.0.0.1", 0);
+    sender.SendTo("127.0.0.2", 40000, std::vector<uint8_t>(20, 0xAB));  // another address: filtered
+    std::vector<uint8_t> hello;
+    udplink::BuildDatagram(hello, {10, false, 1, 0, emulator->Port()}, nullptr, 0, 77, udplink::TLinkConstants{});
+    const uint16_t elsewhere = static_cast<uint16_t>(emulator->Port() == 65535 ? 1024 : emulator->Port() + 1);
+    sender.SendTo("127.0.0.1", elsewhere, hello);
+
+    // The first datagram of ours queued on the raw socket is the hello, not the one sent before it.
+    // Other programs' datagrams to 127.0.0.1 may come in between; they are taken off and left.
+    for (int tries = 0; tries < 1000; ++tries) {
+        pollfd p{raw, POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 2000), 1) << "the hello never reached the raw socket";
+        uint8_t head[28];
+        ASSERT_GE(recv(raw, head, sizeof head, MSG_PEEK), 28);
+        const size_t ihl = static_cast<size_t>(head[0] & 0x0F) * 4;
+        ASSERT_NE(head[16] == 127 && head[17] == 0 && head[18] == 0 && head[19] == 2, true)
+            << "a datagram to 127.0.0.2 passed the filter";
+        const uint16_t source_port = static_cast<uint16_t>(head[ihl] << 8 | head[ihl + 1]);
+        if (source_port == sender.LocalPort()) break;
+        ASSERT_GE(recv(raw, head, sizeof head, 0), 0);
+    }
+    emulator->Service();
+    pollfd p{sender.Fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 2000), 1) << "no answer to the hello";
+    platform::Datagram answer;
+    ASSERT_TRUE(sender.Receive(answer));
+    udplink::TPacketHeader h;
+    EXPECT_EQ(udplink::DecodeDatagram(answer.bytes.data(), answer.bytes.size(), sender.LocalPort(),
+                                      udplink::TLinkConstants{}, h),
+              udplink::TDecodeResult::Ok);
+    EXPECT_EQ(h.type, 10);
 }
 
 }  // namespace
