@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
             sim::WriteCsvHeader(*csv);
         }
         const bool bar = !quiet && isatty(STDERR_FILENO);
-        std::vector<std::pair<std::string, sim::TSimResult>> results;
+        std::vector<sim::TRunReport> results;
         for (const auto* g : selected) {
             auto m = games::CreateMath(g->Id, nullptr, nullptr);
             for (const int p : percents) {
@@ -208,17 +208,26 @@ int main(int argc, char** argv) {
                 };
                 sim::TSimResult r = sim::Simulate(o, progress);
                 if (bar) std::fprintf(stderr, "\n");
-                sim::PrintResult(std::cout, g->Name, r);
-                if (csv) sim::WriteCsvRow(*csv, g->Name, r);
-                results.emplace_back(label, std::move(r));
+                results.push_back(sim::MakeRunReport(g->Name, std::move(r), *m));
+                sim::PrintResult(std::cout, results.back());
+                if (csv) sim::WriteCsvRow(*csv, results.back());
             }
+        }
+        if (results.size() > 1) {
+            std::cout << "\n";
+            sim::PrintSummary(std::cout, results);
+        }
+        if (csv) {
+            csv->close();
+            if (!*csv) throw std::runtime_error("cannot write " + csv_path);
+            std::cout << "CSV written to " << csv_path << "\n";
         }
         if (!svg_path.empty()) {
             std::ofstream svg(svg_path);
+            sim::WriteSvg(svg, results);
+            svg.close();
             if (!svg) throw std::runtime_error("cannot write " + svg_path);
-            std::vector<std::pair<std::string, const sim::TSimResult*>> runs;
-            for (const auto& [label, r] : results) runs.emplace_back(label, &r);
-            sim::WriteSvg(svg, runs);
+            std::cout << "chart written to " << svg_path << "\n";
         }
     } catch (const CLI::Error& e) {
         return cmdline::ParseFailure(app, program, e);
