@@ -55,7 +55,8 @@ TLinkSettings ReadLinkSettings(const platform::IniFile& ini, const std::string& 
         s.controller_port = static_cast<uint16_t>(Number(file_name, "ControllerPort", v, 1, 65535));
     });
     IfPresent(ini, "ChecksumAddend", [&](const std::string& v) {
-        s.constants.checksum_addend = static_cast<uint16_t>(Number(file_name, "ChecksumAddend", v, 0, 0xFFFF));
+        s.constants.checksum_addend =
+            static_cast<uint16_t>(Number(file_name, "ChecksumAddend", v, 0, 0xFFFF));
     });
     IfPresent(ini, "ChecksumMask", [&](const std::string& v) {
         s.constants.checksum_mask = static_cast<uint16_t>(Number(file_name, "ChecksumMask", v, 0, 0xFFFF));

@@ -76,7 +76,8 @@ CLI::Validator Between(double min, double max) {
             double v = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
             if (ec != std::errc() || end != text.data() + text.size() || !(v >= min && v <= max))
-                return "must be a number from " + Number(min) + " to " + Number(max) + ", not \"" + text + "\"";
+                return "must be a number from " + Number(min) + " to " + Number(max) + ", not \"" + text +
+                       "\"";
             return {};
         },
         Number(min) + ".." + Number(max));

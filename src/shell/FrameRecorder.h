@@ -16,12 +16,12 @@ namespace shell {
 
 class FrameRecorder {
 public:
-    // keep: how many of the newest frames stay in the folder (0: all of them). Creates the folder
-    // (not its parents) when it is missing.
-    FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks, int keep = 0);
-    // Removes the folder again when it made it and saved no frame.
-    ~FrameRecorder();
-    int Saved() const { return saved_; }
+  // keep: how many of the newest frames stay in the folder (0: all of them). Creates the folder
+  // (not its parents) when it is missing.
+  FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks, int keep = 0);
+  // Removes the folder again when it made it and saved no frame.
+  ~FrameRecorder();
+  int Saved() const { return saved_; }
 
 private:
     platform::HeadlessDisplay& display_;

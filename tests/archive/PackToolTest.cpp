@@ -119,7 +119,8 @@ TEST_F(PackTool, VerifyRefusesADamagedArchive) {
     ASSERT_EQ(r.status, 0) << r.output;
     auto file = fixtures::ReadFile(dir / "Kolvat.dat");
     EXPECT_EQ(pack::CheckFileChecksum(file), "");
-    const auto* back = pack::OpenForTool((dir / "Kolvat.dat").string())->Find("BMP", "Kolvat_Graphics_MainBack_bmp");
+    const auto* back =
+        pack::OpenForTool((dir / "Kolvat.dat").string())->Find("BMP", "Kolvat_Graphics_MainBack_bmp");
     ASSERT_NE(back, nullptr);
     const size_t pixels = static_cast<size_t>(back->file_offset) + 1000;
     for (size_t i = 0; i < 4; ++i) file[pixels + 7 * i] ^= 0x5A;
@@ -127,7 +128,8 @@ TEST_F(PackTool, VerifyRefusesADamagedArchive) {
 
     r = Shell(kTool + " verify " + Quote(dir / "Damaged.dat"), false);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.output.find("computed: the file changed after it was written"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("computed: the file changed after it was written"), std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("1 problem(s)"), std::string::npos) << r.output;
     EXPECT_NO_THROW(TResourceArchive::Open((dir / "Damaged.dat").string()));
 

@@ -349,7 +349,8 @@ TEST_F(EmulatorTest, RawSocketHearsItsAddressOnly) {
     sender.Open("127.0.0.1", 0);
     sender.SendTo("127.0.0.2", 40000, std::vector<uint8_t>(20, 0xAB));  // another address: filtered
     std::vector<uint8_t> hello;
-    udplink::BuildDatagram(hello, {10, false, 1, 0, emulator->Port()}, nullptr, 0, 77, udplink::TLinkConstants{});
+    udplink::BuildDatagram(hello, {10, false, 1, 0, emulator->Port()}, nullptr, 0, 77,
+                           udplink::TLinkConstants{});
     const uint16_t elsewhere = static_cast<uint16_t>(emulator->Port() == 65535 ? 1024 : emulator->Port() + 1);
     sender.SendTo("127.0.0.1", elsewhere, hello);
 

@@ -125,7 +125,8 @@ TEST(ControllerProgram, BadOptionsAreRefused) {
 TEST(ControllerProgram, TerminalAndAttendantAgreeOnTheWire) {
     const std::string db = TempPath("wire") + ".db";
     RemoveDatabase(db);
-    Child child({"--port", "0", "--db", db, "--raw", "off", "--ping-interval", "0", "--greeting", "play now"});
+    Child child(
+        {"--port", "0", "--db", db, "--raw", "off", "--ping-interval", "0", "--greeting", "play now"});
     const std::string banner = child.ReadUntil("type help");
     EXPECT_EQ(banner.find("play now"), std::string::npos) << "the greeting waits for a terminal";
     const size_t at = banner.find("127.0.0.1:");

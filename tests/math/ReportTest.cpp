@@ -17,7 +17,8 @@ TEST(Report, WinBandsSplitAtMultiplesOfTheTotalBet) {
     const struct {
         int64_t won;
         size_t band;
-    } cases[] = {{0, 0}, {1, 1}, {8, 1}, {9, 2}, {17, 2}, {18, 3}, {44, 3}, {45, 4}, {4499, 8}, {4500, 9}, {99999, 9}};
+    } cases[] = {{0, 0},  {1, 1},  {8, 1},    {9, 2},    {17, 2},   {18, 3},
+                 {44, 3}, {45, 4}, {4499, 8}, {4500, 9}, {99999, 9}};
     for (const auto& c : cases) EXPECT_EQ(sim::WinBand(c.won, 9), c.band) << c.won << " on a stake of 9";
 }
 
@@ -53,7 +54,8 @@ TEST(Report, APayoutThatMissesItsTargetIsWarnedOf) {
     sim::PrintResult(a, far);
     sim::PrintResult(b, near);
     EXPECT_NE(a.str().find("target 92 %"), std::string::npos) << a.str();
-    EXPECT_NE(a.str().find("WARNING         the payout is 158.00 points above the target of 92 %"), std::string::npos)
+    EXPECT_NE(a.str().find("WARNING         the payout is 158.00 points above the target of 92 %"),
+              std::string::npos)
         << a.str();
     EXPECT_NE(a.str().find("2 to under 5"), std::string::npos);
     EXPECT_NE(a.str().find("largest win     0 credits = 0.0 x the total bet"), std::string::npos) << a.str();
@@ -96,8 +98,9 @@ TEST(Report, ExactReturnByCombinationAddsUp) {
         auto m = games::CreateMath(game.Id, nullptr, nullptr);
         const sim::TExactResult x = sim::ComputeExact(*m);
         ASSERT_FALSE(x.Combinations.empty()) << game.Name;
-        const double sum = std::accumulate(x.Combinations.begin(), x.Combinations.end(), 0.0,
-                                           [](double s, const sim::TLineCombination& c) { return s + c.Return; });
+        const double sum =
+            std::accumulate(x.Combinations.begin(), x.Combinations.end(), 0.0,
+                            [](double s, const sim::TLineCombination& c) { return s + c.Return; });
         EXPECT_NEAR(sum, x.LineReturn.back(), 1e-12) << game.Name;
         for (const auto& c : x.Combinations) EXPECT_NEAR(c.Return, c.Probability * c.Multiplier, 1e-15);
         EXPECT_GE(sim::MaxLineWin(*m, m->FLineCount, 1), m->FLineCount) << game.Name;

@@ -84,7 +84,8 @@ TEST(CommandLine, EveryProgramKeepsTheConventions) {
         {controller + "--info-bytes a,b", 2, "--info-bytes: takes bytes 0..255 (decimal or 0x hexadecimal)"},
         {controller + "--info-bytes 1,256", 2, "\"256\" is none"},
         {controller + "--port 70000", 2, "--port must be a whole number from 0 to 65535"},
-        {controller + "--ini " + (s / "missing.ini").string(), 1, "--ini: cannot read " + (s / "missing.ini").string()},
+        {controller + "--ini " + (s / "missing.ini").string(), 1,
+         "--ini: cannot read " + (s / "missing.ini").string()},
         {controller + "--ini " + (s / "broken.ini").string(), 1, "broken.ini line 2 is not INI syntax"},
         {controller + "--ini " + (s / "Terminal7.ini").string(), 1,
          "Terminal7.ini, section Link: ScrambleA = \"300\" is not valid (a number from 0 to 255)"},
@@ -122,8 +123,8 @@ TEST(CommandLine, ControllerKeepsItsDatabaseInTheStateFolder) {
     Scratch scratch;
     const fs::path& s = scratch.path();
     const Outcome o = RunCommand("env -u KALVERO_STATE XDG_STATE_HOME='" + s.string() + "' " + bin +
-                              "/kalvero-controller --port 0 --raw off --exit-at-eof",
-                          s);
+                                     "/kalvero-controller --port 0 --raw off --exit-at-eof",
+                                 s);
     EXPECT_EQ(o.status, 0) << o.err;
     const fs::path db = s / "kalvero" / "controller.db";
     EXPECT_NE(o.out.find("memory and journal in " + db.string()), std::string::npos) << o.out;
@@ -150,11 +151,13 @@ TEST(CommandLine, RunPassesTheTerminalsFailureOn) {
     const fs::path& s = scratch.path();
     fs::create_directories(s / "home");
     // tests/data need not exist: the source folder is found from its name alone.
-    const std::string script = (fs::path(KALVERO_TEST_DATA).parent_path().parent_path() / "scripts" / "run").string();
-    const Outcome o = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY KALVERO_RUN_PREBUILT='" + bin + "' KALVERO_HOME='" +
-                              (s / "home").string() + "' KALVERO_STATE='" + (s / "state").string() +
-                              "' KALVERO_CONTROLLER_PORT=" + std::to_string(FreePort()) + " bash " + script,
-                          s);
+    const std::string script =
+        (fs::path(KALVERO_TEST_DATA).parent_path().parent_path() / "scripts" / "run").string();
+    const Outcome o =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY KALVERO_RUN_PREBUILT='" + bin + "' KALVERO_HOME='" +
+                       (s / "home").string() + "' KALVERO_STATE='" + (s / "state").string() +
+                       "' KALVERO_CONTROLLER_PORT=" + std::to_string(FreePort()) + " bash " + script,
+                   s);
     EXPECT_EQ(o.status, 1) << o.out << o.err;
     EXPECT_NE(o.err.find("No game is installed"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("run: the terminal failed (status 1)"), std::string::npos) << o.err;

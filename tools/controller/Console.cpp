@@ -122,8 +122,8 @@ std::string Console::Help() {
 }
 
 const std::vector<std::string>& Console::Commands() {
-    static const std::vector<std::string> words = {"terminals", "insert", "cashout", "meters", "set",
-                                                   "ping",      "notice", "minimise", "stop",  "journal",
+    static const std::vector<std::string> words = {"terminals", "insert", "cashout",  "meters", "set",
+                                                   "ping",      "notice", "minimise", "stop",   "journal",
                                                    "wait",      "help",   "quit"};
     return words;
 }

@@ -48,7 +48,8 @@ char** Complete(const char* text, int start, int) {
     rl_attempted_completion_over = 1;
     std::vector<std::string> before;
     const std::string head(rl_line_buffer, static_cast<size_t>(start));
-    for (size_t at = head.find_first_not_of(' '); at != std::string::npos; at = head.find_first_not_of(' ', at)) {
+    for (size_t at = head.find_first_not_of(' '); at != std::string::npos;
+         at = head.find_first_not_of(' ', at)) {
         const size_t end = head.find(' ', at);
         before.push_back(head.substr(at, end - at));
         at = end;
@@ -61,8 +62,8 @@ char** Complete(const char* text, int start, int) {
 
 }  // namespace
 
-LineEditor::LineEditor(std::string prompt, std::vector<std::string> words, std::vector<std::string> second_words,
-                       std::string history_path)
+LineEditor::LineEditor(std::string prompt, std::vector<std::string> words,
+                       std::vector<std::string> second_words, std::string history_path)
     : prompt_(std::move(prompt)), history_path_(std::move(history_path)) {
     first_words = std::move(words);
     set_words = std::move(second_words);

@@ -37,13 +37,15 @@ std::vector<uint8_t> ParseBytes(const std::string& text) {
         const char* first = item.data() + (hex ? 2 : 0);
         const auto [end, ec] = std::from_chars(first, item.data() + item.size(), value, hex ? 16 : 10);
         if (item.empty() || ec != std::errc() || end != item.data() + item.size() || value > 255) {
-            throw CLI::ValidationError("--info-bytes", "takes bytes 0..255 (decimal or 0x hexadecimal) separated by commas; \"" +
-                                                           item + "\" is none");
+            throw CLI::ValidationError(
+                "--info-bytes", "takes bytes 0..255 (decimal or 0x hexadecimal) separated by commas; \"" +
+                                    item + "\" is none");
         }
         bytes.push_back(static_cast<uint8_t>(value));
     }
     if (bytes.size() > 32)
-        throw CLI::ValidationError("--info-bytes", "takes at most 32 bytes, not " + std::to_string(bytes.size()));
+        throw CLI::ValidationError("--info-bytes",
+                                   "takes at most 32 bytes, not " + std::to_string(bytes.size()));
     return bytes;
 }
 

@@ -112,7 +112,8 @@ uint32_t PeChecksum(const std::vector<uint8_t>& image, size_t checksum_at) {
 
 size_t PeChecksumOffset(const std::vector<uint8_t>& image) {
     if (image.size() < 0x40 || image[0] != 'M' || image[1] != 'Z') return 0;
-    const size_t pe = image[0x3C] | image[0x3D] << 8 | image[0x3E] << 16 | static_cast<size_t>(image[0x3F]) << 24;
+    const size_t pe =
+        image[0x3C] | image[0x3D] << 8 | image[0x3E] << 16 | static_cast<size_t>(image[0x3F]) << 24;
     // Signature, file header (20 bytes), then the optional header whose field 64 is the checksum.
     if (pe > image.size() || image.size() - pe < 4 + 20 + 68) return 0;
     if (image[pe] != 'P' || image[pe + 1] != 'E' || image[pe + 2] != 0 || image[pe + 3] != 0) return 0;

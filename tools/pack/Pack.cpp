@@ -271,12 +271,14 @@ std::string CheckFileChecksum(const std::vector<uint8_t>& file) {
     const size_t at = PeChecksumOffset(file);
     if (at == 0) return {};
     const uint32_t stored = static_cast<uint32_t>(file[at]) | static_cast<uint32_t>(file[at + 1]) << 8 |
-                            static_cast<uint32_t>(file[at + 2]) << 16 | static_cast<uint32_t>(file[at + 3]) << 24;
+                            static_cast<uint32_t>(file[at + 2]) << 16 |
+                            static_cast<uint32_t>(file[at + 3]) << 24;
     if (stored == 0) return {};
     const uint32_t computed = PeChecksum(file, at);
     if (stored == computed) return {};
     char text[128];
-    std::snprintf(text, sizeof text, "file checksum 0x%08X recorded, 0x%08X computed: the file changed after it was written",
+    std::snprintf(text, sizeof text,
+                  "file checksum 0x%08X recorded, 0x%08X computed: the file changed after it was written",
                   stored, computed);
     return text;
 }

@@ -17,9 +17,9 @@ namespace sim {
 struct TLineCombination {
     int32_t Symbol = 0;
     int32_t Count = 0;
-    int32_t Multiplier = 0;   // x the bet per line
-    double Probability = 0;   // of a line showing it (as the line's paying run)
-    double Return = 0;        // its share of the line's expected return per unit staked
+    int32_t Multiplier = 0;  // x the bet per line
+    double Probability = 0;  // of a line showing it (as the line's paying run)
+    double Return = 0;       // its share of the line's expected return per unit staked
 };
 
 struct TExactResult {

@@ -106,7 +106,8 @@ void PrintExact(std::ostream& out, const TBaseMath& m, const TExactResult& x, co
         if (x.BonusSymbols[c] > 0) out << "  " << c << ": " << x.BonusSymbols[c] << "\n";
     }
     out << "3 or more feature B: " << x.FeatureB << "; 3 or more feature C: " << x.FeatureC << "\n";
-    out << "line return by combination (one line; pays x the bet per line; return in % of the line's stake):\n";
+    out << "line return by combination (one line; pays x the bet per line; return in % of the line's "
+           "stake):\n";
     out << "  symbol  count     pays    probability   return %\n";
     double total = 0;
     for (const TLineCombination& c : x.Combinations) {
@@ -124,7 +125,8 @@ namespace {
 // "12,345,678": long counts read at a glance.
 std::string Grouped(int64_t v) {
     std::string digits = std::to_string(v < 0 ? -v : v);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
     return (v < 0 ? "-" : "") + digits;
 }
 
@@ -175,7 +177,8 @@ int64_t MaxLineWin(const TBaseMath& m, int32_t lines, int32_t bet) {
     const auto shows = [&](int reel, int32_t s) {
         for (int pos = 0; pos < math::strip_length; ++pos) {
             const int32_t on = m.StripSymbol(reel, pos);
-            if (on == s || (on == m.FWild && m.FWild >= 0 && s >= 0 && s < 256 && m.FWildFor[static_cast<size_t>(s)]))
+            if (on == s ||
+                (on == m.FWild && m.FWild >= 0 && s >= 0 && s < 256 && m.FWildFor[static_cast<size_t>(s)]))
                 return true;
         }
         return false;
@@ -231,18 +234,20 @@ void PrintResult(std::ostream& out, const TRunReport& run) {
     } else {
         out << "never cashed out\n";
     }
-    out << "  payout          " << Fixed(r.Percent(), 2) << " % of the stakes, 95 % interval +- " << Fixed(ci, 2)
-        << " (" << Fixed(r.Percent() - ci, 2) << " to " << Fixed(r.Percent() + ci, 2) << " %); target "
-        << run.TargetPercent << " %\n";
+    out << "  payout          " << Fixed(r.Percent(), 2) << " % of the stakes, 95 % interval +- "
+        << Fixed(ci, 2) << " (" << Fixed(r.Percent() - ci, 2) << " to " << Fixed(r.Percent() + ci, 2)
+        << " %); target " << run.TargetPercent << " %\n";
     if (OffTarget(run)) {
         out << "  WARNING         the payout is " << Fixed(std::abs(Miss(run)), 2) << " points "
             << (Miss(run) > 0 ? "above" : "below") << " the target of " << run.TargetPercent
             << " %, more than its 95 % interval: the game does not meet this setting\n";
     }
     out << "  made of         line wins " << Fixed(r.LinePercent(), 2) << " %, bonus games "
-        << Fixed(r.BonusPercent(), 2) << " %, double-up " << Fixed(r.DoublePercent(), 2) << " % of the stakes\n";
+        << Fixed(r.BonusPercent(), 2) << " %, double-up " << Fixed(r.DoublePercent(), 2)
+        << " % of the stakes\n";
     if (r.Total.DoubleWon < 0) {
-        out << "                  (the double-up's share is negative: of the wins risked in it, more was lost "
+        out << "                  (the double-up's share is negative: of the wins risked in it, more was "
+               "lost "
                "than won)\n";
     }
     out << "  hit frequency   " << Fixed(100 * r.HitFrequency(), 2) << " % of the rounds win something\n";
@@ -273,8 +278,9 @@ void PrintResult(std::ostream& out, const TRunReport& run) {
 
 void PrintSummary(std::ostream& out, const std::vector<TRunReport>& runs) {
     out << "summary: payout against the target (% of the stakes; +- the 95 % interval)\n";
-    out << "  " << std::left << std::setw(10) << "game" << std::right << std::setw(8) << "setting" << std::setw(9)
-        << "target" << std::setw(10) << "payout" << std::setw(8) << "+-" << "   verdict\n";
+    out << "  " << std::left << std::setw(10) << "game" << std::right << std::setw(8) << "setting"
+        << std::setw(9) << "target" << std::setw(10) << "payout" << std::setw(8) << "+-"
+        << "   verdict\n";
     int off = 0;
     for (const TRunReport& run : runs) {
         const bool miss = OffTarget(run);
@@ -282,7 +288,8 @@ void PrintSummary(std::ostream& out, const std::vector<TRunReport>& runs) {
         out << "  " << std::left << std::setw(10) << run.Game << std::right << std::setw(8)
             << run.Result.Options.PercentIndex << std::setw(9) << run.TargetPercent << std::setw(10)
             << Fixed(run.Result.Percent(), 2) << std::setw(8) << Fixed(run.Result.Confidence95(), 2) << "   "
-            << (miss ? "WARNING: " + Fixed(std::abs(Miss(run)), 2) + " points " + (Miss(run) > 0 ? "above" : "below")
+            << (miss ? "WARNING: " + Fixed(std::abs(Miss(run)), 2) + " points " +
+                           (Miss(run) > 0 ? "above" : "below")
                      : std::string("meets the target"))
             << "\n";
     }
@@ -306,8 +313,8 @@ void WriteCsvRow(std::ostream& out, const TRunReport& run) {
         << o.Policy.DoubleSteps << "," << r.Percent() << "," << r.Confidence95() << "," << r.LinePercent()
         << "," << r.BonusPercent() << "," << r.DoublePercent() << "," << r.HitFrequency() << ","
         << r.BonusFrequency() << "," << r.StdDevPerRound() << "," << r.Total.MaxWin << "," << o.Seed << ","
-        << o.Policy.CashOutAt << "," << r.MeanBank() << "," << r.Total.MoneyIn << "," << r.Total.MoneyOut << ","
-        << run.TargetPercent << "," << (OffTarget(run) ? 1 : 0) << "," << run.MaxLineWin;
+        << o.Policy.CashOutAt << "," << r.MeanBank() << "," << r.Total.MoneyIn << "," << r.Total.MoneyOut
+        << "," << run.TargetPercent << "," << (OffTarget(run) ? 1 : 0) << "," << run.MaxLineWin;
     for (size_t b = 0; b < win_band_count; ++b) out << "," << Share(r.Total.BandRounds[b], r.Total.Rounds);
     for (size_t b = 0; b < win_band_count; ++b) out << "," << Share(r.Total.BandWon[b], r.Total.Bet);
     out << "\n";
@@ -327,10 +334,13 @@ void WriteSvg(std::ostream& out, const std::vector<TRunReport>& runs) {
     const double width = std::max(640.0, cell_w * static_cast<double>(settings.size()));
     const double height = head + cell_h * static_cast<double>(std::max<size_t>(games.size(), 1)) + 24;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    out << "<text x=\"10\" y=\"20\" font-size=\"15\">Payout (% of the stakes) over the rounds played, by game and "
+        << "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" "
+           "fill=\"white\"/>\n";
+    out << "<text x=\"10\" y=\"20\" font-size=\"15\">Payout (% of the stakes) over the rounds played, by "
+           "game and "
            "percent setting</text>\n";
-    out << "<text x=\"10\" y=\"34\">blue: measured payout; dashed green: the setting's target; shaded: the final "
+    out << "<text x=\"10\" y=\"34\">blue: measured payout; dashed green: the setting's target; shaded: the "
+           "final "
            "95 % interval; a red title marks a payout that misses its target</text>\n";
     for (size_t k = 0; k < runs.size(); ++k) {
         const TRunReport& run = runs[k];
@@ -364,7 +374,9 @@ void WriteSvg(std::ostream& out, const std::vector<TRunReport>& runs) {
         hi = std::ceil((hi + span * 0.05) / step) * step;
         if (hi - lo < step) hi = lo + step;
         const int64_t most = std::max<int64_t>(r.Total.Rounds, 1);
-        const auto x = [&](int64_t rounds) { return x0 + pw * static_cast<double>(rounds) / static_cast<double>(most); };
+        const auto x = [&](int64_t rounds) {
+            return x0 + pw * static_cast<double>(rounds) / static_cast<double>(most);
+        };
         const auto y = [&](double percent) { return y0 + ph * (hi - percent) / (hi - lo); };
         const bool miss = OffTarget(run);
         out << "<g>\n<text x=\"" << x0 - left + 8 << "\" y=\"" << y0 - 8 << "\" font-weight=\"bold\" fill=\""
@@ -383,18 +395,20 @@ void WriteSvg(std::ostream& out, const std::vector<TRunReport>& runs) {
             out << "<text x=\"" << x(rounds) << "\" y=\"" << y0 + ph + 14 << "\" text-anchor=\"middle\">"
                 << RoundsLabel(rounds) << "</text>\n";
         }
-        out << "<text x=\"" << x0 + pw / 2 << "\" y=\"" << y0 + ph + 27 << "\" text-anchor=\"middle\" fill=\"#555\">"
+        out << "<text x=\"" << x0 + pw / 2 << "\" y=\"" << y0 + ph + 27
+            << "\" text-anchor=\"middle\" fill=\"#555\">"
             << "rounds</text>\n";
         out << "<g clip-path=\"url(#c" << k << ")\">\n";
         out << "<rect x=\"" << x0 << "\" width=\"" << pw << "\" y=\"" << y(r.Percent() + r.Confidence95())
             << "\" height=\"" << y(r.Percent() - r.Confidence95()) - y(r.Percent() + r.Confidence95())
             << "\" fill=\"#1f77b4\" fill-opacity=\"0.12\"/>\n";
-        out << "<line x1=\"" << x0 << "\" x2=\"" << x0 + pw << "\" y1=\"" << y(run.TargetPercent) << "\" y2=\""
-            << y(run.TargetPercent) << "\" stroke=\"#2ca02c\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"/>\n";
+        out << "<line x1=\"" << x0 << "\" x2=\"" << x0 + pw << "\" y1=\"" << y(run.TargetPercent)
+            << "\" y2=\"" << y(run.TargetPercent)
+            << "\" stroke=\"#2ca02c\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"/>\n";
         out << "<polyline fill=\"none\" stroke-width=\"1.3\" stroke=\"#1f77b4\" points=\"";
         for (const auto& p : r.Convergence) out << x(p.Rounds) << "," << y(p.Percent) << " ";
-        out << "\"/>\n</g>\n<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << pw << "\" height=\"" << ph
-            << "\" fill=\"none\" stroke=\"#333\"/>\n</g>\n";
+        out << "\"/>\n</g>\n<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << pw << "\" height=\""
+            << ph << "\" fill=\"none\" stroke=\"#333\"/>\n</g>\n";
     }
     out << "</svg>\n";
 }

@@ -37,8 +37,8 @@ struct TRunReport {
     int32_t BankPercent = 0;    // the bank's aim (money paid out per money put in) at that setting
     int64_t MaxLineWin = 0;     // MaxLineWin for the run's lines and bet, in credits
 };
-// Takes the target and the bank's aim for the run's percent setting and the line-win bound from math (whose percent
-// setting it leaves as it found it).
+// Takes the target and the bank's aim for the run's percent setting and the line-win bound from math (whose
+// percent setting it leaves as it found it).
 TRunReport MakeRunReport(const std::string& game, TSimResult result, TBaseMath& math);
 // True when the measured payout lies further from the target than its 95 % interval.
 bool OffTarget(const TRunReport& run);

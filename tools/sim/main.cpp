@@ -49,10 +49,11 @@ void CheckWritable(const std::string& option, const std::string& path) {
     }
     const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
     if (!fs::is_directory(folder, ec))
-        throw CLI::ValidationError(option, "cannot write " + path + ": there is no folder " + folder.string());
+        throw CLI::ValidationError(option,
+                                   "cannot write " + path + ": there is no folder " + folder.string());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        throw CLI::ValidationError(option, "cannot write " + path + ": folder " + folder.string() + ": " +
-                                               std::strerror(errno));
+        throw CLI::ValidationError(
+            option, "cannot write " + path + ": folder " + folder.string() + ": " + std::strerror(errno));
 }
 
 std::string Title(const games::TGameInfo& g) { return "game " + std::to_string(g.Id) + " " + g.Name; }

@@ -6,7 +6,6 @@
 // A first argument of exactly "version" shows the version banner once the first game is up;
 // --version prints the program's version and build and ends.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <string>
