@@ -7,6 +7,8 @@
 // Also times drawing a full-screen picture, plain and colour-keyed.
 #include <SDL_surface.h>
 #include <benchmark/benchmark.h>
+
+#include "BenchMain.h"
 #include <malloc.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include "engine/DXCore.h"
 #include "pack/ArchiveWriter.h"
 #include "platform/headless/Headless.h"
+
 
 namespace {
 
@@ -210,4 +213,4 @@ BENCHMARK(BM_DrawFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-activation")

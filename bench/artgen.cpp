@@ -3,9 +3,12 @@
 // Run: build/bin/kalvero-bench-artgen (taskset -c 0,1 for two cores).
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include "../tests/artgen/FixtureArt.h"
 #include "artgen/Generator.h"
 #include "artgen/Modules.h"
+
 
 static void BM_SelectorArchive(benchmark::State& state) {
     const artgen::ModuleArt& m = artgen::AllModules().front();
@@ -22,4 +25,4 @@ static void BM_SampleGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-artgen")

@@ -4,6 +4,8 @@
 //   build/bin/kalvero-bench-link
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "engine/DXCore.h"
 #include "link/IOManage.h"
 #include "platform/headless/Headless.h"
+
 
 namespace {
 
@@ -113,4 +116,4 @@ BENCHMARK(BM_CreditInLatency)->UseManualTime()->Iterations(2000)->Unit(benchmark
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-link")
