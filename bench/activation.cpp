@@ -7,8 +7,6 @@
 // Also times drawing a full-screen picture, plain and colour-keyed.
 #include <SDL_surface.h>
 #include <benchmark/benchmark.h>
-
-#include "BenchMain.h"
 #include <malloc.h>
 #include <unistd.h>
 
@@ -20,10 +18,10 @@
 #include <vector>
 
 #include "../tests/archive/Fixtures.h"
+#include "BenchMain.h"
 #include "engine/DXCore.h"
 #include "pack/ArchiveWriter.h"
 #include "platform/headless/Headless.h"
-
 
 namespace {
 

@@ -3,12 +3,10 @@
 // Run: build/bin/kalvero-bench-artgen (taskset -c 0,1 for two cores).
 #include <benchmark/benchmark.h>
 
-#include "BenchMain.h"
-
 #include "../tests/artgen/FixtureArt.h"
+#include "BenchMain.h"
 #include "artgen/Generator.h"
 #include "artgen/Modules.h"
-
 
 static void BM_SelectorArchive(benchmark::State& state) {
     const artgen::ModuleArt& m = artgen::AllModules().front();

@@ -4,18 +4,16 @@
 //   build/bin/kalvero-bench-link
 #include <benchmark/benchmark.h>
 
-#include "BenchMain.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "BenchMain.h"
 #include "EmulatorThread.h"
 #include "engine/DXCore.h"
 #include "link/IOManage.h"
 #include "platform/headless/Headless.h"
-
 
 namespace {
 

@@ -3,10 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
-
 #include "games/GameMaths.h"
 #include "math/Random.h"
-
 
 namespace {
 
