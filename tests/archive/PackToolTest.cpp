@@ -119,8 +119,8 @@ TEST_F(PackTool, VerifyRefusesADamagedArchive) {
     ASSERT_EQ(r.status, 0) << r.output;
     auto file = fixtures::ReadFile(dir / "Kolvat.dat");
     EXPECT_EQ(pack::CheckFileChecksum(file), "");
-    const auto* back =
-        pack::OpenForTool((dir / "Kolvat.dat").string())->Find("BMP", "Kolvat_Graphics_MainBack_bmp");
+    const auto archive = pack::OpenForTool((dir / "Kolvat.dat").string());
+    const auto* back = archive->Find("BMP", "Kolvat_Graphics_MainBack_bmp");
     ASSERT_NE(back, nullptr);
     const size_t pixels = static_cast<size_t>(back->file_offset) + 1000;
     for (size_t i = 0; i < 4; ++i) file[pixels + 7 * i] ^= 0x5A;
