@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How much an idle controller emulator costs while other UDP traffic passes on the host: starts
-# kalvero-controller (raw socket by default: run as root), sends a bounded burst of datagrams to
-# 127.0.0.2 (loopback, not the emulator's address) for 5 s, and prints the emulator's CPU time and,
-# with strace present, its receive calls in that time.
+# kalvero-controller on 127.0.0.1 (raw socket by default: run as root), sends a bounded burst of
+# datagrams for 5 s, half to 127.0.0.2 (another address) and half to other ports of 127.0.0.1 (no
+# link datagrams), and prints the emulator's CPU time and, with strace present, its receive calls
+# in that time.
 #   bench/controller-idle.sh [build/bin] [on|off]
 set -euo pipefail
 bin=${1:-build/bin}
@@ -27,14 +28,17 @@ sent=0
 end=$((SECONDS + 5))
 # A socket of its own per datagram: a refused one (nobody listens there) fails no later send.
 while [ $SECONDS -lt $end ] && [ $sent -lt 100000 ]; do
-  for i in $(seq 100); do printf 'noise' 2>/dev/null >"/dev/udp/127.0.0.2/$((40000 + i))" || true; done
+  for i in $(seq 50); do
+    printf 'noise' 2>/dev/null >"/dev/udp/127.0.0.2/$((20000 + i))" || true
+    printf 'noise' 2>/dev/null >"/dev/udp/127.0.0.1/$((20000 + i))" || true
+  done
   sent=$((sent + 100))
   sleep 0.01
 done
 after=$(ticks)
 hz=$(getconf CLK_TCK)
 awk -v d=$((after - before)) -v hz="$hz" -v n="$sent" -v raw="$raw" \
-  'BEGIN { printf "raw %s: %d datagrams to 127.0.0.2 in 5 s; emulator CPU %.2f %% of a core\n", raw, n, 100 * d / hz / 5 }'
+  'BEGIN { printf "raw %s: %d datagrams to other addresses and ports in 5 s; emulator CPU %.2f %% of a core\n", raw, n, 100 * d / hz / 5 }'
 if [ -n "$tracer" ]; then
   wait "$tracer" 2>/dev/null || true
   calls=$(awk '$NF == "recvfrom" || $NF == "recvmsg" {n += $4} END {print n + 0}' "$db.strace")

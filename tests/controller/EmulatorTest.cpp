@@ -339,35 +339,56 @@ TEST_F(EmulatorTest, ConsoleCommands) {
 }
 
 // With a raw socket the emulator hears a terminal that sends to any port of its address, while the
-// kernel keeps back datagrams to other addresses, so they never wake it.
-TEST_F(EmulatorTest, RawSocketHearsItsAddressOnly) {
+// kernel keeps back what it would not handle: datagrams to other addresses and datagrams whose link
+// header is addressed to another port. Those never wake it.
+TEST_F(EmulatorTest, RawSocketHearsOnlyWhatItHandles) {
     options.raw = controller::RawMode::Auto;
     Start();
     if (!emulator->RawActive()) GTEST_SKIP() << emulator->RawUnavailableReason();
     const int raw = emulator->Fds().back();
     platform::UdpSocket sender;
     sender.Open("127.0.0.1", 0);
-    sender.SendTo("127.0.0.2", 40000, std::vector<uint8_t>(20, 0xAB));  // another address: filtered
-    std::vector<uint8_t> hello;
-    udplink::BuildDatagram(hello, {10, false, 1, 0, emulator->Port()}, nullptr, 0, 77,
-                           udplink::TLinkConstants{});
     const uint16_t elsewhere = static_cast<uint16_t>(emulator->Port() == 65535 ? 1024 : emulator->Port() + 1);
-    sender.SendTo("127.0.0.1", elsewhere, hello);
+    // Each datagram carries its own scramble key, which tells them apart on the raw socket.
+    const auto send = [&](const std::string& to, uint16_t header_port, uint16_t type, const std::vector<uint8_t>& payload,
+                          uint16_t key) {
+        std::vector<uint8_t> d;
+        udplink::BuildDatagram(d, {type, false, 1, 0, header_port}, payload.data(), payload.size(), key,
+                               udplink::TLinkConstants{});
+        sender.SendTo(to, elsewhere, d);
+    };
+    // Datagrams of every length up to the longest a terminal sends (a write of 100 bytes), each
+    // with a twin addressed to a port that differs in one bit; and one to another address.
+    std::vector<int> wanted;
+    send("127.0.0.2", emulator->Port(), 10, {}, 71);
+    for (uint16_t i = 0; i < 26; ++i) {
+        const std::vector<uint8_t> payload = Write(0, std::vector<int32_t>(i, 0x01020304 * i));
+        const auto key = static_cast<uint16_t>(1000 + 2477 * i);
+        send("127.0.0.1", static_cast<uint16_t>(emulator->Port() ^ (1u << (i % 16))), 1, payload, 72);
+        send("127.0.0.1", emulator->Port(), 1, payload, key);
+        wanted.push_back(key);
+    }
+    send("127.0.0.1", emulator->Port(), 10, {}, 74);  // the hello
+    wanted.push_back(74);
 
-    // The first datagram of ours queued on the raw socket is the hello, not the one sent before it.
     // Other programs' datagrams to 127.0.0.1 may come in between; they are taken off and left.
-    for (int tries = 0; tries < 1000; ++tries) {
+    std::vector<int> keys;
+    while (keys.empty() || keys.back() != 74) {
         pollfd p{raw, POLLIN, 0};
         ASSERT_EQ(poll(&p, 1, 2000), 1) << "the hello never reached the raw socket";
-        uint8_t head[28];
-        ASSERT_GE(recv(raw, head, sizeof head, MSG_PEEK), 28);
+        uint8_t head[64];
+        const ssize_t n = recv(raw, head, sizeof head, MSG_PEEK);
+        ASSERT_GE(n, 20);
         const size_t ihl = static_cast<size_t>(head[0] & 0x0F) * 4;
-        ASSERT_NE(head[16] == 127 && head[17] == 0 && head[18] == 0 && head[19] == 2, true)
-            << "a datagram to 127.0.0.2 passed the filter";
         const uint16_t source_port = static_cast<uint16_t>(head[ihl] << 8 | head[ihl + 1]);
-        if (source_port == sender.LocalPort()) break;
+        if (source_port == sender.LocalPort()) {
+            keys.push_back(head[ihl + 8 + 5] | head[ihl + 8 + 6] << 8);
+            if (keys.back() == 74) break;
+        }
         ASSERT_GE(recv(raw, head, sizeof head, 0), 0);
+        ASSERT_LT(keys.size(), wanted.size() + 10);
     }
+    EXPECT_EQ(keys, wanted);
     emulator->Service();
     pollfd p{sender.Fd(), POLLIN, 0};
     ASSERT_EQ(poll(&p, 1, 2000), 1) << "no answer to the hello";

@@ -1,7 +1,6 @@
 #include "Emulator.h"
 
 #include <arpa/inet.h>
-#include <linux/filter.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "RawFilter.h"
 #include "link/MessageTypes.h"
 
 namespace controller {
@@ -74,53 +74,12 @@ Emulator::~Emulator() {
     if (raw_fd_ >= 0) ::close(raw_fd_);
 }
 
-namespace {
-
-// A kernel filter for the raw socket, which otherwise hands the emulator every UDP datagram on the
-// host: it passes only IPv4 UDP datagrams to the listening address (or the broadcast address) that
-// are not the emulator's own, the same test ReadRaw makes, so an idle emulator is not woken.
-std::vector<sock_filter> RawFilter(in_addr_t listen_network_order, uint16_t own_port) {
-    const uint32_t listen = ntohl(listen_network_order);
-    constexpr uint8_t accept = 0xF0, drop = 0xF1;  // placeholders resolved below
-    std::vector<sock_filter> f = {
-        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 0),  // version and header length
-        BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 4),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 4, 0, drop),
-        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 9),  // protocol
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, IPPROTO_UDP, 0, drop),
-    };
-    if (listen != INADDR_ANY) {
-        f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, 16));  // destination
-        f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, listen, 1, 0));
-        f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, INADDR_BROADCAST, 0, drop));
-        f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, 12));  // source: ours only from the listening address
-        f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, listen, 0, accept));
-    }
-    f.push_back(BPF_STMT(BPF_LDX | BPF_B | BPF_MSH, 0));  // X = IP header length
-    f.push_back(BPF_STMT(BPF_LD | BPF_H | BPF_IND, 0));   // UDP source port
-    f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, own_port, drop, accept));
-    const auto accept_at = static_cast<int>(f.size());
-    f.push_back(BPF_STMT(BPF_RET | BPF_K, 0x40000));  // the whole datagram
-    f.push_back(BPF_STMT(BPF_RET | BPF_K, 0));
-    for (int pc = 0; pc < accept_at; ++pc) {
-        auto& i = f[static_cast<size_t>(pc)];
-        if (BPF_CLASS(i.code) != BPF_JMP) continue;
-        for (uint8_t* j : {&i.jt, &i.jf}) {
-            if (*j == accept) *j = static_cast<uint8_t>(accept_at - pc - 1);
-            if (*j == drop) *j = static_cast<uint8_t>(accept_at + 1 - pc - 1);
-        }
-    }
-    return f;
-}
-
-}  // namespace
-
 void Emulator::OpenRaw() {
     raw_fd_ = socket(AF_INET, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_UDP);
     if (raw_fd_ >= 0) {
         in_addr listen{};
         inet_pton(AF_INET, options_.listen_address.c_str(), &listen);
-        std::vector<sock_filter> code = RawFilter(listen.s_addr, Port());
+        std::vector<sock_filter> code = RawSocketFilter(listen.s_addr, Port(), options_.constants);
         const sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
         if (setsockopt(raw_fd_, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0) {
             // Datagrams queued before the filter was attached may still be read; ReadRaw drops them.
