@@ -80,6 +80,8 @@ TEST(CommandLine, EveryProgramKeepsTheConventions) {
         {bin + "/kalvero --headless --every 0", 2, "kalvero: --every must be at least 1"},
         {bin + "/kalvero --headless --keep -1", 2, "--keep must be at least 0"},
         {bin + "/kalvero --frames " + s.string(), 2, "--frames needs --headless"},
+        // "version" first is no stray argument: the program starts (and here finds no game).
+        {"env KALVERO_HOME='" + s.string() + "' " + bin + "/kalvero version --headless", 1, "No game is installed"},
         {bin + "/kalvero-controller --version", 0, "kalvero-controller 2.0 (build "},
         {controller + "--info-bytes a,b", 2, "--info-bytes: takes bytes 0..255 (decimal or 0x hexadecimal)"},
         {controller + "--info-bytes 1,256", 2, "\"256\" is none"},
