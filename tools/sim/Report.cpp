@@ -98,14 +98,22 @@ void PrintEvaluation(std::ostream& out, const TBaseMath& m, const TSpinResult& r
 
 void PrintExact(std::ostream& out, const TBaseMath& m, const TExactResult& x, const std::string& title) {
     out << title << "\n" << std::fixed << std::setprecision(4);
-    out << "line-win return (unregulated, % of the stake) by played lines:\n";
-    for (size_t l = 0; l < x.LineReturn.size(); ++l)
-        out << "  " << l + 1 << ": " << 100 * x.LineReturn[l] << "\n";
-    out << "bonus symbol " << m.FBonusSymbol << " on the screen:\n" << std::setprecision(8);
+    const bool same = std::all_of(x.LineReturn.begin(), x.LineReturn.end(),
+                                  [&](double v) { return v == x.LineReturn.front(); });
+    if (same && !x.LineReturn.empty()) {
+        out << "line-win return (unregulated, % of the stake): " << 100 * x.LineReturn.front() << " with 1 to "
+            << x.LineReturn.size() << " lines played\n";
+    } else {
+        out << "line-win return (unregulated, % of the stake) by played lines:\n";
+        for (size_t l = 0; l < x.LineReturn.size(); ++l)
+            out << "  " << l + 1 << ": " << 100 * x.LineReturn[l] << "\n";
+    }
+    out << "bonus symbol " << m.FBonusSymbol << " on the screen (probability by count):\n" << std::setprecision(8);
     for (size_t c = 0; c < x.BonusSymbols.size(); ++c) {
         if (x.BonusSymbols[c] > 0) out << "  " << c << ": " << x.BonusSymbols[c] << "\n";
     }
-    out << "3 or more feature B: " << x.FeatureB << "; 3 or more feature C: " << x.FeatureC << "\n";
+    out << "probability of 3 or more feature B: " << x.FeatureB << "; of 3 or more feature C: " << x.FeatureC
+        << "\n";
     out << "line return by combination (one line; pays x the bet per line; return in % of the line's "
            "stake):\n";
     out << "  symbol  count     pays    probability   return %\n";

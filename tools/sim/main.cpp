@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -196,8 +197,17 @@ int main(int argc, char** argv) {
         }
         const bool bar = !quiet && isatty(STDERR_FILENO);
         std::vector<sim::TRunReport> results;
+        {
+            const std::time_t now = std::time(nullptr);
+            char when[32];
+            std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+            std::cout << "payout report of " << cmdline::VersionText(program) << ", " << when << "\n\n";
+        }
         for (const auto* g : selected) {
             auto m = games::CreateMath(g->Id, nullptr, nullptr);
+            // The game's exact figures first: what the strips and the pay table give by pure chance.
+            sim::PrintExact(std::cout, *m, sim::ComputeExact(*m), Title(*g) + ": exact figures from the strips");
+            std::cout << "\n";
             for (const int p : percents) {
                 sim::TSimOptions o = options;
                 o.GameId = g->Id;
@@ -211,13 +221,11 @@ int main(int argc, char** argv) {
                 if (bar) std::fprintf(stderr, "\n");
                 results.push_back(sim::MakeRunReport(g->Name, std::move(r), *m));
                 sim::PrintResult(std::cout, results.back());
+                std::cout << "\n";
                 if (csv) sim::WriteCsvRow(*csv, results.back());
             }
         }
-        if (results.size() > 1) {
-            std::cout << "\n";
-            sim::PrintSummary(std::cout, results);
-        }
+        if (results.size() > 1) sim::PrintSummary(std::cout, results);
         if (csv) {
             csv->close();
             if (!*csv) throw std::runtime_error("cannot write " + csv_path);
