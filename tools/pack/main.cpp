@@ -6,12 +6,13 @@
 //                                      exit status 1 if not
 //   kalvero-pack --version
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "pack/Pack.h"
 #include "platform/CommandLine.h"
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     constexpr const char* program = "kalvero-pack";
     CLI::App app{"Builds, lists, extracts and verifies game archives"};
     app.require_subcommand(1);
@@ -63,4 +64,17 @@ int main(int argc, char** argv) {
         return cmdline::exit_failure;
     }
     return cmdline::exit_success;
+}
+
+// Whatever escapes the program's own handling (an allocation failing) still ends with a message
+// and the failure status.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", "kalvero-pack", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", "kalvero-pack");
+    }
+    return cmdline::exit_failure;
 }

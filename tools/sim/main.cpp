@@ -71,7 +71,7 @@ void ShowProgress(const std::string& label, int64_t done, int64_t total) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     constexpr const char* program = "kalvero-sim";
     CLI::App app{"Kalvero payout simulator"};
     app.require_subcommand(1);
@@ -245,4 +245,17 @@ int main(int argc, char** argv) {
         return cmdline::exit_failure;
     }
     return cmdline::exit_success;
+}
+
+// Whatever escapes the program's own handling (an allocation failing) still ends with a message
+// and the failure status.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", "kalvero-sim", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", "kalvero-sim");
+    }
+    return cmdline::exit_failure;
 }

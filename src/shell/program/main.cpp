@@ -20,7 +20,7 @@
 #include "shell/MultiCore.h"
 #include "shell/Startup.h"
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     const bool show_version = shell::WantsVersionBanner(argc, argv);
 
     CLI::App cli{"Kalvero, a multi-game video slot terminal"};
@@ -76,4 +76,17 @@ int main(int argc, char** argv) {
     });
     app.Run();
     return 0;
+}
+
+// Whatever escapes the program's own handling (an allocation failing) still ends with a message
+// and the failure status.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", "kalvero", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", "kalvero");
+    }
+    return cmdline::exit_failure;
 }
