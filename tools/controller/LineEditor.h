@@ -3,6 +3,7 @@
 // so that the console's poll loop keeps serving the link while the attendant types.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
