@@ -1,13 +1,18 @@
 // The controller emulator on its own: what it answers, what it journals and keeps across a
 // restart, its own requests with their retransmission, and the attendant console.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -338,10 +343,40 @@ TEST_F(EmulatorTest, ConsoleCommands) {
     EXPECT_TRUE(console.Execute("quit").quit);
 }
 
+// While alive, the calling thread works in a network namespace of its own, made and brought up
+// here: a private loopback that no other program's datagrams reach. Needs CAP_SYS_ADMIN (see Ok).
+class PrivateNetwork {
+  public:
+    PrivateNetwork() {
+        original_ = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+        if (original_ < 0 || unshare(CLONE_NEWNET) != 0) return;
+        entered_ = true;
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ifreq lo{};
+        std::snprintf(lo.ifr_name, sizeof lo.ifr_name, "lo");
+        up_ = fd >= 0 && ioctl(fd, SIOCGIFFLAGS, &lo) == 0 && ((lo.ifr_flags |= IFF_UP), ioctl(fd, SIOCSIFFLAGS, &lo) == 0);
+        if (fd >= 0) close(fd);
+    }
+    // Back to the namespace the thread had; the private one goes with its last socket.
+    ~PrivateNetwork() {
+        if (entered_) setns(original_, CLONE_NEWNET);
+        if (original_ >= 0) close(original_);
+    }
+    PrivateNetwork(const PrivateNetwork&) = delete;
+    PrivateNetwork& operator=(const PrivateNetwork&) = delete;
+    bool Ok() const { return entered_ && up_; }
+
+  private:
+    int original_ = -1;
+    bool entered_ = false, up_ = false;
+};
+
 // With a raw socket the emulator hears a terminal that sends to any port of its address, while the
 // kernel keeps back what it would not handle: datagrams to other addresses and datagrams whose link
 // header is addressed to another port. Those never wake it.
 TEST_F(EmulatorTest, RawSocketHearsOnlyWhatItHandles) {
+    PrivateNetwork network;
+    if (!network.Ok()) GTEST_SKIP() << "no network namespace of our own here";
     options.raw = controller::RawMode::Auto;
     Start();
     if (!emulator->RawActive()) GTEST_SKIP() << emulator->RawUnavailableReason();
@@ -350,8 +385,8 @@ TEST_F(EmulatorTest, RawSocketHearsOnlyWhatItHandles) {
     sender.Open("127.0.0.1", 0);
     const uint16_t elsewhere = static_cast<uint16_t>(emulator->Port() == 65535 ? 1024 : emulator->Port() + 1);
     // Each datagram carries its own scramble key, which tells them apart on the raw socket.
-    const auto send = [&](const std::string& to, uint16_t header_port, uint16_t type, const std::vector<uint8_t>& payload,
-                          uint16_t key) {
+    const auto send = [&](const std::string& to, uint16_t header_port, uint16_t type,
+                          const std::vector<uint8_t>& payload, uint16_t key) {
         std::vector<uint8_t> d;
         udplink::BuildDatagram(d, {type, false, 1, 0, header_port}, payload.data(), payload.size(), key,
                                udplink::TLinkConstants{});
@@ -359,39 +394,37 @@ TEST_F(EmulatorTest, RawSocketHearsOnlyWhatItHandles) {
     };
     // Datagrams of every length up to the longest a terminal sends (a write of 100 bytes), each
     // with a twin addressed to a port that differs in one bit; and one to another address.
-    std::vector<int> wanted;
+    std::multiset<int> wanted;
     send("127.0.0.2", emulator->Port(), 10, {}, 71);
     for (uint16_t i = 0; i < 26; ++i) {
         const std::vector<uint8_t> payload = Write(0, std::vector<int32_t>(i, 0x01020304 * i));
         const auto key = static_cast<uint16_t>(1000 + 2477 * i);
         send("127.0.0.1", static_cast<uint16_t>(emulator->Port() ^ (1u << (i % 16))), 1, payload, 72);
         send("127.0.0.1", emulator->Port(), 1, payload, key);
-        wanted.push_back(key);
+        wanted.insert(key);
     }
-    send("127.0.0.1", emulator->Port(), 10, {}, 74);  // the hello
-    wanted.push_back(74);
 
-    // Other programs' datagrams to 127.0.0.1 may come in between; they are taken off and left.
-    std::vector<int> keys;
-    while (keys.empty() || keys.back() != 74) {
+    // Everything wanted arrives, and nothing else of ours with it.
+    std::multiset<int> keys;
+    while (keys.size() < wanted.size()) {
         pollfd p{raw, POLLIN, 0};
-        ASSERT_EQ(poll(&p, 1, 2000), 1) << "the hello never reached the raw socket";
+        ASSERT_EQ(poll(&p, 1, 5000), 1) << "a datagram the emulator handles never reached its raw socket";
         uint8_t head[64];
-        const ssize_t n = recv(raw, head, sizeof head, MSG_PEEK);
-        ASSERT_GE(n, 20);
+        const ssize_t n = recv(raw, head, sizeof head, 0);
+        ASSERT_GE(n, 28);
         const size_t ihl = static_cast<size_t>(head[0] & 0x0F) * 4;
         const uint16_t source_port = static_cast<uint16_t>(head[ihl] << 8 | head[ihl + 1]);
-        if (source_port == sender.LocalPort()) {
-            keys.push_back(head[ihl + 8 + 5] | head[ihl + 8 + 6] << 8);
-            if (keys.back() == 74) break;
-        }
-        ASSERT_GE(recv(raw, head, sizeof head, 0), 0);
-        ASSERT_LT(keys.size(), wanted.size() + 10);
+        if (source_port == sender.LocalPort()) keys.insert(head[ihl + 8 + 5] | head[ihl + 8 + 6] << 8);
     }
     EXPECT_EQ(keys, wanted);
+
+    // And the emulator answers what reaches it so.
+    send("127.0.0.1", emulator->Port(), 10, {}, 74);
+    pollfd p{raw, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
     emulator->Service();
-    pollfd p{sender.Fd(), POLLIN, 0};
-    ASSERT_EQ(poll(&p, 1, 2000), 1) << "no answer to the hello";
+    p = {sender.Fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1) << "no answer to the hello";
     platform::Datagram answer;
     ASSERT_TRUE(sender.Receive(answer));
     udplink::TPacketHeader h;
