@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat] [--seed N] DIR
+//   kalvero-shots [--game Kolvat] DIR
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, attendant, help,
 // demo, locked.
@@ -17,7 +17,7 @@
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "games/slot/DoubleUp.h"
-#include "math/Random.h"
+#include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -73,14 +73,19 @@ int main(int argc, char** argv) {
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
     cli.add_option("--game", name, "the game (Kolvat)")->check(CLI::IsMember({"Kolvat"}));
-    CLI11_PARSE(cli, argc, argv);
+    cmdline::AddVersion(cli, "kalvero-shots");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Error& e) {
+        return cmdline::ParseFailure(cli, "kalvero-shots", e);
+    }
     std::filesystem::create_directories(dir);
 
     harness::Terminal t(harness::Options{.games = {0}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
-        std::exit(1);
+        std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
     auto game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
