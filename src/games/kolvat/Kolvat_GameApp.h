@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "games/kolvat/Kolvat_GameConfig.h"
+#include "games/kolvat/Kolvat_KolvatMan.h"
 #include "games/slot/SlotGame.h"
 
 namespace Kolvat {
@@ -31,6 +32,15 @@ static_assert(slot::Valid(kSlot));
 class TGameApplication final : public slot::TSlotGame {
   public:
     explicit TGameApplication(TIOManager* io);
+    ~TGameApplication() override;
+
+    // The main-screen character.
+    std::unique_ptr<TKolvatMan> FCharacter;
+
+  protected:
+    // The character starts his papers afresh at every spin.
+    void OnSpinStarted() override;
+    void DrawCharacter() override;
 };
 
 }  // namespace Kolvat
