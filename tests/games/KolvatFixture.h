@@ -1,0 +1,97 @@
+// Game 0 on the headless backend with the manual clock, its math talking to the controller emulator
+// on 127.0.0.1. The game's assets come from an archive written for the test: every picture,
+// animation strip and sound the module registers, each picture one flat colour of its own (so a
+// frame's pixels tell which picture is where) and each strip of the registered frame count.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../archive/Fixtures.h"
+#include "../link/LinkFixture.h"
+#include "artgen/Headless.h"
+#include "engine/DXCore.h"
+#include "games/kolvat/Kolvat_GameApp.h"
+#include "pack/ArchiveWriter.h"
+
+namespace kolvat_test {
+
+// The flat colour (0xBBGGRR) of a blank asset: never the key colour, never black.
+inline uint32_t AssetColour(const std::string& path) {
+    const uint32_t c = static_cast<uint32_t>(std::hash<std::string>{}(path)) & 0xFEFEFE;
+    return (c == (clTransparentKey & 0xFEFEFE) ? 0x123456u : c) | 0x010101u;
+}
+
+// Size of a blank picture, and of each frame of a blank strip.
+inline constexpr int kBlankSize = 8;
+
+// Writes every asset module registered, as blank pictures and silent sounds, into an archive.
+inline void WriteBlankArchive(const TGameModule& module, const std::string& path) {
+    pack::ArchiveWriter writer;
+    for (const artgen::Registered& r : artgen::WalkRegistrations(&module)) {
+        if (writer.Contains(r.path)) continue;
+        if (r.type == artgen::Registered::Type::Sound) {
+            writer.Add(r.path, fixtures::Wav(16));
+            continue;
+        }
+        const uint32_t colour = AssetColour(r.path);
+        writer.Add(r.path, fixtures::Bmp24(kBlankSize, kBlankSize * r.frames, [colour](int, int) { return colour; }));
+    }
+    writer.Write(path);
+}
+
+// An idle game with its resources loaded; Make builds the module (the real game by default).
+class KolvatTest : public LinkTest {
+  protected:
+    using Factory = std::function<std::unique_ptr<slot::TSlotGame>(TIOManager*)>;
+
+    void SetUp() override {
+        LinkTest::SetUp();
+        StartEmulator();
+        StartTerminal();
+        io->Register(1, {0});
+    }
+
+    void TearDown() override {
+        // A fault in a tick or a paint ends the program through the critical-error box.
+        EXPECT_EQ(LastMessageBox(), "");
+        game.reset();
+        if (!archive.empty()) std::remove(archive.c_str());
+        LinkTest::TearDown();
+    }
+
+    // Builds and starts the game (its archive written first).
+    void Start(const Factory& make = {}) {
+        game = make ? make(io.get()) : std::make_unique<Kolvat::TGameApplication>(io.get());
+        archive = ::testing::TempDir() + "kalvero-kolvat-" + std::to_string(getpid()) + ".dat";
+        WriteBlankArchive(*game, archive);
+        game->FFileName = archive;
+        UseArchive = true;
+        game->StartGame();
+    }
+
+    void Press(uint16_t key) { app->DispatchEvent({platform::EventKind::KeyDown, key, 0}); }
+
+    bool Until(const std::function<bool()>& done, int max_ticks) { return app->RunUntil(done, max_ticks); }
+
+    // Ticks at which the named sound of the game was asked to play.
+    std::vector<uint64_t> Plays(const char* name) const {
+        const int index = game->FSoundTable->Index(name);
+        std::vector<uint64_t> ticks;
+        for (const TSoundEvent& e : DXApplication->FSounds->Events())
+            if (e.kind == TSoundEvent::Play && e.index == index) ticks.push_back(e.tick);
+        return ticks;
+    }
+
+    uint32_t Pixel(int x, int y) const { return headless->Screen().FramePixel(x, y); }
+
+    std::unique_ptr<slot::TSlotGame> game;
+    std::string archive;
+};
+
+}  // namespace kolvat_test
