@@ -193,7 +193,7 @@ inline constexpr Art kArt[] = {
      .kind = Kind::Line,
      .width = 560,
      .height = 0,
-     .line = &slot::kSelectionLines},
+     .line = &artgen::slot::kSelectionLines},
     {.path = "Demo\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 24, .param = 9},
     {.path = "Demo\\Graphics\\BotMess\\PrzLine.bmp",
      .kind = Kind::Panel,

@@ -2,6 +2,8 @@
 
 #include "artgen/GameIcons.h"
 #include "artgen/Headless.h"
+#include "games/kolvat/Kolvat_Art.h"
+#include "games/kolvat/Kolvat_GameApp.h"
 #include "selector/Selector.h"
 #include "selector/Selector_Art.h"
 
@@ -11,6 +13,10 @@ namespace {
 // The selector, built headless, reports what it registers.
 std::vector<Registered> SelectorRegistered() {
     return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<TSelector>(&world.IO()); });
+}
+
+std::vector<Registered> KolvatRegistered() {
+    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Kolvat::TGameApplication>(&world.IO()); });
 }
 
 }  // namespace
@@ -23,6 +29,11 @@ const std::vector<ModuleArt>& AllModules() {
                               .tables = {Selector::art::kArt},
                               .previews = Selector::art::kPreviews,
                               .registered = SelectorRegistered});
+        m.push_back(ModuleArt{.name = "Kolvat",
+                              .archive = "Kolvat.dat",
+                              .tables = {Kolvat::art::kArt, GameIconArt(0)},
+                              .previews = Kolvat::art::kPreviews,
+                              .registered = KolvatRegistered});
         return m;
     }();
     return modules;
