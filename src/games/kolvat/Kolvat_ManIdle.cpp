@@ -59,21 +59,22 @@ void TManIdle::Stop() {
     FRestTimer->SetEnabled(false);
 }
 
-// Forward runs end at the choice and turn back; each return counts one visit, and after the last
-// the man starts scratching.
+// Each forward run leans in to the choice and counts one visit; he leans back while visits remain,
+// and after the last one starts scratching.
 void TManIdle::SelectEnded() {
     if (!running_) return;
     if (FSelect->FForward) {
-        --FRepeats;
-        slot::PlayFromStart(*FSelect, false);
-    } else if (FRepeats > 0) {
-        slot::PlayFromStart(*FSelect, true);
-    } else {
+        if (--FRepeats > 0) {
+            slot::PlayFromStart(*FSelect, false);
+            return;
+        }
         FSelect->SetPlaying(false);
         FScratch->FFirstFrame = 0;
         FScratch->FLastFrame = -1;
         FScratchPass = 0;
         slot::PlayFromStart(*FScratch, true);
+    } else if (FRepeats > 0) {
+        slot::PlayFromStart(*FSelect, true);
     }
 }
 
