@@ -1,6 +1,8 @@
 // Game 0's bonus on the headless game, with the math's draws scripted where a case needs a given
 // safe or console content.
+#include <cstdlib>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "KolvatFixture.h"
@@ -54,10 +56,11 @@ class ScriptedGame : public slot::TSlotGame {
 class KolvatBonusTest : public KolvatTest {
   protected:
     static constexpr int32_t line_win = 50;
+    virtual bool RealArt() const { return false; }
 
     void SetUp() override {
         KolvatTest::SetUp();
-        Start([](TIOManager* manager) { return std::make_unique<ScriptedGame>(manager); });
+        Start([](TIOManager* manager) { return std::make_unique<ScriptedGame>(manager); }, RealArt());
         math().AddCredit(1000);
         game->SetLines(9);
         game->SetBet(2);
@@ -209,6 +212,58 @@ TEST_F(KolvatBonusTest, OnlyHold2AndHold4ChooseAConsole) {
         AwaitEnd();
         game->FinishCountUp();
     }
+}
+
+// The bonus on the game's own pictures, every stage drawn: no picture is missing or out of range.
+// With KALVERO_BONUS_FRAMES set to a folder, a frame of every stage is saved there (as PNG) to be
+// looked at.
+class KolvatBonusFrames : public KolvatBonusTest {
+  protected:
+    bool RealArt() const override { return true; }
+
+    // Runs until done, saving a frame when the stage changes and 12 ticks into each stage.
+    void Record(const std::string& tag, const std::function<bool()>& done, int max_ticks) {
+        const char* folder = std::getenv("KALVERO_BONUS_FRAMES");
+        int since = 0;
+        uint8_t stage = bonus().Stage();
+        for (int tick = 0; tick < max_ticks && !done(); ++tick) {
+            app->RunTicks(1);
+            since = bonus().Stage() == stage ? since + 1 : 0;
+            stage = bonus().Stage();
+            if (!bonus().Focused() || (since != 0 && since != 12)) continue;
+            bonus().Redraw(true);
+            if (folder)
+                headless->Screen().SaveFrame(std::string(folder) + "/" + tag + "-" + std::to_string(++saved) +
+                                             "-stage" + std::to_string(stage) + ".png");
+        }
+        ASSERT_TRUE(done()) << tag;
+    }
+    int saved = 0;
+};
+
+TEST_F(KolvatBonusFrames, EveryStageDraws) {
+    // A prize, dynamite put out, two more prizes, then the radio operator's super prize.
+    Enter({3, TBonus::spDynamite, 7, 9}, 1, {2});
+    for (int32_t s = 0; s < 4; ++s) {
+        Press(static_cast<uint16_t>('2' + s));
+        Record("win", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
+    }
+    Press('4');
+    Record("win", [this] { return game->Focused(); }, 3000);
+    game->FinishCountUp();
+
+    // Dynamite without a fire blower, and the adversary.
+    Enter({TBonus::spDynamite});
+    Press('3');
+    Record("boom", [this] { return game->Focused(); }, 3000);
+    game->FinishCountUp();
+    Enter({1, 2, 3, 4}, 0, {TBonus::spDynamite});
+    for (int32_t s = 0; s < 4; ++s) {
+        Press(static_cast<uint16_t>('2' + s));
+        Record("loss", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
+    }
+    Press('2');
+    Record("loss", [this] { return game->Focused(); }, 3000);
 }
 
 }  // namespace

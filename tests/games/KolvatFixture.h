@@ -65,12 +65,16 @@ class KolvatTest : public LinkTest {
         LinkTest::TearDown();
     }
 
-    // Builds and starts the game (its archive written first).
-    void Start(const Factory& make = {}) {
+    // Builds and starts the game on a blank archive written for it, or on the build's Kolvat.dat.
+    void Start(const Factory& make = {}, bool real_art = false) {
         game = make ? make(io.get()) : std::make_unique<Kolvat::TGameApplication>(io.get());
-        archive = ::testing::TempDir() + "kalvero-kolvat-" + std::to_string(getpid()) + ".dat";
-        WriteBlankArchive(*game, archive);
-        game->FFileName = archive;
+        if (real_art) {
+            game->FFileName = std::string(KALVERO_BIN_DIR) + "/Kolvat.dat";
+        } else {
+            archive = ::testing::TempDir() + "kalvero-kolvat-" + std::to_string(getpid()) + ".dat";
+            WriteBlankArchive(*game, archive);
+            game->FFileName = archive;
+        }
         UseArchive = true;
         game->StartGame();
     }
