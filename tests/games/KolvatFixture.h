@@ -4,6 +4,7 @@
 // frame's pixels tell which picture is where) and each strip of the registered frame count.
 #pragma once
 
+#include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -93,6 +94,13 @@ class KolvatTest : public LinkTest {
     }
 
     uint32_t Pixel(int x, int y) const { return headless->Screen().FramePixel(x, y); }
+
+    // The game's screen drawn afresh on a black back buffer (the blank pictures are small and
+    // would leave earlier drawings standing around them).
+    void FreshFrame() {
+        if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
+        game->Redraw(true);
+    }
 
     std::unique_ptr<slot::TSlotGame> game;
     std::string archive;
