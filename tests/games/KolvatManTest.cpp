@@ -1,5 +1,7 @@
 // The man at the desk below game 0's reels, on the headless game with a blank archive (each
 // picture one flat colour, so a pixel tells which picture is drawn where).
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "KolvatFixture.h"
@@ -71,6 +73,31 @@ TEST_F(KolvatManTest, SteamPuffsFiveHundredTicksAfterThePreviousPuffEndedWhateve
     // The wait starts inside the tick the puff ends in, and that tick is its first.
     for (size_t i = 0; i + 1 < starts.size(); ++i)
         EXPECT_EQ(starts[i + 1] - ends[i] + 1, static_cast<uint64_t>(TKolvatMan::steam_ticks)) << i;
+}
+
+// The main screen on the game's own pictures while the man goes through his papers, photographs and
+// steam; with KALVERO_BONUS_FRAMES set to a folder the frames are saved there to be looked at.
+class KolvatManFrames : public KolvatTest {};
+
+TEST_F(KolvatManFrames, TheDeskDrawsInEveryPose) {
+    Start({}, true);
+    auto& man = *static_cast<Kolvat::TGameApplication&>(*game).FCharacter;
+    const char* folder = std::getenv("KALVERO_BONUS_FRAMES");
+    bool photo = false, steam = false;
+    int saved = 0;
+    for (int tick = 0; tick < 20000 && !(photo && steam && saved >= 6); ++tick) {
+        app->RunTicks(1);
+        const bool now_photo = man.FPhoto->IsPlaying() && man.FPhoto->FFrame == TKolvatMan::flash_frame;
+        const bool now_steam = man.FSteam->IsPlaying() && man.FSteam->FFrame == 9;
+        if ((now_photo && !photo) || (now_steam && !steam) || tick % 700 == 0) {
+            game->Redraw(true);
+            if (folder) headless->Screen().SaveFrame(std::string(folder) + "/main-" + std::to_string(saved) + ".png");
+            ++saved;
+        }
+        photo = photo || now_photo;
+        steam = steam || now_steam;
+    }
+    EXPECT_TRUE(photo && steam);
 }
 
 }  // namespace
