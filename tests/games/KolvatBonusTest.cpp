@@ -1,5 +1,6 @@
 // Game 0's bonus on the headless game, with the math's draws scripted where a case needs a given
 // safe or console content.
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -212,6 +213,33 @@ TEST_F(KolvatBonusTest, OnlyHold2AndHold4ChooseAConsole) {
         AwaitEnd();
         game->FinishCountUp();
     }
+}
+
+TEST_F(KolvatBonusTest, ADemonstrationPicksTheSafesInTurnAndExitIsHandedBackToTheGame) {
+    game->StartDemo();
+    game->StopTimers();
+    math().FDemoMode = true;
+    math().bonus_draws = {0, 1, TBonus::spDynamite};
+    math().lives = 0;
+    game->StartBonus();
+    ASSERT_TRUE(Until([this] { return !bonus().Focused(); }, 5000));
+    EXPECT_EQ(bonus().FSafeStates, (std::array<int32_t, 4>{TBonus::ssOpened, TBonus::ssOpened, TBonus::ssOpened,
+                                                          TBonus::ssClosed}));
+    EXPECT_TRUE(game->FHelp->Focused());
+
+    // Exit while the demonstration waits for a choice: the stage ends and the game leaves.
+    game->FHelp->KeyDown('P');
+    ASSERT_TRUE(Until([this] { return !game->FActive; }, 10)) << "the help's Exit";
+    game->Activate();
+    game->StartDemo();
+    game->StopTimers();
+    game->StartBonus();
+    AwaitChoice();
+    Press('P');
+    EXPECT_EQ(bonus().FRememberedKey, 'P');
+    EXPECT_EQ(bonus().Stage(), Kolvat::bsEnding);
+    ASSERT_TRUE(Until([this] { return !game->FActive; }, 200));
+    EXPECT_EQ(math().draws, 3);
 }
 
 // The bonus on the game's own pictures, every stage drawn: no picture is missing or out of range.
