@@ -23,8 +23,12 @@ class ScriptedMath : public Kolvat::TMath {
         Kolvat::TMath::BeginBonus();
         if (lives >= 0) BonusLives = lives;
     }
-    void DrawBonusPrize() override { Next(bonus_draws, [this] { Kolvat::TMath::DrawBonusPrize(); }); }
-    void DrawSuperPrize() override { Next(super_draws, [this] { Kolvat::TMath::DrawSuperPrize(); }); }
+    void DrawBonusPrize() override {
+        Next(bonus_draws, [this] { Kolvat::TMath::DrawBonusPrize(); });
+    }
+    void DrawSuperPrize() override {
+        Next(super_draws, [this] { Kolvat::TMath::DrawSuperPrize(); });
+    }
 
     std::deque<int32_t> bonus_draws, super_draws;
     int32_t lives = -1;
@@ -91,11 +95,14 @@ class KolvatBonusTest : public KolvatTest {
     void OpenSafe(int32_t s) {
         Press(static_cast<uint16_t>('2' + s));
         ASSERT_EQ(bonus().Stage(), Kolvat::bsPicked);
-        ASSERT_TRUE(Until([this] { return bonus().Stage() == Kolvat::bsChoose || !bonus().Focused(); }, 3000));
+        ASSERT_TRUE(
+            Until([this] { return bonus().Stage() == Kolvat::bsChoose || !bonus().Focused(); }, 3000));
     }
 
     // Runs the bonus out: the game has the focus back.
-    void AwaitEnd() { ASSERT_TRUE(Until([this] { return game->Focused(); }, 3000)); }
+    void AwaitEnd() {
+        ASSERT_TRUE(Until([this] { return game->Focused(); }, 3000));
+    }
 
     int32_t Prize(int32_t index) { return math().BonusPrize(index) * math().TotalBet(); }
 };
@@ -182,8 +189,8 @@ TEST_F(KolvatBonusTest, TotalIncludesTheLineWinAndTheGameCountsItUpAfterTheBonus
     Press('4');
     EXPECT_EQ(bonus().Stage(), Kolvat::bsTyping);
     AwaitEnd();
-    const int32_t total = line_win + Prize(2) + Prize(6) + Prize(0) + Prize(8) +
-                          math().SuperPrize(3) * math().TotalBet();
+    const int32_t total =
+        line_win + Prize(2) + Prize(6) + Prize(0) + Prize(8) + math().SuperPrize(3) * math().TotalBet();
     EXPECT_EQ(bonus().TotalPrize(), total);
     EXPECT_EQ(game->State(), slot::gsCountUp);
     EXPECT_EQ(game->FCount->FTotal, total);
@@ -223,8 +230,8 @@ TEST_F(KolvatBonusTest, ADemonstrationPicksTheSafesInTurnAndExitIsHandedBackToTh
     math().lives = 0;
     game->StartBonus();
     ASSERT_TRUE(Until([this] { return !bonus().Focused(); }, 5000));
-    EXPECT_EQ(bonus().FSafeStates, (std::array<int32_t, 4>{TBonus::ssOpened, TBonus::ssOpened, TBonus::ssOpened,
-                                                          TBonus::ssClosed}));
+    EXPECT_EQ(bonus().FSafeStates, (std::array<int32_t, 4>{TBonus::ssOpened, TBonus::ssOpened,
+                                                           TBonus::ssOpened, TBonus::ssClosed}));
     EXPECT_TRUE(game->FHelp->Focused());
 
     // Exit while the demonstration waits for a choice: the stage ends and the game leaves.
@@ -274,24 +281,29 @@ TEST_F(KolvatBonusFrames, EveryStageDraws) {
     Enter({3, TBonus::spDynamite, 7, 9}, 1, {2});
     for (int32_t s = 0; s < 4; ++s) {
         Press(static_cast<uint16_t>('2' + s));
-        Record("win", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
+        Record(
+            "win", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
     }
     Press('4');
-    Record("win", [this] { return game->Focused(); }, 3000);
+    Record(
+        "win", [this] { return game->Focused(); }, 3000);
     game->FinishCountUp();
 
     // Dynamite without a fire blower, and the adversary.
     Enter({TBonus::spDynamite});
     Press('3');
-    Record("boom", [this] { return game->Focused(); }, 3000);
+    Record(
+        "boom", [this] { return game->Focused(); }, 3000);
     game->FinishCountUp();
     Enter({1, 2, 3, 4}, 0, {TBonus::spDynamite});
     for (int32_t s = 0; s < 4; ++s) {
         Press(static_cast<uint16_t>('2' + s));
-        Record("loss", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
+        Record(
+            "loss", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
     }
     Press('2');
-    Record("loss", [this] { return game->Focused(); }, 3000);
+    Record(
+        "loss", [this] { return game->Focused(); }, 3000);
 }
 
 }  // namespace

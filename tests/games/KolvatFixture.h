@@ -41,7 +41,8 @@ inline void WriteBlankArchive(const TGameModule& module, const std::string& path
             continue;
         }
         const uint32_t colour = AssetColour(r.path);
-        writer.Add(r.path, fixtures::Bmp24(kBlankSize, kBlankSize * r.frames, [colour](int, int) { return colour; }));
+        writer.Add(r.path,
+                   fixtures::Bmp24(kBlankSize, kBlankSize * r.frames, [colour](int, int) { return colour; }));
     }
     writer.Write(path);
 }

@@ -20,7 +20,8 @@ class KolvatManTest : public KolvatTest {
     }
     TKolvatMan& man() { return *static_cast<Kolvat::TGameApplication&>(*game).FCharacter; }
     bool Shows(const char* path, int x, int y) {
-        return Pixel(x + 1, y + 1) == ColourToPixel(AssetColour(std::string("Kolvat\\Graphics\\KolMan\\") + path));
+        return Pixel(x + 1, y + 1) ==
+               ColourToPixel(AssetColour(std::string("Kolvat\\Graphics\\KolMan\\") + path));
     }
 };
 
@@ -91,7 +92,8 @@ TEST_F(KolvatManFrames, TheDeskDrawsInEveryPose) {
         const bool now_steam = man.FSteam->IsPlaying() && man.FSteam->FFrame == 9;
         if ((now_photo && !photo) || (now_steam && !steam) || tick % 700 == 0) {
             game->Redraw(true);
-            if (folder) headless->Screen().SaveFrame(std::string(folder) + "/main-" + std::to_string(saved) + ".png");
+            if (folder)
+                headless->Screen().SaveFrame(std::string(folder) + "/main-" + std::to_string(saved) + ".png");
             ++saved;
         }
         photo = photo || now_photo;

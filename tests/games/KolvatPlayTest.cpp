@@ -81,7 +81,8 @@ TEST_F(KolvatPlayTest, ABonusFromTheReelsPaysWhatTheMathDrewAndTheMetersAgree) {
         if (bonus.FSafeStates[static_cast<size_t>(s)] == TBonus::ssOpened && prize >= 0)
             expected += game->Math().BonusPrize(prize) * total_bet;
     }
-    if (bonus.FExtraStage && bonus.FSuperIndex >= 0) expected += game->Math().SuperPrize(bonus.FSuperIndex) * total_bet;
+    if (bonus.FExtraStage && bonus.FSuperIndex >= 0)
+        expected += game->Math().SuperPrize(bonus.FSuperIndex) * total_bet;
     EXPECT_EQ(bonus.TotalPrize(), expected);
     EXPECT_GE(expected, brought_in);
 

@@ -15,8 +15,8 @@ namespace {
 const std::string kBonus = "Kolvat\\Graphics\\Bonus\\";
 const std::string kExtra = "Kolvat\\Graphics\\Extra\\";
 
-std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& path, int32_t frames, int32_t interval,
-                                 bool transparent, bool looped = false) {
+std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& path, int32_t frames,
+                                 int32_t interval, bool transparent, bool looped = false) {
     auto anim = std::make_unique<TDXAnim>(module);
     anim->SetFileName(path, frames);
     anim->SetInterval(interval);
@@ -118,9 +118,15 @@ void TBonusKolvat::Draw() {
             FIdle.Draw();
             if (FFireBlower) FFireBlowerMan->Draw();
             break;
-        case psTyping: FTyping->Draw(); break;
-        case psLoss: FLoss->Draw(); break;
-        case psWin: FWin->Draw(); break;
+        case psTyping:
+            FTyping->Draw();
+            break;
+        case psLoss:
+            FLoss->Draw();
+            break;
+        case psWin:
+            FWin->Draw();
+            break;
     }
 }
 
@@ -210,15 +216,15 @@ TBonus::TBonus(slot::TSlotGame& game)
 }
 
 std::vector<TDXAnim*> TBonus::StoryAnims() const {
-    return {FSafeFlare.get(),  FConsoleFlare.get(), FManBeat.get(),      FSafeBend.get(),  FSafeHand.get(),
-            FSafeOpening.get(), FOpenedSafes.get(), FManSmile.get(),     FExplosion.get(), FDynamite.get(),
-            FFoamAnim.get(),   FManBlow.get(),      FExplodedSafes.get(), FRadist.get(),   FConsoles.get(),
-            FLamps.get(),      FBreathing.get(),    FEyes.get(),         FHeart.get(),     FGorvik.get(),
+    return {FSafeFlare.get(),   FConsoleFlare.get(), FManBeat.get(),       FSafeBend.get(),  FSafeHand.get(),
+            FSafeOpening.get(), FOpenedSafes.get(),  FManSmile.get(),      FExplosion.get(), FDynamite.get(),
+            FFoamAnim.get(),    FManBlow.get(),      FExplodedSafes.get(), FRadist.get(),    FConsoles.get(),
+            FLamps.get(),       FBreathing.get(),    FEyes.get(),          FHeart.get(),     FGorvik.get(),
             FGorvikPlay.get()};
 }
 
 std::vector<TTimer*> TBonus::StoryTimers() const {
-    return {FHintTimer.get(),  FBeatTimer.get(), FPickTimer.get(),  FFallTimer.get(),
+    return {FHintTimer.get(),  FBeatTimer.get(),  FPickTimer.get(), FFallTimer.get(),
             FSmileTimer.get(), FSmokeTimer.get(), FFoamTimer.get(), FResultTimer.get()};
 }
 
@@ -569,7 +575,9 @@ void TBonus::DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
     picture.Draw();
 }
 
-int32_t TBonus::SafePrizeValue(int32_t s) const { return FMath->BonusPrize(FSafePrizes[static_cast<size_t>(s)]); }
+int32_t TBonus::SafePrizeValue(int32_t s) const {
+    return FMath->BonusPrize(FSafePrizes[static_cast<size_t>(s)]);
+}
 
 void TBonus::DrawStage() {
     if (FExtraStage && FStage == bsEnding) {
@@ -680,7 +688,8 @@ void TBonus::DrawMainStage() {
                 DrawFrame(*FExplodedSafes, s, SafeX(s), 160);
             if (FExplosion->IsPlaying()) FExplosion->Draw();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -695,7 +704,9 @@ void TBonus::DrawExtraStage() {
             if (FConsoleFlare->IsPlaying()) FConsoleFlare->Draw();
             FCharacter->Draw();
             break;
-        case bsTyping: FCharacter->Draw(); break;
+        case bsTyping:
+            FCharacter->Draw();
+            break;
         case bsExtraReveal:
             consoles();
             if (FGorvik->IsPlaying()) FGorvik->Draw();
@@ -713,15 +724,17 @@ void TBonus::DrawExtraStage() {
                 const int32_t panel_x = 144 + 316 * side;
                 DrawAt(*FPrizePanel, panel_x, 112);
                 if (FSuperIndex >= 0)
-                    FSuperFont->DrawNumber(panel_x + 56, 112,
-                                           static_cast<int64_t>(FMath->SuperPrize(FSuperIndex)) * FMath->TotalBet());
+                    FSuperFont->DrawNumber(
+                        panel_x + 56, 112,
+                        static_cast<int64_t>(FMath->SuperPrize(FSuperIndex)) * FMath->TotalBet());
             } else {
                 DrawAt(*FBackdrop, 144 + 320 * side, 144);
                 FGorvikPlay->Draw();
             }
             FCharacter->Draw();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -14,10 +14,9 @@ namespace Kolvat {
 
 // The game's sounds, in the order they join the bank (Tone1..Tone4 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",   "Tone2",  "Tone3",    "Tone4",   "Hold1",    "Hold2",    "Hold3",   "Hold4",
-    "Hold5",   "Credit", "Forward",  "OpenUser", "OpenCard", "Bet",      "Rotate",  "Stop",
-    "Money",   "BnsIntro", "ExtraWin", "Blow",   "BonusWin", "Boom",     "SafeBeat", "Type",
-    "ExtrOpen", "OpenDoor",
+    "Tone1",    "Tone2",   "Tone3",    "Tone4",    "Hold1",    "Hold2",  "Hold3",    "Hold4",    "Hold5",
+    "Credit",   "Forward", "OpenUser", "OpenCard", "Bet",      "Rotate", "Stop",     "Money",    "BnsIntro",
+    "ExtraWin", "Blow",    "BonusWin", "Boom",     "SafeBeat", "Type",   "ExtrOpen", "OpenDoor",
 };
 
 inline constexpr slot::SlotConfig kSlot{

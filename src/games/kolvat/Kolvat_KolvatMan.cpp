@@ -10,8 +10,8 @@ namespace Kolvat {
 namespace {
 const std::string kFolder = "Kolvat\\Graphics\\KolMan\\";
 
-std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& name, int32_t frames, int32_t interval,
-                                 int32_t x, int32_t y, bool transparent) {
+std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& name, int32_t frames,
+                                 int32_t interval, int32_t x, int32_t y, bool transparent) {
     auto anim = std::make_unique<TDXAnim>(module);
     anim->SetFileName(kFolder + name, frames);
     anim->SetInterval(interval);

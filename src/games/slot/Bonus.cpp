@@ -21,7 +21,8 @@ std::unique_ptr<TTimer> OneShot(TGameModule* module, int32_t interval, std::func
 }
 }  // namespace
 
-TBonusBase::TBonusBase(TGameModule* module, TBaseMath* math, std::string_view prefix, const BonusConfig& config)
+TBonusBase::TBonusBase(TGameModule* module, TBaseMath* math, std::string_view prefix,
+                       const BonusConfig& config)
     : TFeature(module), FMath(math), config_(config) {
     FDemoTimer = OneShot(module, config.demo_choice_ticks, [this] { DemoChoice(); });
     FEndingTimer = OneShot(module, config.ending_ticks, [this] {
