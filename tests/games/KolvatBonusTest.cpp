@@ -273,37 +273,34 @@ class KolvatBonusFrames : public KolvatBonusTest {
         }
         ASSERT_TRUE(done()) << tag;
     }
+    // Opens the four safes, then picks a console (Hold2 or Hold4) and plays the bonus out.
+    void PlayThrough(const std::string& tag, uint16_t console) {
+        for (int32_t s = 0; s < 4; ++s) {
+            Press(static_cast<uint16_t>('2' + s));
+            Record(
+                tag, [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
+        }
+        Press(console);
+        Record(
+            tag, [this] { return game->Focused(); }, 3000);
+        game->FinishCountUp();
+    }
     int saved = 0;
 };
 
 TEST_F(KolvatBonusFrames, EveryStageDraws) {
     // A prize, dynamite put out, two more prizes, then the radio operator's super prize.
     Enter({3, TBonus::spDynamite, 7, 9}, 1, {2});
-    for (int32_t s = 0; s < 4; ++s) {
-        Press(static_cast<uint16_t>('2' + s));
-        Record(
-            "win", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
-    }
-    Press('4');
-    Record(
-        "win", [this] { return game->Focused(); }, 3000);
-    game->FinishCountUp();
-
-    // Dynamite without a fire blower, and the adversary.
+    PlayThrough("win", '4');
+    // Dynamite without a fire blower.
     Enter({TBonus::spDynamite});
     Press('3');
     Record(
         "boom", [this] { return game->Focused(); }, 3000);
     game->FinishCountUp();
+    // Four prizes and the adversary.
     Enter({1, 2, 3, 4}, 0, {TBonus::spDynamite});
-    for (int32_t s = 0; s < 4; ++s) {
-        Press(static_cast<uint16_t>('2' + s));
-        Record(
-            "loss", [this] { return bonus().Stage() == Kolvat::bsChoose; }, 3000);
-    }
-    Press('2');
-    Record(
-        "loss", [this] { return game->Focused(); }, 3000);
+    PlayThrough("loss", '2');
 }
 
 }  // namespace

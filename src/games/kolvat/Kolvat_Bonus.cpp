@@ -5,53 +5,21 @@
 #include <utility>
 
 #include "games/slot/Animation.h"
+#include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "math/BaseMath.h"
 #include "math/Random.h"
 
 namespace Kolvat {
 
+using slot::NewAnim;
+using slot::NewPicture;
+using slot::NewTimer;
+using slot::OneShot;
+
 namespace {
 const std::string kBonus = "Kolvat\\Graphics\\Bonus\\";
 const std::string kExtra = "Kolvat\\Graphics\\Extra\\";
-
-std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& path, int32_t frames,
-                                 int32_t interval, bool transparent, bool looped = false) {
-    auto anim = std::make_unique<TDXAnim>(module);
-    anim->SetFileName(path, frames);
-    anim->SetInterval(interval);
-    anim->FLooped = looped;
-    if (transparent) {
-        anim->SetTransparentColor(clTransparentKey);
-        anim->SetTransparent(true);
-    }
-    return anim;
-}
-
-std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& path, bool transparent) {
-    auto picture = std::make_unique<TDXBitmap>(module);
-    picture->SetFileName(path);
-    if (transparent) {
-        picture->SetTransparentColor(clTransparentKey);
-        picture->SetTransparent(true);
-    }
-    return picture;
-}
-
-std::unique_ptr<TTimer> NewTimer(TGameModule* module, int32_t interval, std::function<void(TTimer*)> fire) {
-    auto timer = std::make_unique<TTimer>(module);
-    timer->FInterval = interval;
-    timer->OnTimer = std::move(fire);
-    return timer;
-}
-
-// A timer that stops itself before it acts.
-std::unique_ptr<TTimer> OneShot(TGameModule* module, int32_t interval, std::function<void()> fire) {
-    return NewTimer(module, interval, [fire = std::move(fire)](TTimer* t) {
-        t->SetEnabled(false);
-        fire();
-    });
-}
 
 void DrawFrame(TDXAnim& anim, int32_t frame, int32_t x, int32_t y) {
     anim.FFrame = frame;

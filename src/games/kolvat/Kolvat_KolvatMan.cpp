@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/slot/Animation.h"
+#include "games/slot/Objects.h"
 #include "math/Random.h"
 
 namespace Kolvat {
@@ -12,22 +13,14 @@ const std::string kFolder = "Kolvat\\Graphics\\KolMan\\";
 
 std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& name, int32_t frames,
                                  int32_t interval, int32_t x, int32_t y, bool transparent) {
-    auto anim = std::make_unique<TDXAnim>(module);
-    anim->SetFileName(kFolder + name, frames);
-    anim->SetInterval(interval);
-    anim->FLooped = false;
-    if (transparent) {
-        anim->SetTransparentColor(clTransparentKey);
-        anim->SetTransparent(true);
-    }
+    auto anim = slot::NewAnim(module, kFolder + name, frames, interval, transparent);
     anim->X = x;
     anim->Y = y;
     return anim;
 }
 
 std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& name, int32_t x, int32_t y) {
-    auto picture = std::make_unique<TDXBitmap>(module);
-    picture->SetFileName(kFolder + name);
+    auto picture = slot::NewPicture(module, kFolder + name, false);
     picture->X = x;
     picture->Y = y;
     return picture;
@@ -42,24 +35,14 @@ void DrawFrame(TDXAnim& anim, int32_t frame) {
 TKolvatMan::TKolvatMan(TGameModule* module) {
     FPapers = NewAnim(module, "MovePapr.bmp", 8, 12, 144, 384, false);
     FPhoto = NewAnim(module, "MakePhto.bmp", 5, 14, 144, 384, false);
-    FWaitTimer = std::make_unique<TTimer>(module);
-    FWaitTimer->FInterval = wait_ticks;
-    FWaitTimer->OnTimer = [this](TTimer* t) {
-        t->SetEnabled(false);
-        StartPapers();
-    };
+    FWaitTimer = slot::OneShot(module, wait_ticks, [this] { StartPapers(); });
     FLeftFlash = NewPicture(module, "LeftFlar.bmp", 80, 384);
     FRightFlash = NewPicture(module, "RightFlr.bmp", 272, 384);
     // The heads are never played, only shown on the frame that fits the body.
     FPapersHead = NewAnim(module, "MoveHead.bmp", 7, 12, 176, 368, true);
     FPhotoHead = NewAnim(module, "MakeHead.bmp", 3, 14, 176, 368, true);
     FSteam = NewAnim(module, "Steam.bmp", 18, 14, 0, 400, false);
-    FSteamTimer = std::make_unique<TTimer>(module);
-    FSteamTimer->FInterval = steam_ticks;
-    FSteamTimer->OnTimer = [this](TTimer* t) {
-        t->SetEnabled(false);
-        slot::PlayFromStart(*FSteam, true);
-    };
+    FSteamTimer = slot::OneShot(module, steam_ticks, [this] { slot::PlayFromStart(*FSteam, true); });
     FSteam->OnEnd = [this](TDXAnim* a) {
         a->SetPlaying(false);
         FSteamTimer->SetEnabled(true);

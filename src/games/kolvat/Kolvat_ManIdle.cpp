@@ -1,6 +1,7 @@
 #include "games/kolvat/Kolvat_ManIdle.h"
 
 #include "games/slot/Animation.h"
+#include "games/slot/Objects.h"
 #include "math/Random.h"
 
 namespace Kolvat {
@@ -8,12 +9,7 @@ namespace Kolvat {
 namespace {
 std::unique_ptr<TDXAnim> ManAnim(TGameModule* module, const std::string& path, int32_t frames, int32_t x,
                                  int32_t y) {
-    auto anim = std::make_unique<TDXAnim>(module);
-    anim->SetFileName(path, frames);
-    anim->SetInterval(8);
-    anim->FLooped = false;
-    anim->SetTransparentColor(clTransparentKey);
-    anim->SetTransparent(true);
+    auto anim = slot::NewAnim(module, path, frames, 8, true);
     anim->X = x;
     anim->Y = y;
     return anim;
@@ -24,12 +20,9 @@ TManIdle::TManIdle(TGameModule* module, const std::string& folder, int32_t x, in
     FScratch = ManAnim(module, folder + "Scratch.bmp", 5, x, y);
     FScratchBack = ManAnim(module, folder + "ScrtchBk.bmp", 3, x, y);
     FSelect = ManAnim(module, folder + "Select.bmp", 6, x, y);
-    FRestTimer = std::make_unique<TTimer>(module);
-    FRestTimer->FInterval = rest_ticks;
-    FRestTimer->OnTimer = [this](TTimer* t) {
-        t->SetEnabled(false);
+    FRestTimer = slot::OneShot(module, rest_ticks, [this] {
         if (running_) Start();
-    };
+    });
     for (TDXAnim* anim : {FScratch.get(), FScratchBack.get(), FSelect.get()}) {
         anim->OnFrame = [this](TDXAnim*) {
             if (OnFrame) OnFrame();

@@ -36,32 +36,28 @@ void TurnAround(TDXAnim& anim) {
     }
 }
 
-void PlayPingPong(TDXAnim& anim, int runs, std::function<void()> done) {
+// Plays anim from its start with an end event that counts the runs: after the last one done is
+// called, before it next(anim) starts the next run.
+static void PlayRuns(TDXAnim& anim, int runs, std::function<void()> done, void (*next)(TDXAnim&)) {
     auto state = std::make_shared<RunState>(RunState{runs, 0, std::move(done)});
-    anim.OnEnd = [state](TDXAnim* a) {
+    anim.OnEnd = [state, next](TDXAnim* a) {
         const std::shared_ptr<RunState> keep = state;
         ++keep->done_runs;
         if (keep->runs > 0 && keep->done_runs >= keep->runs) {
             Finish(keep);
             return;
         }
-        TurnAround(*a);
+        next(*a);
     };
     PlayFromStart(anim, true);
 }
 
+void PlayPingPong(TDXAnim& anim, int runs, std::function<void()> done) {
+    PlayRuns(anim, runs, std::move(done), [](TDXAnim& a) { TurnAround(a); });
+}
+
 void PlayRepeated(TDXAnim& anim, int runs, std::function<void()> done) {
-    auto state = std::make_shared<RunState>(RunState{runs, 0, std::move(done)});
-    anim.OnEnd = [state](TDXAnim* a) {
-        const std::shared_ptr<RunState> keep = state;
-        ++keep->done_runs;
-        if (keep->runs > 0 && keep->done_runs >= keep->runs) {
-            Finish(keep);
-            return;
-        }
-        PlayFromStart(*a, true);
-    };
-    PlayFromStart(anim, true);
+    PlayRuns(anim, runs, std::move(done), [](TDXAnim& a) { PlayFromStart(a, true); });
 }
 
 }  // namespace slot

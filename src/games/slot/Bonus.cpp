@@ -5,21 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "games/slot/Objects.h"
 #include "math/BaseMath.h"
 
 namespace slot {
-
-namespace {
-std::unique_ptr<TTimer> OneShot(TGameModule* module, int32_t interval, std::function<void()> fire) {
-    auto timer = std::make_unique<TTimer>(module);
-    timer->FInterval = interval;
-    timer->OnTimer = [fire = std::move(fire)](TTimer* t) {
-        t->SetEnabled(false);
-        fire();
-    };
-    return timer;
-}
-}  // namespace
 
 TBonusBase::TBonusBase(TGameModule* module, TBaseMath* math, std::string_view prefix,
                        const BonusConfig& config)
