@@ -17,7 +17,6 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     const std::string prefix(config.prefix);
     const std::string graphics = prefix + "\\Graphics\\";
     const Timers& t = config.timers;
-    FFileName.clear();
     FVersion = std::string(config.version);
 
     FDemoTimer = NewTimer(this, t.demo, [this](TTimer* s) { DemoTimer(s); });

@@ -18,8 +18,8 @@ class TSoundTable {
 
     // The bank index of the named sound; raises EGameError when the game has no such sound.
     int Index(std::string_view name) const;
-    // The index of `first`, checked to be followed by `count - 1` sounds named alike with
-    // rising numbers (Tone1, Tone2, ...), so that first + k plays the k-th of them.
+    // The index of <stem>1, checked to be followed directly by <stem>2 .. <stem><count>, so that
+    // index + k plays the (k+1)-th of them; raises EGameError when the run is broken.
     int Run(std::string_view stem, int count) const;
     // Plays or stops the sound at a bank index.
     static void Play(int index);
