@@ -54,9 +54,13 @@ struct Shooter {
             Until([&] { return g.State() != gsStarting && g.State() != gsSpinning && g.State() != gsReelsStopped; },
                   2000);
             if (g.State() == gsPrizeLines && g.Math().FWinCount >= wins && !g.Math().HasFlag(rfBonus)) return true;
-            // Take whatever came and go on.
-            for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
-                if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
+            // Take whatever came and go on; a bonus is played with Hold2..Hold5.
+            for (int i = 0; i < 20000 && !(g.Focused() && g.State() == gsIdle); ++i) {
+                if (!g.Focused()) {
+                    if (i % 25 == 0) Press(static_cast<uint16_t>('2' + i / 25 % 4));
+                } else if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) {
+                    Press(kStart);
+                }
                 t.App().RunTicks(1);
             }
         }
