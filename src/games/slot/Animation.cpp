@@ -41,7 +41,8 @@ void TurnAround(TDXAnim& anim) {
 static void PlayRuns(TDXAnim& anim, int runs, std::function<void()> done, void (*next)(TDXAnim&)) {
     auto state = std::make_shared<RunState>(RunState{runs, 0, std::move(done)});
     anim.OnEnd = [state, next](TDXAnim* a) {
-        const std::shared_ptr<RunState> keep = state;
+        // done or next may replace this end event, which owns state: keep it alive until we return.
+        const std::shared_ptr<RunState> keep = state;  // NOLINT(performance-unnecessary-copy-initialization)
         ++keep->done_runs;
         if (keep->runs > 0 && keep->done_runs >= keep->runs) {
             Finish(keep);
