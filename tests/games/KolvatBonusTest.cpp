@@ -256,7 +256,7 @@ class KolvatBonusFrames : public KolvatBonusTest {
   protected:
     bool RealArt() const override { return true; }
 
-    // Runs until done, saving a frame when the stage changes and 12 ticks into each stage.
+    // Runs until done, saving a frame when the stage changes and every 12 ticks of its first 72.
     void Record(const std::string& tag, const std::function<bool()>& done, int max_ticks) {
         const char* folder = std::getenv("KALVERO_BONUS_FRAMES");
         int since = 0;
@@ -265,7 +265,7 @@ class KolvatBonusFrames : public KolvatBonusTest {
             app->RunTicks(1);
             since = bonus().Stage() == stage ? since + 1 : 0;
             stage = bonus().Stage();
-            if (!bonus().Focused() || (since != 0 && since != 12)) continue;
+            if (!bonus().Focused() || since % 12 != 0 || since > 72) continue;
             bonus().Redraw(true);
             if (folder)
                 headless->Screen().SaveFrame(std::string(folder) + "/" + tag + "-" + std::to_string(++saved) +
