@@ -1,5 +1,4 @@
-// Game 0 on the headless backend with the manual clock, its math talking to the controller emulator
-// on 127.0.0.1. The game's assets come from an archive written for the test: every picture,
+// Game 0 on the shared game fixture, its assets from an archive written for the test: every picture,
 // animation strip and sound the module registers, each picture one flat colour of its own (so a
 // frame's pixels tell which picture is where) and each strip of the registered frame count.
 #pragma once
@@ -12,9 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../archive/Fixtures.h"
-#include "../link/LinkFixture.h"
+#include "GameFixture.h"
 #include "artgen/Headless.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
@@ -47,43 +47,35 @@ inline void WriteBlankArchive(const TGameModule& module, const std::string& path
     writer.Write(path);
 }
 
-// An idle game with its resources loaded; Make builds the module (the real game by default).
-class KolvatTest : public LinkTest {
+// An idle game with its resources loaded, on the shared game fixture; Start builds the module (the
+// real game by default) on a blank archive written for it, or on the build's Kolvat.dat.
+class KolvatTest : public GameTest {
   protected:
     using Factory = std::function<std::unique_ptr<slot::TSlotGame>(TIOManager*)>;
-
-    void SetUp() override {
-        LinkTest::SetUp();
-        StartEmulator();
-        StartTerminal();
-        io->Register(1, {0});
-    }
 
     void TearDown() override {
         // A fault in a tick or a paint ends the program through the critical-error box.
         EXPECT_EQ(LastMessageBox(), "");
-        game.reset();
-        if (!archive.empty()) std::remove(archive.c_str());
-        LinkTest::TearDown();
+        GameTest::TearDown();
+        if (!stem.empty()) std::remove((stem + ".dat").c_str());
     }
 
-    // Builds and starts the game on a blank archive written for it, or on the build's Kolvat.dat.
     void Start(const Factory& make = {}, bool real_art = false) {
-        game = make ? make(io.get()) : std::make_unique<Kolvat::TGameApplication>(io.get());
+        const Factory build = make ? make : [](TIOManager* manager) -> std::unique_ptr<slot::TSlotGame> {
+            return std::make_unique<Kolvat::TGameApplication>(manager);
+        };
         if (real_art) {
-            game->FFileName = std::string(KALVERO_BIN_DIR) + "/Kolvat.dat";
-        } else {
-            archive = ::testing::TempDir() + "kalvero-kolvat-" + std::to_string(getpid()) + ".dat";
-            WriteBlankArchive(*game, archive);
-            game->FFileName = archive;
+            GameTest::Start({"Kolvat", build});
+            return;
         }
-        UseArchive = true;
-        game->StartGame();
+        // The fixture opens "<name>.dat": the blank archive, written once the module has registered.
+        stem = ::testing::TempDir() + "kalvero-kolvat-" + std::to_string(getpid());
+        GameTest::Start({stem.c_str(), [this, build](TIOManager* manager) {
+                             std::unique_ptr<slot::TSlotGame> g = build(manager);
+                             WriteBlankArchive(*g, stem + ".dat");
+                             return g;
+                         }});
     }
-
-    void Press(uint16_t key) { app->DispatchEvent({platform::EventKind::KeyDown, key, 0}); }
-
-    bool Until(const std::function<bool()>& done, int max_ticks) { return app->RunUntil(done, max_ticks); }
 
     // Ticks at which the named sound of the game was asked to play.
     std::vector<uint64_t> Plays(const char* name) const {
@@ -94,8 +86,6 @@ class KolvatTest : public LinkTest {
         return ticks;
     }
 
-    uint32_t Pixel(int x, int y) const { return headless->Screen().FramePixel(x, y); }
-
     // The game's screen drawn afresh on a black back buffer (the blank pictures are small and
     // would leave earlier drawings standing around them).
     void FreshFrame() {
@@ -103,8 +93,7 @@ class KolvatTest : public LinkTest {
         game->Redraw(true);
     }
 
-    std::unique_ptr<slot::TSlotGame> game;
-    std::string archive;
+    std::string stem;
 };
 
 }  // namespace kolvat_test

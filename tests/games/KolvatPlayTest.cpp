@@ -30,7 +30,8 @@ TEST_F(KolvatPlayTest, ABonusFromTheReelsPaysWhatTheMathDrewAndTheMetersAgree) {
     emulator->InsertCredit(0, 2000);
     ASSERT_TRUE(Until([this] { return game->Math().FCredit == 2000; }, 500));
     Press('5');  // nine lines, bet 1
-    // A seed whose play reaches the bonus after some 40 spins and opens all four safes.
+    // A seed whose play reaches the bonus after some 40 spins (when written, it opened all four safes
+    // and reached the extra stage; the checks below hold whatever the path).
     RandSeed = 8;
 
     TBonus& bonus = static_cast<TBonus&>(*game->FBonus);
