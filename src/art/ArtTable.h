@@ -89,6 +89,7 @@ enum class Shape : uint8_t {
     Key,     // a key
     Bubble,  // a speech bubble holding the label
     Can,     // a tin can with a label band (accent) and the label
+    SafeHollow,  // a safe whose inside is left empty (transparent), for what it holds to show through
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -104,6 +105,7 @@ enum class Motion : uint8_t {
     Shake,    // shakes from side to side
     Rise,     // drifts upwards and fades (steam, smoke)
     Explode,  // bursts into pieces
+    Opened,   // a door or lid stands fully open in every frame
 };
 
 // Synthesized sound shapes.

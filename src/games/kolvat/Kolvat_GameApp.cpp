@@ -1,6 +1,7 @@
 #include "games/kolvat/Kolvat_GameApp.h"
 
 #include "games/kolvat/Kolvat_Bonus.h"
+#include "games/kolvat/Kolvat_DblGame.h"
 #include "games/kolvat/Kolvat_Math.h"
 
 namespace Kolvat {
@@ -10,6 +11,9 @@ slot::TSlotParts Parts() {
     return {
         .math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
             return std::make_unique<TMath>(owner, manager);
+        },
+        .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+            return std::make_unique<TDouble>(game);
         },
         .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
             return std::make_unique<TBonus>(game);

@@ -137,7 +137,8 @@ void DrawMan(cairo_t* cr, const Art& art, double x, double y, double w, double h
     Outline(cr, Rgb(0x701818), 1.8);
 }
 
-void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st,
+              bool hollow) {
     const Colour steel = art.base;
     RoundRect(cr, x, y, w, h * 0.94, w * 0.06);
     SetVertical(cr, y, y + h, Lighten(steel, 0.35), Darken(steel, 0.35));
@@ -150,10 +151,8 @@ void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double 
         cairo_fill(cr);
     }
     const double dx = x + w * 0.1, dy = y + h * 0.08, dw = w * 0.8, dh = h * 0.78;
-    // Param bit 0: a hollow safe, its inside left empty (transparent) for what it holds to show
-    // through; bit 1: the door stands wide open in every frame.
-    const bool hollow = (art.param & 1) != 0;
-    const double open = (art.param & 2) != 0 ? 1.0 : st.open;
+    // A hollow safe leaves its inside empty (transparent) for what it holds to show through.
+    const double open = st.open;
     if (hollow) {
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -602,7 +601,8 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             DrawMan(cr, art, x, y, w, h, st);
             break;
         case Shape::Safe:
-            DrawSafe(cr, art, x, y, w, h, st);
+        case Shape::SafeHollow:
+            DrawSafe(cr, art, x, y, w, h, st, shape == Shape::SafeHollow);
             break;
         case Shape::Door:
             DrawDoor(cr, art, x, y, w, h, st);
