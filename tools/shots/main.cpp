@@ -75,8 +75,9 @@ struct Shooter {
             Until([&] { return g.State() == gsIdle; }, 5000);
             if (g.Math().FCredit < g.Math().TotalBet()) Insert(500);
             Press(kStart);
-            Until([&] { return g.FBonus->Focused() || (g.Focused() && (g.State() == gsIdle || g.State() == gsTakeOrRisk)); },
-                  20000);
+            Until([&] {
+                return g.FBonus->Focused() || (g.Focused() && (g.State() == gsIdle || g.State() == gsTakeOrRisk));
+            }, 20000);
             if (g.FBonus->Focused()) return true;
             for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
                 if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
@@ -101,7 +102,8 @@ struct Shooter {
                 Save(std::string("bonus-") + (bonus.FExtraStage ? "extra-" : "") + names[stage]);
             if (since == 20 && stage == Kolvat::bsChoose) {
                 int32_t safe = 0;
-                while (safe < Kolvat::TBonus::safe_count && bonus.FSafeStates[static_cast<size_t>(safe)] != 0) ++safe;
+                while (safe < Kolvat::TBonus::safe_count && bonus.FSafeStates[static_cast<size_t>(safe)] != 0)
+                    ++safe;
                 Press(bonus.FExtraStage ? '2' : static_cast<uint16_t>('2' + safe));
             }
             t.App().RunTicks(1);
