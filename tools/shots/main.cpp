@@ -76,7 +76,8 @@ struct Shooter {
             if (g.Math().FCredit < g.Math().TotalBet()) Insert(500);
             Press(kStart);
             Until([&] {
-                return g.FBonus->Focused() || (g.Focused() && (g.State() == gsIdle || g.State() == gsTakeOrRisk));
+                const bool settled = g.State() == gsIdle || g.State() == gsTakeOrRisk;
+                return g.FBonus->Focused() || (g.Focused() && settled);
             }, 20000);
             if (g.FBonus->Focused()) return true;
             for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
