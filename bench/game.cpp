@@ -38,9 +38,10 @@ struct World {
     // The credit stays below the credit limit, so the game never waits for the attendant.
     // Starts a spin and runs it until the reels are moving.
     void Spin() {
-        // Finish the round in progress: Start takes a win and ends a count-up (bounded).
-        for (int i = 0; i < 100000 && game->State() != slot::gsIdle; ++i) {
-            terminal.Headless().InjectKey(slot::kStart);
+        // Finish the round in progress: Start takes a win and ends a count-up, Hold2..Hold5 play a
+        // bonus that holds the focus (bounded).
+        for (int i = 0; i < 100000 && !(game->Focused() && game->State() == slot::gsIdle); ++i) {
+            terminal.Headless().InjectKey(game->Focused() ? slot::kStart : static_cast<uint16_t>('2' + i % 4));
             terminal.App().RunTicks(1);
         }
         if (game->Math().FCredit < 1000) {
