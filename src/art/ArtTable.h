@@ -67,8 +67,7 @@ enum class Kind : uint8_t {
 enum class Shape : uint8_t {
     None,
     Man,    // a character: head and shoulders, eyes, smile
-    Safe,   // a steel safe with a round dial; drawn with a key, its inside is left clear (what is
-            // behind it shows when the door opens)
+    Safe,   // a steel safe with a round dial
     Door,   // a wooden door in its frame
     Chest,  // a treasure chest
     Box,    // a gift box
@@ -102,7 +101,7 @@ enum class Shape : uint8_t {
     Console,       // a control console: screen, keys and lamps; lit lamps follow the frames
     Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
     Camera,        // a camera held up in two hands; open raises it to the eye
-    OpenSafe,      // a safe whose door stands open in every frame
+    SafeHollow,    // a safe whose inside is left empty (transparent), for what it holds to show through
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -118,6 +117,7 @@ enum class Motion : uint8_t {
     Shake,    // shakes from side to side
     Rise,     // drifts upwards and fades (steam, smoke)
     Explode,  // bursts into pieces
+    Opened,   // a door or lid stands fully open in every frame
 };
 
 // Synthesized sound shapes.
@@ -164,14 +164,24 @@ struct Reels {
 };
 
 // A picture placed on a preview screen of the contact sheet (a module's screen as the program
-// composes it), or on a background of the module (Scene::items). path may name another module's
-// asset on a preview; on a background it names a picture of the same module.
+// composes it) or on a help page. path may name another module's asset on a preview.
 struct Placement {
     std::string_view path = {};
     int x = 0, y = 0;
     int frame = 0;
     int number = -1;  // >= 0: draw this number with the digit font path, aligned as a digit font would
     int align = 2;    // 0 left, 1 right, 2 centred (as the engine's digit fonts)
+};
+
+// An object standing in a scene (a closed safe, a console), drawn as a Figure of that shape.
+struct SceneFigure {
+    Shape shape = Shape::None;
+    Rect rect = {};
+    Colour base = Rgb(0x505A68);
+    Colour accent = Rgb(0xF0C040);
+    Colour ink = Rgb(0xFFFFFF);
+    std::string_view label = {};  // written on the object (a glyph for Shape::Glyph)
+    int param = 0;                // as the shape's Art param
 };
 
 // What a Background shows besides its gradient.
@@ -181,12 +191,9 @@ struct Scene {
     std::span<const ScenePanel> panels = {};
     const Reels* reels = nullptr;  // draws the reel window frame when set
     Rect title_box = {0, 120, 640, 100};
-    std::string_view ornament = {};    // a line of decoration under the title box (suits, stars)
-    std::span<const Rect> glows = {};  // soft spotlights (accent colour) where things stand
-    // Pictures of the module painted onto the background last (closed safes, furniture), at their
-    // screen positions; the key colour of a transparent one is left out.
-    std::span<const Placement> items = {};
-    bool plain = false;  // no glow, rays or sparkles: the backdrop looks the same all along a row
+    std::string_view ornament = {};             // a line of decoration under the title box (suits, stars)
+    std::span<const Rect> glows = {};           // soft spotlights (accent colour) where things stand
+    std::span<const SceneFigure> figures = {};  // objects standing in the scene, drawn last
 };
 
 // A line's row on each reel (0 top, 1 middle, 2 bottom), as the game's mathematics defines it.
@@ -228,15 +235,11 @@ struct HelpPage {
     std::span<const Placement> pictures = {};
 };
 
-// The picture an opaque picture is drawn over: frame i stands at (x + i * step_x, y + i * step_y)
-// on it, and shows that part of it behind its own drawing, so the frame joins its surroundings.
+// The picture an opaque picture is drawn over, and where on it: the opaque picture shows that
+// part of it behind its own drawing, so it joins its surroundings.
 struct Underlay {
     std::string_view path = {};
     int x = 0, y = 0;
-    int step_x = 0, step_y = 0;
-    // A Figure patch over part of another Figure (eyes, a chest, a mouth): it draws that picture's
-    // figure again in that picture's frame, with its own motion, and shows only its own part.
-    bool redraw = false;
 };
 
 // One asset's looks. path is the exact asset path, or a pattern where each "{}" matches a decimal

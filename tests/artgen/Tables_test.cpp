@@ -47,30 +47,28 @@ TEST(ArtgenTables, EveryEntryOfEveryModulePaints) {
             }
 }
 
-// An opaque picture standing over another shows that one's pixels where it draws nothing: at
-// its own place, and for strips with one frame per place, at each frame's place.
+// An opaque picture standing over another shows that one's pixels where it draws nothing: the
+// character's pictures at their places on the main screen, in every frame.
 TEST(ArtgenTables, PicturesOverOthersShowWhatIsBehindThem) {
     const artgen::ModuleArt& kolvat = Module("Kolvat");
     struct Case {
         const char* path;
         int frames, frame;
-        const char* under;
-        int x, y;  // the frame's place on the picture below
+        int x, y;  // the picture's place on the main screen
     };
     const Case cases[] = {
-        {"Kolvat\\Graphics\\KolMan\\Steam.bmp", 18, 0, "Kolvat\\Graphics\\MainBack.bmp", 0, 400},
-        {"Kolvat\\Graphics\\KolMan\\MovePapr.bmp", 8, 3, "Kolvat\\Graphics\\MainBack.bmp", 144, 384},
-        {"Kolvat\\Graphics\\Bonus\\SafeExpl.bmp", 4, 2, "Kolvat\\Graphics\\Bonus\\Back.bmp", 336, 160},
-        {"Kolvat\\Graphics\\Extra\\Pults.bmp", 2, 1, "Kolvat\\Graphics\\Extra\\Back.bmp", 384, 224},
+        {"Kolvat\\Graphics\\KolMan\\Steam.bmp", 18, 0, 0, 400},
+        {"Kolvat\\Graphics\\KolMan\\MovePapr.bmp", 8, 3, 144, 384},
+        {"Kolvat\\Graphics\\KolMan\\RightFlr.bmp", 1, 0, 272, 384},
     };
+    const artgen::Image screen = Paint(kolvat, "Kolvat\\Graphics\\MainBack.bmp");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const artgen::Image strip = Paint(kolvat, c.path, c.frames);
-        const artgen::Image under = Paint(kolvat, c.under);
         const int h = strip.height / c.frames;
         // The top corners lie outside every figure's drawing.
         for (int x : {0, 1, strip.width - 2, strip.width - 1})
-            EXPECT_EQ(strip.At(x, c.frame * h + 1), under.At(c.x + x, c.y + 1)) << "x " << x;
+            EXPECT_EQ(strip.At(x, c.frame * h + 1), screen.At(c.x + x, c.y + 1)) << "x " << x;
     }
 }
 

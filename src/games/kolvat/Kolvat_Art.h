@@ -1,12 +1,13 @@
 // Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat": the main game's
-// here, the double-up's in Kolvat_DblArt.h, the bonus's and the character's in
-// Kolvat_ArtFeatures.h. Read by the art generator (tools/artgen), which takes every table listed
-// in kTables; the game's code does not include this file.
+// here, the double-up's in Kolvat_DblArt.h, the bonus's and the character's in Kolvat_BonusArt.h,
+// the pictures only other pictures show in Kolvat_ArtFeatures.h. Read by the art generator (tools/artgen),
+// which takes every table listed in kTables; the game's code does not include this file.
 #pragma once
 
 #include <span>
 
 #include "games/kolvat/Kolvat_ArtFeatures.h"
+#include "games/kolvat/Kolvat_BonusArt.h"
 #include "games/kolvat/Kolvat_DblArt.h"
 
 namespace Kolvat::art {
@@ -241,6 +242,81 @@ constexpr Art Lip(std::string_view path, int width) {
                .accent = kGoldTrim,
                .param = kLipRows};
 }
+
+// ---- The main screen's character ----------------------------------------------------------------
+
+inline constexpr Underlay kOverDesk = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 144, .y = 384};
+inline constexpr Underlay kOverLeftFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 80, .y = 384};
+inline constexpr Underlay kOverRightFlash = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 272, .y = 384};
+inline constexpr Underlay kOverPipe = {.path = "Kolvat\\Graphics\\MainBack.bmp", .x = 0, .y = 400};
+
+// The character at his desk under the reels: his opaque pictures show the background around him.
+inline constexpr Art kCharacterArt[] = {
+    // The main screen's character: papers, photograph, flashes, steam.
+    {.path = "Kolvat\\Graphics\\KolMan\\MovePapr.bmp",
+     .kind = Kind::Figure,
+     .width = 128,
+     .height = 96,
+     .base = Rgb(0x6A4428),
+     .accent = kJacket,
+     .ink = kSkin,
+     .shape = Shape::Desk,
+     .over = &kOverDesk},
+    {.path = "Kolvat\\Graphics\\KolMan\\MakePhto.bmp",
+     .kind = Kind::Figure,
+     .width = 128,
+     .height = 96,
+     .base = Rgb(0x6A4428),
+     .accent = kJacket,
+     .ink = kSkin,
+     .shape = Shape::Desk,
+     .motion = Motion::Open,
+     .over = &kOverDesk},
+    {.path = "Kolvat\\Graphics\\KolMan\\LeftFlar.bmp",
+     .kind = Kind::Figure,
+     .width = 64,
+     .height = 96,
+     .base = kWood,
+     .accent = Rgb(0xFFF8D0),
+     .shape = Shape::Star,
+     .over = &kOverLeftFlash},
+    {.path = "Kolvat\\Graphics\\KolMan\\RightFlr.bmp",
+     .kind = Kind::Figure,
+     .width = 64,
+     .height = 96,
+     .base = kWood,
+     .accent = Rgb(0xFFF8D0),
+     .shape = Shape::Star,
+     .over = &kOverRightFlash},
+    {.path = "Kolvat\\Graphics\\KolMan\\MoveHead.bmp",
+     .kind = Kind::Figure,
+     .width = 64,
+     .height = 64,
+     .base = kHair,
+     .accent = kJacket,
+     .ink = kSkin,
+     .shape = Shape::Man,
+     .motion = Motion::Shake},
+    {.path = "Kolvat\\Graphics\\KolMan\\MakeHead.bmp",
+     .kind = Kind::Figure,
+     .width = 64,
+     .height = 64,
+     .base = kHair,
+     .accent = kJacket,
+     .ink = kSkin,
+     .shape = Shape::Camera,
+     .motion = Motion::Open},
+    {.path = "Kolvat\\Graphics\\KolMan\\Steam.bmp",
+     .kind = Kind::Figure,
+     .width = 80,
+     .height = 80,
+     .base = kWood,
+     .ink = Rgb(0xE8EEF4),
+     .shape = Shape::Cloud,
+     .motion = Motion::Rise,
+     .over = &kOverPipe},
+
+};
 
 // ---- Sounds -------------------------------------------------------------------------------------
 
@@ -544,8 +620,8 @@ inline constexpr Placement kIdleScreen[] = {
 };
 
 // Every table of the game, for the art generator's module list.
-inline constexpr std::span<const Art> kTables[] = {kArt,      kSymbols,      kDoubleArt, kPartsArt,
-                                                   kBonusArt, kCharacterArt, kSoundArt};
+inline constexpr std::span<const Art> kTables[] = {kArt,       kSymbols,  kCharacterArt, kSoundArt,
+                                                   kDoubleArt, kBonusArt, kPartsArt};
 
 // The same screen showing its second prize line: lines 1 and 4 won, the bottom bar names line 4.
 inline constexpr Placement kPrizeLineScreen[] = {

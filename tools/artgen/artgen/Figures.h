@@ -16,7 +16,6 @@ struct FigureState {
     double t = 1;      // progress over the strip, 0 .. 1
     double cycle = 0;  // cyclic phase of the frame
     int frame = 0, frames = 1;
-    bool hollow = false;  // a safe's inside is left unpainted
 };
 
 // Draws shape into the box (x, y, w, h) with the art's colours: base (body), accent (trim, gold,

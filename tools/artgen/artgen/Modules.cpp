@@ -3,6 +3,7 @@
 #include "artgen/GameIcons.h"
 #include "artgen/Headless.h"
 #include "games/kolvat/Kolvat_Art.h"
+#include "games/kolvat/Kolvat_BonusArt.h"
 #include "games/kolvat/Kolvat_DblArt.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "selector/Selector.h"

@@ -74,34 +74,31 @@ void PaintScenePanel(cairo_t* cr, const Art& art, const ScenePanel& p) {
 void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
     SetVertical(cr, 0, f.h, Lighten(art.base, 0.12), Darken(art.base, 0.6));
     cairo_paint(cr);
-    const bool plain = art.scene && art.scene->plain;
     const double cx = f.w / 2, cy = f.h * 0.32;
-    if (!plain) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, f.w * 0.65);
-        cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0,
-                                          art.accent.b / 255.0, 0.35);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0);
-        cairo_set_source(cr, glow);
-        cairo_paint(cr);
-        cairo_pattern_destroy(glow);
-        // Light rays from the glow.
-        for (int i = 0; i < 24; i += 2) {
-            const double a0 = i * M_PI / 12, a1 = (i + 1) * M_PI / 12;
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + std::cos(a0) * f.w * 1.5, cy + std::sin(a0) * f.w * 1.5);
-            cairo_line_to(cr, cx + std::cos(a1) * f.w * 1.5, cy + std::sin(a1) * f.w * 1.5);
-            cairo_close_path(cr);
-        }
-        SetColour(cr, Rgb(0xFFFFFF), 0.035);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, f.w * 0.65);
+    cairo_pattern_add_color_stop_rgba(glow, 0, art.accent.r / 255.0, art.accent.g / 255.0,
+                                      art.accent.b / 255.0, 0.35);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    // Light rays from the glow.
+    for (int i = 0; i < 24; i += 2) {
+        const double a0 = i * M_PI / 12, a1 = (i + 1) * M_PI / 12;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a0) * f.w * 1.5, cy + std::sin(a0) * f.w * 1.5);
+        cairo_line_to(cr, cx + std::cos(a1) * f.w * 1.5, cy + std::sin(a1) * f.w * 1.5);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, Rgb(0xFFFFFF), 0.035);
+    cairo_fill(cr);
+    // Sparkles.
+    Scatter rnd{HashText(f.request->path)};
+    for (int i = 0; i < 70; ++i) {
+        const double x = rnd.Next() * f.w, y = rnd.Next() * f.h, s = 0.6 + rnd.Next() * 1.8;
+        cairo_arc(cr, x, y, s, 0, 2 * M_PI);
+        SetColour(cr, Lighten(art.accent, 0.6), 0.25 + rnd.Next() * 0.5);
         cairo_fill(cr);
-        // Sparkles.
-        Scatter rnd{HashText(f.request->path)};
-        for (int i = 0; i < 70; ++i) {
-            const double x = rnd.Next() * f.w, y = rnd.Next() * f.h, s = 0.6 + rnd.Next() * 1.8;
-            cairo_arc(cr, x, y, s, 0, 2 * M_PI);
-            SetColour(cr, Lighten(art.accent, 0.6), 0.25 + rnd.Next() * 0.5);
-            cairo_fill(cr);
-        }
     }
     // A bevelled border round the screen.
     cairo_rectangle(cr, 2, 2, f.w - 4, f.h - 4);
@@ -167,14 +164,24 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             cairo_pattern_destroy(p);
             cairo_restore(cr);
         }
-        for (const Placement& item : scene.items) {
-            if (!f.request->picture)
-                throw std::runtime_error(std::string(f.request->path) +
-                                         " places pictures but cannot paint them");
-            const Image image = f.request->picture(std::string(item.path), true);
-            SurfacePtr s = ToSurface(image, true, ToPixel(kKeyColour));
-            cairo_set_source_surface(cr, s.get(), item.x, item.y);
-            cairo_paint(cr);
+        for (const SceneFigure& fig : scene.figures) {
+            Art look = art;
+            look.base = fig.base;
+            look.accent = fig.accent;
+            look.ink = fig.ink;
+            look.label = fig.label;
+            look.glyph = fig.label;
+            look.param = fig.param;
+            DrawFigure(cr, look, fig.shape, fig.rect.x, fig.rect.y, fig.rect.w, fig.rect.h, FigureState{});
+            if (!fig.label.empty() && fig.shape != Shape::Glyph && fig.shape != Shape::Can &&
+                fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
+                TextStyle s;
+                s.size = 14;
+                s.ink = fig.ink;
+                s.outline = 1.5;
+                s.outline_colour = Darken(fig.base, 0.8);
+                DrawText(cr, fig.label, fig.rect.x, fig.rect.y + fig.rect.h - 20, fig.rect.w, 18, s);
+            }
         }
     }
 }
@@ -289,6 +296,9 @@ FigureState FigureStateOf(Motion motion, const Frame& f) {
         case Motion::Open:
             st.open = f.t();
             break;
+        case Motion::Opened:
+            st.open = 1;
+            break;
         case Motion::Flash:
             st.lit = f.index % 2 == 0 ? 1.0 : 0.15;
             break;
@@ -380,7 +390,7 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
         Art body = art;
         switch (art.shape) {
             case Shape::Safe:
-            case Shape::OpenSafe:
+            case Shape::SafeHollow:
             case Shape::Door:
             case Shape::Chest:
             case Shape::Box:
@@ -625,9 +635,6 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     cairo_save(cr);
     cairo_translate(cr, 0, top);
     FigureState st = FigureStateOf(art.motion, f);
-    // A safe the program draws with its key over a prize leaves its inside clear, so the prize shows.
-    st.hollow = f.request->transparent && !f.request->underlaid;
-    if (art.shape == Shape::OpenSafe) st.open = 1;
     if (art.motion == Motion::Explode) {
         DrawExplosion(cr, art, f.w, f.h, f.t());
         cairo_restore(cr);
@@ -726,7 +733,6 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
             throw std::runtime_error(std::string(request.path) + " stands over a picture it cannot paint");
         under = ToSurface(request.picture(std::string(art.over->path), false));
         bare.transparent = true;
-        bare.underlaid = true;
     }
     for (int i = 0; i < frames; ++i) {
         cairo_save(cr.get());
@@ -735,15 +741,8 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
         cairo_clip(cr.get());
         Frame f{static_cast<double>(w), static_cast<double>(h), i, frames, under ? &bare : &request};
         if (under) {
-            const double ox = art.over->x + i * art.over->step_x, oy = art.over->y + i * art.over->step_y;
-            cairo_set_source_surface(cr.get(), under.get(), -ox, -oy);
+            cairo_set_source_surface(cr.get(), under.get(), -art.over->x, -art.over->y);
             cairo_paint(cr.get());
-            if (art.over->redraw) {
-                // The patch paints the whole figure in the frame of the picture below it.
-                cairo_translate(cr.get(), -ox, -oy);
-                f.w = cairo_image_surface_get_width(under.get());
-                f.h = cairo_image_surface_get_height(under.get());
-            }
         }
         painter(cr.get(), art, f);
         cairo_restore(cr.get());

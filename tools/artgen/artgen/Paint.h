@@ -18,7 +18,6 @@ struct PaintRequest {
     std::string_view path;
     int frames = 1;                // frames of the strip (1 for a plain picture)
     bool transparent = false;      // the module draws it with a colour key
-    bool underlaid = false;        // painted onto the picture it stands over (then also transparent)
     Colour key = kKeyColour;       // that colour key
     std::span<const int> numbers;  // numbers matched by the "{}" of a path pattern, in order
     // Paints another picture of the same module by its asset path as one still frame (help pages
