@@ -2,6 +2,7 @@
 
 #include "artgen/GameIcons.h"
 #include "artgen/Headless.h"
+#include "games/GameRegistry.h"
 #include "selector/Selector.h"
 #include "selector/Selector_Art.h"
 
@@ -23,6 +24,18 @@ const std::vector<ModuleArt>& AllModules() {
                               .tables = {Selector::art::kArt},
                               .previews = Selector::art::kPreviews,
                               .registered = SelectorRegistered});
+        // Every registered game with a module in this build, with its art and its selector icons.
+        for (const games::TGameInfo& game : games::Games()) {
+            if (!game.CreateModule) continue;
+            m.push_back(ModuleArt{.name = game.Name,
+                                  .archive = game.FileName,
+                                  .tables = {game.Art, GameIconArt(game.Id)},
+                                  .previews = game.Previews,
+                                  .registered = [create = game.CreateModule] {
+                                      return RegisteredBy(
+                                          [create](HeadlessWorld& world) { return create(&world.IO()); });
+                                  }});
+        }
         return m;
     }();
     return modules;

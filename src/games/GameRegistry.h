@@ -1,0 +1,58 @@
+// The registry of games: one descriptor per game, in id order. Everything that lists the games
+// reads it: the core's module factories, the mathematics factory, the art generator and the
+// simulator. A game joins by adding its one entry in GameRegistry.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "art/ArtTable.h"
+#include "games/GameConfig.h"
+#include "math/MathConfig.h"
+
+class TBaseMath;
+class TGameModule;
+class TIOManager;
+
+namespace games {
+
+inline constexpr int game_count = 9;
+
+struct TScreenSize {
+    int32_t Width = 640;
+    int32_t Height = 480;
+    friend constexpr bool operator==(const TScreenSize&, const TScreenSize&) = default;
+};
+
+// A new mathematics object of the game, owned by owner (or none) on the IO manager io (or none).
+using TMathFactory = std::unique_ptr<TBaseMath> (*)(TGameModule* owner, TIOManager* io);
+// A new module of the game on the IO manager; the core sets its archive name afterwards.
+using TModuleFactory = std::unique_ptr<TGameModule> (*)(TIOManager* io);
+
+// One game's descriptor.
+struct TGameInfo {
+    int32_t Id = 0;
+    const char* Name = "";
+    const char* FileName = "";    // the game's archive, "Kolvat.dat"
+    const char* Version = "2.0";  // the version text of the start-up banner
+    TScreenSize Screen{};
+    const TGameConfig* Config = nullptr;
+    // The mathematical part of Config (filled in by the registry).
+    const math::TMathConfig* Math = nullptr;
+    TMathFactory CreateMath = nullptr;
+    // nullptr while this build has no module for the game: the core then leaves it out.
+    TModuleFactory CreateModule = nullptr;
+    // The game's art tables and previews for the art generator (empty while it has no module).
+    std::span<const artgen::Art> Art{};
+    std::span<const artgen::Preview> Previews{};
+};
+
+// The games in id order (0 Kolvat .. 8 Pomaro).
+const std::array<TGameInfo, game_count>& Games();
+// The game with this id (0..8) or name (any letter case); nullptr when there is none.
+const TGameInfo* FindGame(std::string_view id_or_name);
+
+}  // namespace games
