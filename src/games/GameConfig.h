@@ -1,7 +1,7 @@
 // What every game's configuration holds, in one type: each game declares one constant of it,
 // written with designated initializers next to its code, and the registry checks them all once,
-// at compile time. Numbers only one game's screens need (a wheel, a box table) are constants of
-// their own beside that game's configuration.
+// at compile time. The game's own code reads its identity and numbers here; numbers only one game's
+// screens need (a wheel, a box table) are constants of their own beside its configuration.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,24 @@
 
 namespace games {
 
+struct TScreenSize {
+    int32_t Width = 640;
+    int32_t Height = 480;
+    friend constexpr bool operator==(const TScreenSize&, const TScreenSize&) = default;
+};
+
+// The screen of games 6 and 7; every other game and the selector play at 640 x 480.
+inline constexpr TScreenSize large_screen{800, 600};
+
 struct TGameConfig {
+    // Identity: the game's id (its place in the registry), name, archive and the version text of
+    // the start-up banner.
+    int32_t Id = 0;
+    const char* Name = "";
+    const char* FileName = "";
+    const char* Version = "2.0";
+    // The display mode the game sets when it is activated.
+    TScreenSize Screen{};
     // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
     math::TMathConfig Math;
     // The standard pick bonus's draws (read by the games whose mathematics is TStandardMath).

@@ -33,64 +33,31 @@ std::unique_ptr<TGameModule> ModuleOf(TIOManager* io) {
     return std::make_unique<TModule>(io);
 }
 
-constexpr TScreenSize large_screen{800, 600};
-
-// Each entry's Math is the mathematical part of its configuration.
-constexpr std::array<TGameInfo, game_count> WithMath(std::array<TGameInfo, game_count> games) {
-    for (TGameInfo& game : games) game.Math = &game.Config->Math;
+// Copies each entry's identity, screen and mathematics from its configuration.
+constexpr std::array<TGameInfo, game_count> FromConfigs(std::array<TGameInfo, game_count> games) {
+    for (TGameInfo& game : games) {
+        const TGameConfig& config = *game.Config;
+        game.Id = config.Id;
+        game.Name = config.Name;
+        game.FileName = config.FileName;
+        game.Version = config.Version;
+        game.Screen = config.Screen;
+        game.Math = &config.Math;
+    }
     return games;
 }
 
 // One entry per game, in id order.
-constexpr std::array<TGameInfo, game_count> registry = WithMath({{
-    {.Id = 0,
-     .Name = "Kolvat",
-     .FileName = "Kolvat.dat",
-     .Config = &Kolvat::GameConfig,
-     .CreateMath = MathOf<Kolvat::TMath>},
-    {.Id = 1,
-     .Name = "Pelunda",
-     .FileName = "Pelunda.dat",
-     .Config = &Pelunda::GameConfig,
-     .CreateMath = MathOf<Pelunda::TMath>},
-    {.Id = 2,
-     .Name = "Drovan",
-     .FileName = "Drovan.dat",
-     .Config = &Drovan::GameConfig,
-     .CreateMath = MathOf<Drovan::TMath>},
-    {.Id = 3,
-     .Name = "Tabbun",
-     .FileName = "Tabbun.dat",
-     .Config = &Tabbun::GameConfig,
-     .CreateMath = MathOf<Tabbun::TMath>},
-    {.Id = 4,
-     .Name = "Ulmarek",
-     .FileName = "Ulmarek.dat",
-     .Config = &Ulmarek::GameConfig,
-     .CreateMath = MathOf<Ulmarek::TMath>},
-    {.Id = 5,
-     .Name = "Fendor",
-     .FileName = "Fendor.dat",
-     .Config = &Fendor::GameConfig,
-     .CreateMath = MathOf<Fendor::TMath>},
-    {.Id = 6,
-     .Name = "Lurra",
-     .FileName = "Lurra.dat",
-     .Screen = large_screen,
-     .Config = &Lurra::GameConfig,
-     .CreateMath = MathOf<Lurra::TMath>},
-    {.Id = 7,
-     .Name = "Yaskul",
-     .FileName = "Yaskul.dat",
-     .Version = "1.0",
-     .Screen = large_screen,
-     .Config = &Yaskul::GameConfig,
-     .CreateMath = MathOf<Yaskul::TMath>},
-    {.Id = 8,
-     .Name = "Pomaro",
-     .FileName = "Pomaro.dat",
-     .Config = &Pomaro::GameConfig,
-     .CreateMath = MathOf<Pomaro::TMath>},
+constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
+    {.Config = &Kolvat::GameConfig, .CreateMath = MathOf<Kolvat::TMath>},
+    {.Config = &Pelunda::GameConfig, .CreateMath = MathOf<Pelunda::TMath>},
+    {.Config = &Drovan::GameConfig, .CreateMath = MathOf<Drovan::TMath>},
+    {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
+    {.Config = &Ulmarek::GameConfig, .CreateMath = MathOf<Ulmarek::TMath>},
+    {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
+    {.Config = &Lurra::GameConfig, .CreateMath = MathOf<Lurra::TMath>},
+    {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},
+    {.Config = &Pomaro::GameConfig, .CreateMath = MathOf<Pomaro::TMath>},
 }});
 
 // ---- The checks every entry passes, made once here by the compiler ----
@@ -133,7 +100,6 @@ consteval bool CheckRegistry(const std::array<TGameInfo, game_count>& games) {
         Require(!std::string_view(game.Version).empty(), "a game has a version text");
         Require(game.Screen == TScreenSize{} || game.Screen == large_screen,
                 "a game plays at 640 x 480 or 800 x 600");
-        Require(game.Config != nullptr && game.Math == &game.Config->Math, "a game has its configuration");
         Require(game.CreateMath != nullptr, "a game has its mathematics");
         for (size_t j = 0; j < i; ++j)
             Require(std::string_view(games[j].Name) != name, "game names are distinct");

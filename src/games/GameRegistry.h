@@ -21,33 +21,30 @@ namespace games {
 
 inline constexpr int game_count = 9;
 
-struct TScreenSize {
-    int32_t Width = 640;
-    int32_t Height = 480;
-    friend constexpr bool operator==(const TScreenSize&, const TScreenSize&) = default;
-};
-
 // A new mathematics object of the game, owned by owner (or none) on the IO manager io (or none).
 using TMathFactory = std::unique_ptr<TBaseMath> (*)(TGameModule* owner, TIOManager* io);
 // A new module of the game on the IO manager; the core sets its archive name afterwards.
 using TModuleFactory = std::unique_ptr<TGameModule> (*)(TIOManager* io);
 
-// One game's descriptor.
+// One game's descriptor: its configuration (identity, screen and numbers), its factories and its
+// art. An entry gives Config, CreateMath and, once the game has them, CreateModule, Art and
+// Previews; the registry fills in the rest from Config.
 struct TGameInfo {
-    int32_t Id = 0;
-    const char* Name = "";
-    const char* FileName = "";    // the game's archive, "Kolvat.dat"
-    const char* Version = "2.0";  // the version text of the start-up banner
-    TScreenSize Screen{};
     const TGameConfig* Config = nullptr;
-    // The mathematical part of Config (filled in by the registry).
-    const math::TMathConfig* Math = nullptr;
     TMathFactory CreateMath = nullptr;
     // nullptr while this build has no module for the game: the core then leaves it out.
     TModuleFactory CreateModule = nullptr;
     // The game's art tables and previews for the art generator (empty while it has no module).
     std::span<const artgen::Art> Art{};
     std::span<const artgen::Preview> Previews{};
+
+    // Copied from Config.
+    int32_t Id = 0;
+    const char* Name = "";
+    const char* FileName = "";  // the game's archive, "Kolvat.dat"
+    const char* Version = "";   // the version text of the start-up banner
+    TScreenSize Screen{};
+    const math::TMathConfig* Math = nullptr;
 };
 
 // The games in id order (0 Kolvat .. 8 Pomaro).

@@ -7,6 +7,9 @@
 namespace Drovan {
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 2,
+    .Name = "Drovan",
+    .FileName = "Drovan.dat",
     .Math = math::standard::StandardMath(),
     .Bonus =
         {

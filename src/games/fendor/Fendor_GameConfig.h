@@ -54,6 +54,9 @@ inline constexpr math::TStripSet Strips{
 // clang-format on
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 5,
+    .Name = "Fendor",
+    .FileName = "Fendor.dat",
     .Math =
         {
             .SymbolCount = 9,

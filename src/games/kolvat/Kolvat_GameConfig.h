@@ -7,6 +7,9 @@
 namespace Kolvat {
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 0,
+    .Name = "Kolvat",
+    .FileName = "Kolvat.dat",
     .Math = math::standard::StandardMath(),
     .Bonus =
         {

@@ -70,6 +70,10 @@ inline constexpr math::TStripSet Strips{
 // clang-format on
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 6,
+    .Name = "Lurra",
+    .FileName = "Lurra.dat",
+    .Screen = games::large_screen,
     .Math =
         {
             .SymbolCount = 14,

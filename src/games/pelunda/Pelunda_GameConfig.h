@@ -16,6 +16,9 @@ inline constexpr std::array<uint8_t, 26> Wheel{0, 4, 7, 5, 8, 6, 3, 0, 8, 7, 5, 
                                                0, 4, 7, 8, 6, 7, 1, 0, 8, 7, 5, 6, 8};
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 1,
+    .Name = "Pelunda",
+    .FileName = "Pelunda.dat",
     .Math = math::standard::StandardMath({}, BonusPrizes),
 };
 

@@ -7,6 +7,9 @@
 namespace Pomaro {
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 8,
+    .Name = "Pomaro",
+    .FileName = "Pomaro.dat",
     // The standard tables with feature symbols B and C switched off.
     .Math = math::standard::StandardMath(math::standard::SuperPrizesA, math::standard::BonusPrizesA, -1, -1),
     .Bonus =

@@ -7,6 +7,9 @@
 namespace Tabbun {
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 3,
+    .Name = "Tabbun",
+    .FileName = "Tabbun.dat",
     .Math = math::standard::StandardMath(),
     .Bonus =
         {

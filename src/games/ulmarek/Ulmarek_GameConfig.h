@@ -7,6 +7,9 @@
 namespace Ulmarek {
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 4,
+    .Name = "Ulmarek",
+    .FileName = "Ulmarek.dat",
     .Math = math::standard::StandardMath(),
     .Bonus =
         {

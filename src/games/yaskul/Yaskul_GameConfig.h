@@ -66,6 +66,11 @@ inline constexpr math::TStripSet Strips{
 // clang-format on
 
 inline constexpr games::TGameConfig GameConfig{
+    .Id = 7,
+    .Name = "Yaskul",
+    .FileName = "Yaskul.dat",
+    .Version = "1.0",
+    .Screen = games::large_screen,
     .Math =
         {
             .SymbolCount = 12,
