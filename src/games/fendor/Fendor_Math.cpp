@@ -21,7 +21,8 @@ int32_t TMath::BoxPrize(int i) const {
 }
 
 void TMath::BeginBoxBonus() {
-    TBaseMath::BeginBonus();
+    // The boxes start from the plain base, not from the locks' start with its protections.
+    TBaseMath::BeginBonus();  // NOLINT(bugprone-parent-virtual-call)
     BonusLives = 0;
     FBoxStreak = 0;
     if (!FDemoMode) Save();
