@@ -100,7 +100,6 @@ consteval bool CheckRegistry(const std::array<TGameInfo, game_count>& games) {
         Require(!std::string_view(game.Version).empty(), "a game has a version text");
         Require(game.Screen == TScreenSize{} || game.Screen == large_screen,
                 "a game plays at 640 x 480 or 800 x 600");
-        Require(game.CreateMath != nullptr, "a game has its mathematics");
         for (size_t j = 0; j < i; ++j)
             Require(std::string_view(games[j].Name) != name, "game names are distinct");
         CheckConfig(*game.Config);

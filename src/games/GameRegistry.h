@@ -28,10 +28,11 @@ using TModuleFactory = std::unique_ptr<TGameModule> (*)(TIOManager* io);
 
 // One game's descriptor: its configuration (identity, screen and numbers), its factories and its
 // art. An entry gives Config, CreateMath and, once the game has them, CreateModule, Art and
-// Previews; the registry fills in the rest from Config.
+// Previews; the registry fills in the rest from Config. Config and CreateMath have no default, so
+// an entry without them draws the compiler's missing-initializer warning.
 struct TGameInfo {
-    const TGameConfig* Config = nullptr;
-    TMathFactory CreateMath = nullptr;
+    const TGameConfig* Config;
+    TMathFactory CreateMath;
     // nullptr while this build has no module for the game: the core then leaves it out.
     TModuleFactory CreateModule = nullptr;
     // The game's art tables and previews for the art generator (empty while it has no module).
