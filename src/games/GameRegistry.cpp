@@ -62,7 +62,9 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
 
 // ---- The checks every entry passes, made once here by the compiler ----
 
-// A failed requirement stops the compilation at its call, which names what is wrong.
+// A failed requirement stops the compilation at its call, which names what is wrong. (Pointers are
+// not tested against null here: under the sanitizers the compiler does not take such a test as a
+// constant; a game without strips or mathematics fails at its first creation.)
 consteval void Require(bool holds, const char* what) {
     if (!holds) throw std::logic_error(what);
 }
@@ -82,7 +84,6 @@ consteval void CheckConfig(const TGameConfig& config) {
                 m.BonusPrizes.size() <= capacity,
             "a prize table holds at most 100 entries");
     Require(m.SymbolCount > 0 && m.SymbolCount <= 16, "a game has 1 to 16 symbols");
-    Require(m.Strips != nullptr, "a game has reel strips");
     Require(config.Bonus.LivesAtHighBet >= 0 && config.BonusPicks >= 0,
             "bonus lives and picks are not negative");
     CheckDraw(config.Bonus.BonusDraw);
