@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../tests/archive/Fixtures.h"
+#include "Measure.h"
 #include "engine/DXCore.h"
 #include "pack/ArchiveWriter.h"
 #include "platform/headless/Headless.h"
@@ -27,18 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class TBenchModule : public TGameModule {};
-
-// Resident size after handing the allocator's free memory back to the system, so the figure
-// shows what is in use rather than what the allocator keeps for later.
-long ResidentKb() {
-    ::malloc_trim(0);
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // Two modules of one game's size, each with its own archive.
 struct World {
@@ -52,13 +41,13 @@ struct World {
         UseArchive = true;
         for (int m = 0; m < 2; ++m) modules.push_back(Build(m));
         // Resident size in this fresh process: nothing loaded, one module, after a switch.
-        rss_idle_kb = ResidentKb();
+        rss_idle_kb = bench::ResidentKb();
         modules[0]->Activate();
-        rss_one_kb = ResidentKb();
+        rss_one_kb = bench::ResidentKb();
         held_one = HeldPixelBytes();
         modules[0]->Deactivate();
         modules[1]->Activate();
-        rss_switched_kb = ResidentKb();
+        rss_switched_kb = bench::ResidentKb();
         held_switched = HeldPixelBytes();
         samples_switched = static_cast<double>(
             static_cast<platform::HeadlessPlatform&>(app->Platform()).Sound().LoadedCount());

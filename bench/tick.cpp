@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Measure.h"
 #include "engine/DXCore.h"
 #include "platform/headless/Headless.h"
 
@@ -22,13 +23,6 @@ public:
     }
     bool dirty = true;
 };
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 }  // namespace
 
@@ -48,11 +42,11 @@ int main(int argc, char** argv) {
     probe.OnTimer = [&](TTimer*) { stamps.push_back(app.Platform().NowUs()); };
     probe.SetEnabled(true);
 
-    const double cpu0 = CpuSeconds();
+    const double cpu0 = bench::CpuSeconds();
     const uint64_t wall0 = app.Platform().NowUs();
     app.RunTicks(ticks);
     const double wall = static_cast<double>(app.Platform().NowUs() - wall0) / 1e6;
-    const double cpu = CpuSeconds() - cpu0;
+    const double cpu = bench::CpuSeconds() - cpu0;
 
     if (stamps.size() < 2) return 1;
     const double mean_ms =

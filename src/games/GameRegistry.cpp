@@ -7,6 +7,8 @@
 #include "games/drovan/Drovan_Math.h"
 #include "games/fendor/Fendor_GameConfig.h"
 #include "games/fendor/Fendor_Math.h"
+#include "games/kolvat/Kolvat_Art.h"
+#include "games/kolvat/Kolvat_GameApp.h"
 #include "games/kolvat/Kolvat_Math.h"
 #include "games/lurra/Lurra_GameConfig.h"
 #include "games/lurra/Lurra_Math.h"
@@ -49,7 +51,12 @@ constexpr std::array<TGameInfo, game_count> FromConfigs(std::array<TGameInfo, ga
 
 // One entry per game, in id order.
 constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
-    {.Config = &Kolvat::GameConfig, .CreateMath = MathOf<Kolvat::TMath>},
+    {.Config = &Kolvat::GameConfig,
+     .CreateMath = MathOf<Kolvat::TMath>,
+     .CreateModule = ModuleOf<Kolvat::TGameApplication>,
+     .Slot = Kolvat::kSlot,
+     .Art = Kolvat::art::kArt,
+     .Previews = Kolvat::art::kPreviews},
     {.Config = &Pelunda::GameConfig, .CreateMath = MathOf<Pelunda::TMath>},
     {.Config = &Drovan::GameConfig, .CreateMath = MathOf<Drovan::TMath>},
     {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
@@ -101,6 +108,13 @@ consteval bool CheckRegistry(const std::array<TGameInfo, game_count>& games) {
         Require(!std::string_view(game.Version).empty(), "a game has a version text");
         Require(game.Screen == TScreenSize{} || game.Screen == large_screen,
                 "a game plays at 640 x 480 or 800 x 600");
+        if (game.Slot) {
+            const slot::SlotConfig& slot = *game.Slot;
+            Require(slot.id == game.Id && slot.prefix == name &&
+                        slot.version == std::string_view(game.Version) && slot.width == game.Screen.Width &&
+                        slot.height == game.Screen.Height,
+                    "a game's slot configuration has the game's id, name, version and screen");
+        }
         for (size_t j = 0; j < i; ++j)
             Require(std::string_view(games[j].Name) != name, "game names are distinct");
         CheckConfig(*game.Config);

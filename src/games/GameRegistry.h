@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "art/ArtTable.h"
 #include "games/GameConfig.h"
+#include "games/slot/SlotConfig.h"
 #include "math/MathConfig.h"
 
 class TBaseMath;
@@ -27,7 +29,7 @@ using TMathFactory = std::unique_ptr<TBaseMath> (*)(TGameModule* owner, TIOManag
 using TModuleFactory = std::unique_ptr<TGameModule> (*)(TIOManager* io);
 
 // One game's descriptor: its configuration (identity, screen and numbers), its factories and its
-// art. An entry gives Config, CreateMath and, once the game has them, CreateModule, Art and
+// art. An entry gives Config, CreateMath and, once the game has them, CreateModule, Slot, Art and
 // Previews; the registry fills in the rest from Config. Config and CreateMath have no default, so
 // an entry without them draws the compiler's missing-initializer warning.
 struct TGameInfo {
@@ -35,6 +37,9 @@ struct TGameInfo {
     TMathFactory CreateMath;
     // nullptr while this build has no module for the game: the core then leaves it out.
     TModuleFactory CreateModule = nullptr;
+    // The slot template's configuration of the game's main screen (layout, timers, lines, sounds);
+    // its identity and screen agree with Config's (the registry checks it).
+    std::optional<slot::SlotConfig> Slot{};
     // The game's art tables and previews for the art generator (empty while it has no module).
     std::span<const artgen::Art> Art{};
     std::span<const artgen::Preview> Previews{};

@@ -88,6 +88,8 @@ class TBaseMath {
     void AttachIO();
     // The shared record used by StoreVariables and LoadVariables when there is no IO manager.
     void SetVariables(TCommonVariables* variables) { FVariablesOverride = variables; }
+    // The shared record StoreVariables and LoadVariables use (nullptr when there is none).
+    TCommonVariables* SharedVariables() const { return Variables(); }
     // Meter cell i (0..16); raises ERangeError outside.
     int32_t& MeterCell(int i);
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "art/ArtTable.h"
+#include "art/SlotLayout.h"
 #include "artgen/GameIcons.h"
 #include "artgen/Generator.h"
-#include "artgen/SlotLayout.h"
 
 namespace fixture {
 
@@ -193,7 +193,7 @@ inline constexpr Art kArt[] = {
      .kind = Kind::Line,
      .width = 560,
      .height = 0,
-     .line = &slot::kSelectionLines},
+     .line = &artgen::slot::kSelectionLines},
     {.path = "Demo\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 24, .param = 9},
     {.path = "Demo\\Graphics\\BotMess\\PrzLine.bmp",
      .kind = Kind::Panel,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Emulator.h"
+#include "Harness.h"
 #include "engine/DXCore.h"
 #include "link/IOManage.h"
 #include "platform/headless/Headless.h"
@@ -53,30 +54,17 @@ class LinkTest : public ::testing::Test {
     void TearDown() override {
         io.reset();
         StopEmulator();
-        service_timer.reset();
         app.reset();
         RemoveDatabase(database);
     }
 
     void StartEmulator() {
         emulator = std::make_unique<controller::Emulator>(options);
-        for (int fd : emulator->Fds()) {
-            watches.push_back(headless->Watch(platform::WatchedFd{fd, [this] { emulator->Service(); }}));
-        }
-        if (!service_timer) {
-            // The emulator's own retransmissions run on the ticks.
-            service_timer = std::make_unique<TTimer>(nullptr);
-            service_timer->FInterval = 1;
-            service_timer->OnTimer = [this](TTimer*) {
-                if (emulator) emulator->Service();
-            };
-            service_timer->SetEnabled(true);
-        }
+        service = std::make_unique<harness::EmulatorService>(*headless, *emulator);
     }
 
     void StopEmulator() {
-        for (int id : watches) headless->Unwatch(id);
-        watches.clear();
+        service.reset();
         emulator.reset();
     }
 
@@ -143,8 +131,7 @@ class LinkTest : public ::testing::Test {
     std::string database;
     controller::EmulatorOptions options;
     std::unique_ptr<controller::Emulator> emulator;
-    std::vector<int> watches;
-    std::unique_ptr<TTimer> service_timer;
+    std::unique_ptr<harness::EmulatorService> service;
     std::unique_ptr<TIOManager> io;
     std::vector<Sent> sent;
     int32_t meters[17] = {};

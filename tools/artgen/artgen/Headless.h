@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Harness.h"
 #include "artgen/Generator.h"
 
 class TDXApplication;
@@ -15,20 +16,12 @@ class TIOManager;
 
 namespace artgen {
 
-class HeadlessWorld {
+// The shared headless terminal, registered with every game; a critical error while a module is
+// built ends the generator with its message instead of the process.
+class HeadlessWorld : public harness::Terminal {
   public:
     // Raises what the application, the emulator or the IO manager raise.
     HeadlessWorld();
-    ~HeadlessWorld();
-    HeadlessWorld(const HeadlessWorld&) = delete;
-    HeadlessWorld& operator=(const HeadlessWorld&) = delete;
-
-    TDXApplication& App();
-    TIOManager& IO();
-
-  private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
 };
 
 // What module registered in the engine's registries: its pictures (with transparency and key),

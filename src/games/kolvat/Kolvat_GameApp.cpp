@@ -1,0 +1,15 @@
+#include "games/kolvat/Kolvat_GameApp.h"
+
+#include "games/kolvat/Kolvat_Math.h"
+
+namespace Kolvat {
+
+TGameApplication::TGameApplication(TIOManager* io)
+    : slot::TSlotGame(io, kSlot,
+                      {.math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+                          return std::make_unique<TMath>(owner, manager);
+                      }}) {
+    Finish();
+}
+
+}  // namespace Kolvat

@@ -1,0 +1,77 @@
+// The five reels of a slot screen. Each reel (TLine) is a 100-symbol strip that moves down one
+// place per shift; a spin writes the result into the strip where, after the reel's shifts, it
+// arrives in the visible rows, then the reel bounces and settles. Reels come to rest strictly
+// from left to right.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/DXCore.h"
+#include "games/slot/SlotConfig.h"
+#include "math/BaseMath.h"
+
+namespace slot {
+
+class TLine {
+  public:
+    static constexpr int strip_size = 100;
+
+    // reel_picture: the reel's work picture (already registered by the game).
+    TLine(int index, TDXBitmap* reel_picture);
+
+    // Composes the visible part of the strip into the work picture and draws it at the reel's place.
+    // symbols: the game's symbol pictures; a strip symbol without a picture is a range error.
+    void Draw(const ReelGeometry& geometry, const std::vector<std::unique_ptr<TDXBitmap>>& symbols) const;
+    // Shifts the strip one place down (entry 99 becomes entry 0).
+    void Shift();
+    // Puts the reel at rest.
+    void StopMotion();
+    bool AtRest() const { return FShiftsLeft == 0 && FAmplitude <= 0 && FPosition == 0; }
+
+    int FIndex = 0;
+    TDXBitmap* FReelPicture = nullptr;
+    int32_t FShiftsLeft = 0;
+    int32_t FSpeed = 0;
+    int32_t FPosition = 0;
+    int32_t FPhase = 0;
+    double FAmplitude = 0;
+    std::array<uint8_t, strip_size> FStrip{};
+};
+
+// The five reels and the spin motion of one game.
+class TReelSet {
+  public:
+    // Fills every strip with uniform random symbols of the game.
+    TReelSet(const SlotConfig& config, std::array<TDXBitmap*, math::reel_count> reel_pictures);
+
+    // Writes screen symbol (row, reel) into the strip entry from which it reaches the visible
+    // rows and starts every reel with the given speed.
+    void LoadResult(const TScreen& screen, int32_t speed);
+    // One tick of motion for every reel, left to right. spin_speed is the running speed.
+    // OnArrived(reel) fires on a reel's first tick at rest; OnAllSettled when the last reel's
+    // bounce has died out.
+    void SpinStep(int32_t spin_speed);
+    // Visible symbols, row-major, and putting them back with every reel at rest.
+    TScreen Visible() const;
+    void SetVisible(const TScreen& screen);
+    void StopAll();
+    void Draw(const std::vector<std::unique_ptr<TDXBitmap>>& symbols) const;
+
+    TLine& Reel(int j);
+
+    std::function<void(int)> OnArrived;
+    std::function<void()> OnAllSettled;
+
+  private:
+    const SlotConfig& config_;
+    std::vector<TLine> reels_;
+};
+
+// sin(phase) x pixels x amplitude, to the nearest integer with ties to the even one.
+int32_t BounceOffset(int32_t phase_degrees, int32_t pixels, double amplitude);
+
+}  // namespace slot

@@ -1,0 +1,136 @@
+// The numbers that make one slot game's main screen: screen, reels, timers, lines, panel, bottom
+// message, help and bonus intro. Each game writes one constexpr SlotConfig next to its code, with
+// designated initializers; the defaults are the reference game's, so a game states only what it
+// changes. The art generator reads the same numbers, so pictures and program agree on every place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "math/MathConfig.h"
+
+namespace slot {
+
+struct Point {
+    int32_t x = 0, y = 0;
+};
+
+// Five reels of three cells: reel j stands at x0 + dx * j, y; cells are cell_w x cell_h.
+struct ReelGeometry {
+    int32_t cell_w = 96, cell_h = 112;
+    int32_t symbols = 9;  // symbol pictures 0..symbols-1
+    int32_t x0 = 48, dx = 112, y = 64;
+    int32_t work_w = 96, work_h = 320;  // the picture a reel is composed in
+};
+
+// How a spin moves: reel j's result enters strip entry entry_base + row - entry_step * j and
+// arrives after shift_base + shift_step * j shifts; the last shift runs at last_speed.
+struct ReelMotion {
+    int32_t entry_base = 91, entry_step = 2;
+    int32_t shift_base = 10, shift_step = 2;
+    int32_t speed = 24, last_speed = 20;
+    int32_t bounce_pixels = 10;
+};
+
+// Timer intervals in ticks (0: the game has no such timer running).
+struct Timers {
+    int32_t demo = 500, demo_in_demo = 100;
+    int32_t lines = 200;
+    int32_t spin = 1;
+    int32_t result = 4, result_with_lines = 20;
+    int32_t prize_line = 100;
+    int32_t blink = 40;
+    int32_t auto_double = 500;
+    int32_t check = 100;
+    int32_t start = 2;
+};
+
+// The pay lines, their lamps and pictures.
+struct LinesConfig {
+    int32_t count = 9;                          // most lines a player can play
+    std::array<int32_t, 5> hold = {1, 3, 5, 7, 9};  // lines chosen by Hold1..Hold5
+    int32_t lamp_left_x = 0, lamp_right_x = 608;
+    std::span<const int32_t> lamp_y;       // by line 1..count
+    int32_t picture_x = 40;
+    std::span<const int32_t> win_y;        // win-line pictures, by line
+    std::span<const int32_t> selection_y;  // selection-line pictures, by line
+    uint32_t picture_key = 0xFFFFFF;        // line pictures are transparent on white
+};
+
+// Where the main screen's numbers and pictures stand.
+struct PanelLayout {
+    Point bet_left = {11, 42}, bet_right = {619, 42};  // bet font, centred
+    Point total = {176, 0}, lines = {352, 0}, win = {384, 0}, credit = {592, 0};  // panel font, right
+    Point caption = {243, 7};
+    Point lock = {60, 172}, overflow = {140, 375};
+    Point high_bet = {32, 400};
+    std::array<Point, 7> overlays = {{{176, 368}, {48, 368}, {176, 64}, {336, 368}, {416, 64}, {560, 368}, {560, 64}}};
+};
+
+// The bottom message bar.
+struct BottomMessageLayout {
+    Point picture = {448, 416};
+    Point line_win = {533, 424}, line_number = {533, 445};  // small digits, left-aligned
+    Point doubled = {513, 438};                             // doubled-amount digits, centred
+    int32_t quote_y = 437, quote_gap = 5;
+};
+
+struct HelpConfig {
+    int32_t pages = 5;
+    int32_t auto_ticks = 200;
+    int32_t blank_ticks = 30, blank_ticks_demo = 1;
+    int32_t refresh_ticks = 16;
+};
+
+// The bonus-symbol animation played over the bonus symbols before the bonus.
+struct IntroSpec {
+    int32_t frames = 6, interval = 16, runs = 2;
+};
+
+struct SlotConfig {
+    std::string_view prefix;  // the asset folder, e.g. "Kolvat"
+    int32_t id = 0;
+    std::string_view version = "2.0";
+    int32_t width = 640, height = 480;
+    ReelGeometry reels = {};
+    ReelMotion motion = {};
+    Timers timers = {};
+    LinesConfig lines = {};
+    PanelLayout panel = {};
+    BottomMessageLayout message = {};
+    HelpConfig help = {};
+    IntroSpec intro = {};
+    int32_t overlay_count = 7;
+    // The game's sounds by file name (without folder and ".wav"), in the order they join the bank.
+    std::span<const std::string_view> sounds;
+};
+
+// The reference screen's line lamps and pictures (640 x 480, nine lines).
+inline constexpr int32_t kLampY[] = {208, 64, 352, 128, 288, 96, 320, 240, 176};
+inline constexpr int32_t kWinLineY[] = {220, 83, 356, 130, 104, 104, 238, 292, 130};
+inline constexpr int32_t kSelectionLineY[] = {220, 83, 356, 130, 104, 104, 238, 244, 130};
+inline constexpr LinesConfig kNineLines = {.lamp_y = kLampY, .win_y = kWinLineY, .selection_y = kSelectionLineY};
+
+// Compile-time checks every game's configuration passes.
+consteval bool Valid(const SlotConfig& c) {
+    if (c.prefix.empty() || c.id < 0 || c.id > 8) return false;
+    if (c.lines.count < 1 || c.lines.count > 20) return false;
+    if (c.lines.lamp_y.size() < static_cast<size_t>(c.lines.count)) return false;
+    if (c.lines.win_y.size() < static_cast<size_t>(c.lines.count)) return false;
+    if (c.lines.selection_y.size() < static_cast<size_t>(c.lines.count)) return false;
+    for (int32_t h : c.lines.hold)
+        if (h < 1 || h > c.lines.count) return false;
+    if (c.reels.symbols < 1 || c.reels.symbols > 16) return false;
+    // Every reel's result must reach the visible rows: entries 1..3 after its shifts.
+    for (int j = 0; j < math::reel_count; ++j) {
+        const int entry = c.motion.entry_base - c.motion.entry_step * j;
+        const int shifts = c.motion.shift_base + c.motion.shift_step * j;
+        if (entry < 0 || entry + 2 > 99 || (entry + shifts) % 100 != 1) return false;
+    }
+    return c.help.pages >= 1 && c.intro.frames >= 1 && c.overlay_count >= 0 && c.overlay_count <= 7 &&
+           !c.sounds.empty();
+}
+
+}  // namespace slot

@@ -1,0 +1,749 @@
+#include "games/slot/SlotGame.h"
+
+#include <SDL2/SDL_surface.h>
+
+#include <algorithm>
+#include <string>
+
+#include "games/slot/Placeholders.h"
+#include "link/CommonVariables.h"
+#include "math/Random.h"
+
+namespace slot {
+
+namespace {
+std::unique_ptr<TTimer> NewTimer(TGameModule* module, int32_t interval, std::function<void(TTimer*)> fire) {
+    auto timer = std::make_unique<TTimer>(module);
+    timer->FInterval = interval;
+    timer->OnTimer = std::move(fire);
+    return timer;
+}
+
+std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& path, bool transparent,
+                                      uint32_t key = clTransparentKey) {
+    auto picture = std::make_unique<TDXBitmap>(module);
+    picture->SetFileName(path);
+    if (transparent) {
+        picture->SetTransparentColor(key);
+        picture->SetTransparent(true);
+    }
+    return picture;
+}
+}  // namespace
+
+TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts& parts)
+    : FIOManager(io), config_(config) {
+    const std::string prefix(config.prefix);
+    const std::string graphics = prefix + "\\Graphics\\";
+    const Timers& t = config.timers;
+    FVersion = std::string(config.version);
+
+    FDemoTimer = NewTimer(this, t.demo, [this](TTimer* s) { DemoTimer(s); });
+    FLinesTimer = NewTimer(this, t.lines, [this](TTimer* s) {
+        s->SetEnabled(false);
+        FShowLines = true;
+        FDirty = true;
+    });
+    FSpinTimer = NewTimer(this, t.spin, [this](TTimer*) { SpinTick(); });
+    FResultTimer = NewTimer(this, t.result, [this](TTimer* s) { ResultTimer(s); });
+    FPrizeLineTimer = NewTimer(this, t.prize_line, [this](TTimer* s) { PrizeLineTimer(s); });
+    FCount = std::make_unique<TCountUp>(this);
+    FCount->OnStep = [this] { TSoundTable::Play(FMoneySound); };
+    FCount->OnDone = [this] { ToIdle(); };
+    FCount->OnChange = [this] { FDirty = true; };
+    FBlinkTimer = NewTimer(this, t.blink, [this](TTimer* s) { BlinkTimer(s); });
+
+    FLineLamps = std::make_unique<TDXAnim>(this);
+    FLineLamps->SetFileName(graphics + "Lines\\Light.bmp", 2 * config.lines.count);
+    FLineLamps->FLooped = false;
+    FBonusAnim = std::make_unique<TDXAnim>(this);
+    FBonusAnim->SetFileName(graphics + "Tile\\BonusAnm.bmp", config.intro.frames);
+    FBonusAnim->SetInterval(config.intro.interval);
+    FBonusAnim->FLooped = false;
+    FBonusAnim->OnEnd = [this](TDXAnim*) { IntroEnded(); };
+    FBonusAnim->OnFrame = [this](TDXAnim*) { FDirty = true; };
+
+    FAutoDoubleTimer = NewTimer(this, t.auto_double, [this](TTimer* s) { AutoDoubleTimer(s); });
+    FCheckTimer = NewTimer(this, t.check, [this](TTimer*) { CheckTimer(); });
+    FCheckTimer->SetEnabled(true);
+
+    FBackground = NewPicture(this, graphics + "MainBack.bmp", false);
+    FSymbolHeight = config.reels.cell_h;
+    FSymbolWidth = config.reels.cell_w;
+    for (int s = 0; s < config.reels.symbols; ++s)
+        FSymbols.push_back(NewPicture(this, graphics + "Tile\\" + std::to_string(s) + ".bmp", false));
+    std::array<TDXBitmap*, math::reel_count> reel_pictures{};
+    for (int j = 0; j < math::reel_count; ++j) {
+        FReelPictures[static_cast<size_t>(j)] = NewPicture(this, graphics + "Tile\\Null.bmp", false);
+        reel_pictures[static_cast<size_t>(j)] = FReelPictures[static_cast<size_t>(j)].get();
+    }
+    FReels = std::make_unique<TReelSet>(config, reel_pictures);
+    FReels->OnArrived = [this](int reel) {
+        if (FState == gsSpinning && reel == math::reel_count - 1) TSoundTable::Stop(FRotateSound);
+        TSoundTable::Play(FStopSound);
+    };
+    FReels->OnAllSettled = [this] { ReelsStopped(); };
+    for (int l = 1; l <= config.lines.count; ++l)
+        FWinLinePictures.push_back(NewPicture(this, graphics + "Lines\\Normal\\" + std::to_string(l) + ".bmp",
+                                              true, config.lines.picture_key));
+    for (int l = 1; l <= config.lines.count; ++l)
+        FSelectionLinePictures.push_back(NewPicture(
+            this, graphics + "Lines\\Stricted\\" + std::to_string(l) + ".bmp", true, config.lines.picture_key));
+
+    FMath = parts.math ? parts.math(this, io) : std::make_unique<TBaseMath>(this, io);
+    FMath->OnCreditIn = [this](int32_t count) { OnCredit(count); };
+    FMath->OnCashOutRequest = [this](int32_t) { OnCashOut(); };
+
+    FBetFont = std::make_unique<TDigitFont>(this);
+    FBetFont->SetFileName(prefix + "\\Fonts\\BetFont.bmp");
+    FBetFont->FAlignment = TDigitFont::faCentre;
+    FPanelFont = std::make_unique<TDigitFont>(this);
+    FPanelFont->SetFileName(prefix + "\\Fonts\\BackFont.bmp");
+    FPanelFont->FAlignment = TDigitFont::faRight;
+    FSpinSpeed = config.motion.speed;
+
+    // The double-up and the bonus: the game's own, else stand-ins that hand back at once.
+    FDouble = parts.double_up ? parts.double_up(*this) : std::make_unique<TInstantDouble>(this, FMath.get());
+    FBonus = parts.bonus ? parts.bonus(*this) : std::make_unique<TInstantBonus>(this, FMath.get());
+    FDouble->OnFinish = [this] { DoubleEnded(); };
+    FBonus->OnFinish = [this] { BonusEnded(); };
+
+    FBottomMessage = std::make_unique<TBottomMessage>(this, FMath.get(), config.prefix, config.message);
+    FWinCaption = NewPicture(this, graphics + "WinCapt.bmp", false);
+    FHelp = std::make_unique<THelp>(this, config.prefix, config.help);
+    FHelp->OnFinish = [this] { HelpEnded(); };
+    FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
+    FCreditPicture = NewPicture(this, graphics + "Credit.bmp", false);
+    FStartTimer = NewTimer(this, t.start, [this](TTimer* s) { StartTimer(s); });
+    FHighBet = NewPicture(this, graphics + "FireBlwr.bmp", true);
+    for (int i = 0; i < config.overlay_count; ++i)
+        FOverlays.push_back(NewPicture(this, graphics + "Butts\\" + std::to_string(i) + ".bmp", true));
+
+    FIconPicture = NewPicture(this, graphics + "MultIcon.bmp", false);
+    FIconPicture->FPersistent = true;
+    FIconGreyPicture = NewPicture(this, graphics + "MultIconGrey.bmp", false);
+    FIconGreyPicture->FPersistent = true;
+    SetIcon(FIconPicture.get());
+    SetIconGrey(FIconGreyPicture.get());
+
+    FSoundTable = std::make_unique<TSoundTable>(this, config.prefix, config.sounds);
+    FToneSound = FSoundTable->Run("Tone", 4);
+    FHoldSound = FSoundTable->Run("Hold", 5);
+    FCreditSound = FSoundTable->Index("Credit");
+    FBetSound = FSoundTable->Index("Bet");
+    FRotateSound = FSoundTable->Index("Rotate");
+    DXApplication->FSounds->Item(FRotateSound).SetLooped(true);
+    FStopSound = FSoundTable->Index("Stop");
+    FMoneySound = FSoundTable->Index("Money");
+    FIntroSound = FSoundTable->Index("BnsIntro");
+
+    OnStart = [this] { StartGame(); };
+    OnActivate = [this] { ActivateGame(); };
+    BuildButtons();
+}
+
+TSlotGame::~TSlotGame() = default;
+
+void TSlotGame::Finish() {
+    Randomize();
+    TSpinResult initial;
+    FMath->InitialScreen(initial);
+    FReels->SetVisible(initial.Screen);
+    SetBet(1);
+    SetLines(1);
+    ToIdle();
+}
+
+// ---- Module hooks --------------------------------------------------------------------------------
+
+void TSlotGame::StartGame() {
+    FMath->RecoverPendingWin();
+    StoreVariables();
+    Activate();
+    FDirty = true;
+}
+
+void TSlotGame::ActivateGame() {
+    DXApplication->SetDisplayMode(config_.width, config_.height);
+    EndDemo();
+    LoadVariables();
+    ToIdle();
+}
+
+void TSlotGame::ExitToSelector() {
+    StoreVariables();
+    Deactivate();
+}
+
+void TSlotGame::StoreVariables() {
+    FMath->StoreVariables();
+    if (TCommonVariables* v = FMath->SharedVariables()) {
+        // A demonstration's maximum bet is not the player's: carry the lines and bet it saved.
+        v->FLines = FDemo ? FSavedLines : FLines;
+        v->FBet = FDemo ? FSavedBet : FBet;
+    }
+}
+
+void TSlotGame::LoadVariables() {
+    FMath->LoadVariables();
+    if (TCommonVariables* v = FMath->SharedVariables()) {
+        FLines = std::clamp(v->FLines, 1, config_.lines.count);
+        FBet = std::max(v->FBet, 1);
+    }
+    FitBet();
+    FMath->AttachIO();
+}
+
+// ---- Keys ------------------------------------------------------------------------------------------
+
+void TSlotGame::BuildButtons() {
+    FButtons = {
+        {kStart, gsIdle, [this] { StartPressed(); }},
+        {kLines, gsIdle, [this] { NextLines(); }},
+        {kBet, gsIdle, [this] { NextBet(); }},
+        {kHelp, gsIdle, [this] { ShowHelp(); }},
+        {kExit, gsIdle, [this] { ExitToSelector(); }},
+        {kStart, gsTakeOrRisk, [this] { TakeWin(); }},
+        {kDouble, gsTakeOrRisk, [this] { StartDouble(); }},
+        {kStart, gsCountUp, [this] { FinishCountUp(); }},
+    };
+    for (int k = 0; k < 5; ++k) {
+        FButtons.push_back({static_cast<uint16_t>(kHold1 + k), gsIdle, [this, k] {
+                                SetLines(config_.lines.hold[static_cast<size_t>(k)]);
+                                PlayHold(k);
+                            }});
+    }
+}
+
+void TSlotGame::KeyDown(uint16_t key) {
+    if (!FFocused) return;
+    if (FDemo) {
+        // A demonstration ignores every key but Exit, which works in any state.
+        if (key == kExit) ExitToSelector();
+        return;
+    }
+    for (const TButtonRule& rule : FButtons) {
+        if (rule.key == key && rule.state == FState) {
+            rule.action();
+            return;
+        }
+    }
+}
+
+// ---- Bet and lines ---------------------------------------------------------------------------------
+
+TBetLimits TSlotGame::Limits() const { return {config_.lines.count, FMath->MinBet(), FMath->MaxBet()}; }
+
+void TSlotGame::Apply(const TBetLines& v) {
+    FLines = v.lines;
+    FBet = v.bet;
+    FDirty = true;
+}
+
+void TSlotGame::PlayHold(int k) { TSoundTable::Play(FHoldSound + k); }
+
+void TSlotGame::SetLines(int32_t n) {
+    FLines = n;
+    if (!FDemo) FitBet();
+    FDirty = true;
+    FShowLines = true;
+    FLinesTimer->SetEnabled(false);
+}
+
+void TSlotGame::SetBet(int32_t n) {
+    FBet = n;
+    if (!FDemo) FitBet();
+    FDirty = true;
+}
+
+void TSlotGame::NextLines() {
+    FLines = slot::NextLines(Current(), FMath->FCredit, Limits());
+    FitBet();
+    PlayHold(0);
+    FDirty = true;
+    FShowLines = true;
+    FLinesTimer->SetEnabled(false);
+}
+
+void TSlotGame::NextBet() {
+    SetBet(slot::NextBet(Current(), FMath->FCredit, Limits()));
+    FitBet();
+    TSoundTable::Play(FBetSound);
+    FDirty = true;
+}
+
+void TSlotGame::FitBet() {
+    if (FState != gsIdle || FDemo) return;
+    TBetLines v = Current();
+    slot::FitBet(v, FMath->FCredit, Limits());
+    Apply(v);
+}
+
+void TSlotGame::ClampBetToMin() {
+    TBetLines v = Current();
+    slot::ClampBetToMin(v, FMath->FCredit, Limits());
+    Apply(v);
+}
+
+// ---- Money -----------------------------------------------------------------------------------------
+
+void TSlotGame::OnCredit(int32_t count) {
+    if (FDemo) EndDemo();
+    TSoundTable::Play(FCreditSound);
+    FMath->AddCredit(count);
+    ClampBetToMin();
+    FDirty = true;
+    if (FMath->CreditLimitReached() && FState == gsIdle) CallAttendant();
+}
+
+void TSlotGame::OnCashOut() {
+    if (FState != gsIdle && FState != gsAttendant) return;
+    if (FMath->FCredit <= 0) return;
+    FMath->Payout();
+    ToIdle();
+}
+
+// ---- The round -------------------------------------------------------------------------------------
+
+bool TSlotGame::CheckPlayable() {
+    if (FMath->IsPlayable()) return true;
+    Lock();
+    return false;
+}
+
+void TSlotGame::ToIdle() {
+    TakeFocus();
+    if (!CheckPlayable()) return;
+    FLinesTimer->SetEnabled(true);
+    FBottomMessage->SetKind(bmInfo);
+    FDemoTimer->SetEnabled(false);
+    FState = gsIdle;
+    if (FMath->FCredit <= 0) {
+        FDemoTimer->FInterval = FDemo ? config_.timers.demo_in_demo : config_.timers.demo;
+        FDemoTimer->SetEnabled(true);
+    }
+    OnIdle();
+    FDirty = true;
+    if (FMath->CreditLimitReached() && !FDemo) CallAttendant();
+}
+
+void TSlotGame::CallAttendant() {
+    FBottomMessage->SetKind(bmCallAttendant);
+    FState = gsAttendant;
+    FDirty = true;
+}
+
+void TSlotGame::Lock() {
+    StopTimers();
+    FState = gsLocked;
+    FDirty = true;
+}
+
+void TSlotGame::StopTimers() {
+    for (TTimer* timer : {FLinesTimer.get(), FSpinTimer.get(), FResultTimer.get(), FPrizeLineTimer.get(),
+                          FCount->FTimer.get(), FBlinkTimer.get(), FAutoDoubleTimer.get(), FStartTimer.get()}) {
+        timer->SetEnabled(false);
+    }
+}
+
+void TSlotGame::StartPressed() {
+    if (!CheckPlayable()) return;
+    if (FDemo) {
+        SetBet(FMath->MaxBet());
+        SetLines(config_.lines.count);
+    } else if (FMath->FCredit > 0) {
+        FitBet();
+    }
+    FMath->FPlayedLines = FLines;
+    FMath->FLineBet = FBet;
+    if (FMath->FCredit >= FMath->TotalBet() || FDemo) {
+        FState = gsStarting;
+        FStartTimer->SetEnabled(true);
+    }
+}
+
+void TSlotGame::StartTimer(TTimer* sender) {
+    sender->SetEnabled(false);
+    if (FState == gsStarting) StartSpin();
+}
+
+void TSlotGame::StartSpin() {
+    OnSpinStarted();
+    TSoundTable::Play(FRotateSound);
+    FMath->Spin();
+    FShowLines = false;
+    FSpinSpeed = config_.motion.speed;
+    FReels->LoadResult(FMath->FScreen, FSpinSpeed);
+    FState = gsSpinning;
+    FSpinTimer->SetEnabled(true);
+}
+
+void TSlotGame::SpinTick() {
+    FReels->SpinStep(FSpinSpeed);
+    if (FState == gsSpinning) FDirty = true;
+}
+
+int32_t TSlotGame::LineWin(int i) const { return FMath->PayEntry(FMath->WinEntry(i)).Multiplier * FBet; }
+
+void TSlotGame::ReelsStopped() {
+    FSpinTimer->SetEnabled(false);
+    FBottomMessage->SetKind(bmInfo);
+    FState = gsReelsStopped;
+    FMath->SaveRound();
+    FResultTimer->FInterval = config_.timers.result;
+    if (FMath->HasFlag(rfLineWin) && FMath->FWinCount > 0) {
+        FBottomMessage->FLineWin = LineWin(0);
+        FBottomMessage->FLineNumber = FMath->WinLine(0) + 1;
+        FBottomMessage->SetKind(bmPrizeLine);
+        FResultTimer->FInterval = config_.timers.result_with_lines;
+    }
+    FResultTimer->SetEnabled(true);
+    FDirty = true;
+    CheckPlayable();
+}
+
+void TSlotGame::ResultTimer(TTimer* sender) {
+    sender->SetEnabled(false);
+    DispatchResult();
+}
+
+void TSlotGame::DispatchResult() {
+    if (FMath->HasFlag(rfLineWin) && FMath->FWinCount > 0) {
+        ShowPrizeLines();
+    } else if (FMath->HasFlag(rfBonus)) {
+        BonusIntro();
+    } else {
+        ToIdle();
+    }
+}
+
+void TSlotGame::ShowPrizeLines() {
+    FPrizeIndex = 0;
+    FState = gsPrizeLines;
+    ShowPrizeLine();
+}
+
+void TSlotGame::ShowPrizeLine() {
+    OnPrizeLine(FPrizeIndex);
+    TSoundTable::Play(FToneSound + std::min(FPrizeIndex, 3));
+    FBottomMessage->FLineWin = LineWin(FPrizeIndex);
+    FBottomMessage->FLineNumber = FMath->WinLine(FPrizeIndex) + 1;
+    FBottomMessage->SetKind(bmPrizeLine);
+    FDirty = true;
+    FPrizeLineTimer->SetEnabled(true);
+}
+
+void TSlotGame::PrizeLineTimer(TTimer* sender) {
+    sender->SetEnabled(false);
+    ++FPrizeIndex;
+    if (FPrizeIndex < FMath->FWinCount) {
+        ShowPrizeLine();
+        return;
+    }
+    OnPrizeLinesEnd();
+    if (FMath->HasFlag(rfBonus)) {
+        BonusIntro();
+    } else {
+        PresentWin();
+    }
+}
+
+void TSlotGame::PresentWin() {
+    if (FMath->FWin <= 0) {
+        ToIdle();
+    } else if (FDemo) {
+        FBlinkTimer->SetEnabled(true);
+        FBlinkPhase = true;
+        FState = gsTakeOrRisk;
+        FAutoDoubleTimer->SetEnabled(true);
+    } else if (FMath->DoubleLimitReached()) {
+        TakeWin();
+    } else {
+        FBlinkTimer->SetEnabled(true);
+        FBlinkPhase = true;
+        FBottomMessage->SetKind(bmTakeRisk);
+        FState = gsTakeOrRisk;
+    }
+    FDirty = true;
+}
+
+void TSlotGame::BlinkTimer(TTimer* sender) {
+    if (FState != gsTakeOrRisk) {
+        sender->SetEnabled(false);
+        return;
+    }
+    FBlinkPhase = !FBlinkPhase;
+    FDirty = true;
+}
+
+void TSlotGame::AutoDoubleTimer(TTimer* sender) {
+    sender->SetEnabled(false);
+    if (FDemo && FState == gsTakeOrRisk) StartDouble();
+}
+
+void TSlotGame::TakeWin() {
+    const int32_t win = FMath->FWin;
+    FMath->CollectWin();
+    CountUp(win);
+}
+
+void TSlotGame::CountUp(int32_t amount) {
+    FCount->Start(amount);
+    FState = gsCountUp;
+    FDirty = true;
+    CheckPlayable();
+}
+
+void TSlotGame::FinishCountUp() { FCount->Finish(); }
+
+void TSlotGame::StartDouble() {
+    FDouble->Begin(FDemo);
+}
+
+void TSlotGame::ReplayOr(uint16_t key, const std::function<void()>& otherwise) {
+    if (key != 0) {
+        KeyDown(key);
+    } else {
+        otherwise();
+    }
+}
+
+void TSlotGame::DoubleEnded() {
+    TakeFocus();
+    if (FDemo) {
+        ReplayOr(FDouble->FRememberedKey, [this] { StartBonus(); });
+    } else {
+        ToIdle();
+    }
+    if (FActive && FState != gsLocked) CheckPlayable();
+}
+
+void TSlotGame::BonusIntro() {
+    FBonusAnim->FFirstFrame = 0;
+    FBonusAnim->FLastFrame = -1;
+    FBonusAnim->FForward = true;
+    FIntroRuns = 0;
+    FBonusAnim->Rewind();
+    FBonusAnim->SetPlaying(true);
+    TSoundTable::Play(FIntroSound);
+    FState = gsBonusIntro;
+    FDirty = true;
+}
+
+void TSlotGame::IntroEnded() {
+    if (FState != gsBonusIntro) return;
+    ++FIntroRuns;
+    if (FIntroRuns < config_.intro.runs) {
+        FBonusAnim->Rewind();
+        FBonusAnim->SetPlaying(true);
+        return;
+    }
+    StartBonus();
+}
+
+void TSlotGame::StartBonus() { FBonus->Begin(FDemo); }
+
+void TSlotGame::BonusEnded() {
+    TakeFocus();
+    if (FDemo) {
+        ReplayOr(FBonus->FRememberedKey, [this] { ShowHelp(); });
+    } else {
+        CountUp(FBonus->TotalPrize());
+    }
+    if (FActive && FState != gsLocked) CheckPlayable();
+}
+
+void TSlotGame::ShowHelp() { FHelp->Begin(FDemo); }
+
+void TSlotGame::HelpEnded() {
+    TakeFocus();
+    if (FDemo && FHelp->FRememberedKey != 0) {
+        KeyDown(FHelp->FRememberedKey);
+    } else {
+        ToIdle();
+    }
+}
+
+// ---- Demonstration ---------------------------------------------------------------------------------
+
+void TSlotGame::DemoTimer(TTimer* sender) {
+    sender->SetEnabled(false);
+    if (FMath->FCredit < 1 && FState == gsIdle && FFocused) StartDemo();
+}
+
+void TSlotGame::StartDemo() {
+    StopTimers();
+    if (!FDemo) {
+        FSavedScreen = FReels->Visible();
+        FSavedBet = FBet;
+        FSavedLines = FLines;
+    }
+    FDemo = true;
+    DXApplication->FSounds->SetEnabled(false);
+    FMath->FDemoMode = true;
+    StartPressed();
+}
+
+void TSlotGame::EndDemo() {
+    StopTimers();
+    DXApplication->FSounds->SetEnabled(true);
+    if (!FDemo) return;
+    SetBet(FSavedBet);
+    SetLines(FSavedLines);
+    FMath->ClearWin();
+    FMath->FDemoMode = false;
+    FReels->SetVisible(FSavedScreen);
+    FReels->StopAll();
+    FSpinSpeed = config_.motion.speed;
+    FDemo = false;
+    ToIdle();
+}
+
+void TSlotGame::CheckTimer() {
+    if (FMath->IsPlayable()) return;
+    if (!FFocused) TakeFocus();
+    Lock();
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------------
+
+void TSlotGame::Redraw(bool full) {
+    if (!full && !FDirty) return;
+    FDirty = false;
+    if (FState == gsLocked) {
+        DrawLockScreen();
+    } else {
+        DrawScreen();
+    }
+    DXApplication->Flip();
+}
+
+void TSlotGame::DrawPicture(TDXBitmap& picture, Point at) {
+    picture.X = at.x;
+    picture.Y = at.y;
+    picture.Draw();
+}
+
+void TSlotGame::DrawLockScreen() {
+    if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
+    DrawPicture(*FLockPicture, config_.panel.lock);
+    if (FMath->FCredit > max_shown_credit) DrawPicture(*FCreditPicture, config_.panel.overflow);
+}
+
+void TSlotGame::DrawScreen() {
+    DrawBackground();
+    FReels->Draw(FSymbols);
+    DrawBonusSymbols();
+    DrawOverlays();
+    DrawNumbers();
+    DrawLinePictures();
+    DrawLineLamps();
+    DrawCharacter();
+    FBottomMessage->Draw();
+    DrawHighBet();
+}
+
+void TSlotGame::DrawBackground() { DrawPicture(*FBackground, {0, 0}); }
+
+void TSlotGame::DrawBonusSymbols() {
+    if (FState != gsBonusIntro) return;
+    const ReelGeometry& g = config_.reels;
+    for (int r = 0; r < math::row_count; ++r) {
+        for (int j = 0; j < math::reel_count; ++j) {
+            if (FMath->FScreen[math::Cell(r, j)] != FMath->FBonusSymbol) continue;
+            FBonusAnim->X = g.x0 + g.dx * j;
+            FBonusAnim->Y = g.y + g.cell_h * r;
+            FBonusAnim->Draw();
+        }
+    }
+}
+
+void TSlotGame::DrawOverlays() {
+    for (size_t i = 0; i < FOverlays.size(); ++i) DrawPicture(*FOverlays[i], config_.panel.overlays[i]);
+}
+
+void TSlotGame::DrawNumbers() {
+    const PanelLayout& p = config_.panel;
+    if (!FDemo) {
+        FBetFont->DrawNumber(p.bet_left.x, p.bet_left.y, FBet);
+        FBetFont->DrawNumber(p.bet_right.x, p.bet_right.y, FBet);
+        FPanelFont->DrawNumber(p.total.x, p.total.y, static_cast<int64_t>(FLines) * FBet);
+        if (FState == gsIdle || FState == gsStarting || FState == gsSpinning || FState == gsReelsStopped)
+            FPanelFont->DrawNumber(p.lines.x, p.lines.y, FLines);
+        if (FState == gsPrizeLines) {
+            int64_t sum = 0;
+            for (int i = 0; i <= FPrizeIndex && i < FMath->FWinCount; ++i) sum += LineWin(i);
+            FPanelFont->DrawNumber(p.win.x, p.win.y, sum);
+        } else if (FState == gsBonusIntro || FState == gsTakeOrRisk) {
+            FPanelFont->DrawNumber(p.win.x, p.win.y, FMath->FWin);
+        } else if (FState == gsCountUp) {
+            FPanelFont->DrawNumber(p.win.x, p.win.y, FCount->FRemaining);
+        }
+    }
+    int64_t credit = FMath->FCredit;
+    if (FState == gsCountUp && !FDemo) credit -= FCount->FRemaining;
+    FPanelFont->DrawNumber(p.credit.x, p.credit.y, std::max<int64_t>(credit, 0));
+    if (FState == gsPrizeLines || FState == gsBonusIntro || FState == gsTakeOrRisk || FState == gsCountUp)
+        DrawPicture(*FWinCaption, p.caption);
+}
+
+void TSlotGame::DrawLinePictures() {
+    const LinesConfig& l = config_.lines;
+    auto win_line = [&](int i) {
+        const int line = FMath->WinLine(i);
+        if (line < 0 || line >= l.count) return;
+        DrawPicture(*FWinLinePictures[static_cast<size_t>(line)], {l.picture_x, l.win_y[static_cast<size_t>(line)]});
+    };
+    switch (FState) {
+        case gsIdle:
+            if (!FShowLines) break;
+            for (int line = 0; line < FLines && line < l.count; ++line)
+                DrawPicture(*FSelectionLinePictures[static_cast<size_t>(line)],
+                            {l.picture_x, l.selection_y[static_cast<size_t>(line)]});
+            break;
+        case gsPrizeLines:
+            for (int i = 0; i <= FPrizeIndex && i < FMath->FWinCount; ++i) win_line(i);
+            break;
+        case gsBonusIntro:
+        case gsTakeOrRisk:
+            for (int i = 0; i < FMath->FWinCount; ++i) win_line(i);
+            break;
+        default: break;
+    }
+}
+
+void TSlotGame::DrawLineLamps() {
+    if (FState == gsAttendant || FState == gsLocked) return;
+    if (FState == gsIdle && FMath->FCredit <= 0) return;
+    const LinesConfig& l = config_.lines;
+    std::vector<bool> dark(static_cast<size_t>(l.count), false);
+    if (FState == gsTakeOrRisk && FBlinkPhase && !FDemo) {
+        for (int i = 0; i < FMath->FWinCount; ++i) {
+            const int line = FMath->WinLine(i);
+            if (line >= 0 && line < l.count) dark[static_cast<size_t>(line)] = true;
+        }
+    }
+    auto lamp = [this](int frame, int x, int y) {
+        FLineLamps->FFirstFrame = frame;
+        FLineLamps->FLastFrame = -1;
+        FLineLamps->FForward = true;
+        FLineLamps->Rewind();
+        FLineLamps->X = x;
+        FLineLamps->Y = y;
+        FLineLamps->Draw();
+    };
+    for (int line = 0; line < FLines && line < l.count; ++line) {
+        if (dark[static_cast<size_t>(line)]) continue;
+        const int y = l.lamp_y[static_cast<size_t>(line)];
+        lamp(line, l.lamp_left_x, y);
+        lamp(line + l.count, l.lamp_right_x, y);
+    }
+}
+
+void TSlotGame::DrawHighBet() {
+    FMath->FPlayedLines = FLines;
+    FMath->FLineBet = FBet;
+    if (FMath->IsHighBet()) DrawPicture(*FHighBet, config_.panel.high_bet);
+}
+
+}  // namespace slot
