@@ -8,6 +8,7 @@
 #include "games/fendor/Fendor_GameConfig.h"
 #include "games/fendor/Fendor_Math.h"
 #include "games/kolvat/Kolvat_Art.h"
+#include "games/kolvat/Kolvat_DblArt.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "games/kolvat/Kolvat_Math.h"
 #include "games/lurra/Lurra_GameConfig.h"
@@ -55,7 +56,7 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .CreateMath = MathOf<Kolvat::TMath>,
      .CreateModule = ModuleOf<Kolvat::TGameApplication>,
      .Slot = Kolvat::kSlot,
-     .Art = Kolvat::art::kArt,
+     .Art = {Kolvat::art::kArt, Kolvat::art::kDoubleArt},
      .Previews = Kolvat::art::kPreviews},
     {.Config = &Pelunda::GameConfig, .CreateMath = MathOf<Pelunda::TMath>},
     {.Config = &Drovan::GameConfig, .CreateMath = MathOf<Drovan::TMath>},

@@ -22,6 +22,8 @@ class TIOManager;
 namespace games {
 
 inline constexpr int game_count = 9;
+// Most art tables one game has (its main screen, double-up, bonus, character, ...).
+inline constexpr size_t art_table_capacity = 8;
 
 // A new mathematics object of the game, owned by owner (or none) on the IO manager io (or none).
 using TMathFactory = std::unique_ptr<TBaseMath> (*)(TGameModule* owner, TIOManager* io);
@@ -40,8 +42,9 @@ struct TGameInfo {
     // The slot template's configuration of the game's main screen (layout, timers, lines, sounds);
     // its identity and screen agree with Config's (the registry checks it).
     std::optional<slot::SlotConfig> Slot{};
-    // The game's art tables and previews for the art generator (empty while it has no module).
-    std::span<const artgen::Art> Art{};
+    // The game's art tables and previews for the art generator (empty while it has no module); the
+    // tables in use come first, the rest stay empty.
+    std::array<std::span<const artgen::Art>, art_table_capacity> Art{};
     std::span<const artgen::Preview> Previews{};
 
     // Copied from Config.

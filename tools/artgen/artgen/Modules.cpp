@@ -27,9 +27,14 @@ const std::vector<ModuleArt>& AllModules() {
         // Every registered game with a module in this build, with its art and its selector icons.
         for (const games::TGameInfo& game : games::Games()) {
             if (!game.CreateModule) continue;
+            std::vector<std::span<const Art>> tables;
+            for (const std::span<const Art> table : game.Art) {
+                if (!table.empty()) tables.push_back(table);
+            }
+            tables.push_back(GameIconArt(game.Id));
             m.push_back(ModuleArt{.name = game.Name,
                                   .archive = game.FileName,
-                                  .tables = {game.Art, GameIconArt(game.Id)},
+                                  .tables = std::move(tables),
                                   .previews = game.Previews,
                                   .registered = [create = game.CreateModule] {
                                       return RegisteredBy(
