@@ -19,7 +19,7 @@ const artgen::ModuleArt& Module(const std::string& name) {
 
 // Paints path as the module would: each "{}" of a pattern stands for 1.
 artgen::Image Paint(const artgen::ModuleArt& m, std::string path, int frames = 1, bool transparent = false,
-                    uint32_t key_bgr = artgen::kKeyColourBGR) {
+                    uint32_t key_bgr = clTransparentKey) {
     for (size_t at = path.find("{}"); at != std::string::npos; at = path.find("{}")) path.replace(at, 2, "1");
     std::vector<int> numbers;
     const artgen::Art* art = artgen::FindArt(m, path, &numbers);

@@ -1,7 +1,8 @@
 // Game 0's pictures and sounds: sizes and looks of every asset of "Kolvat.dat": the main game's
 // here, the double-up's in Kolvat_DblArt.h, the bonus's and the character's in Kolvat_BonusArt.h,
-// the pictures only other pictures show in Kolvat_ArtFeatures.h. Read by the art generator (tools/artgen),
-// which takes every table listed in kTables; the game's code does not include this file.
+// the pictures only other pictures show in Kolvat_ArtFeatures.h. Read by the art generator
+// (tools/artgen) through the game's registry entry, which lists the tables; the game's module code
+// does not include this file.
 #pragma once
 
 #include <span>
@@ -618,10 +619,6 @@ inline constexpr Placement kIdleScreen[] = {
     {.path = "Kolvat\\Graphics\\Lines\\Light.bmp", .x = 608, .y = 288, .frame = 13},
     {.path = "Kolvat\\Graphics\\BotMess\\Info.bmp", .x = 448, .y = 416},
 };
-
-// Every table of the game, for the art generator's module list.
-inline constexpr std::span<const Art> kTables[] = {kArt,       kSymbols,  kCharacterArt, kSoundArt,
-                                                   kDoubleArt, kBonusArt, kPartsArt};
 
 // The same screen showing its second prize line: lines 1 and 4 won, the bottom bar names line 4.
 inline constexpr Placement kPrizeLineScreen[] = {
