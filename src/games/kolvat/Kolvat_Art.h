@@ -662,6 +662,8 @@ inline constexpr Preview kPreviews[] = {
     {.title = "Main screen in idle: five lines chosen", .items = kIdleScreen},
     {.title = "Main screen showing prize lines: lines 1 and 4 won", .items = kPrizeLineScreen},
     {.title = "Double-up: the player's card won, the dealer's and the joker open", .items = kDoubleScreen},
+    {.title = "The character taking a photograph", .items = kCharacterPhotoScreen},
+    {.title = "The character leafing through papers, a win to take or risk", .items = kCharacterPapersScreen},
 };
 
 }  // namespace Kolvat::art

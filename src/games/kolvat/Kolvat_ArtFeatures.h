@@ -1,7 +1,6 @@
-// Game 0's pictures that only other pictures show (the help pages' card back and closed safe),
-// and previews of the double-up's, the bonus's and the character's screens as their code composes
-// them from their own tables (Kolvat_DblArt.h, Kolvat_BonusArt.h). Part of game 0's art table,
-// read only by the art generator.
+// Game 0's pictures that only other pictures show (the help pages' card back and closed safe), and
+// previews of the double-up's screen and of the character on the main screen. Part of game 0's art
+// table, read only by the art generator.
 #pragma once
 
 #include "games/kolvat/Kolvat_ArtLook.h"
@@ -28,7 +27,7 @@ inline constexpr Art kPartsArt[] = {
 
 // ---- Previews of these screens ------------------------------------------------------------------
 
-// The double-up, the bonus's two stages and the character as their code composes them.
+// The double-up and the character as their code composes them.
 inline constexpr Placement kDoubleScreen[] = {
     {.path = "Kolvat\\Graphics\\Double\\back.bmp"},
     {.path = "Kolvat\\Graphics\\Double\\Cards\\2\\10.bmp", .x = 34, .y = 112},
@@ -43,46 +42,6 @@ inline constexpr Placement kDoubleScreen[] = {
     {.path = "Kolvat\\Fonts\\DoubleTo.bmp", .x = 513, .y = 438, .number = 160, .align = 2},
     {.path = "Kolvat\\Graphics\\BotMess\\Quote.bmp", .x = 513 - 14 + 42 + 5, .y = 437},
     {.path = "Kolvat\\Graphics\\Double\\Man\\Win.bmp", .x = 210, .y = 240, .frame = 4},
-};
-inline constexpr Placement kBonusScreen[] = {
-    {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp"},
-    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Gold.bmp", .x = 128, .y = 192},
-    {.path = "Kolvat\\Graphics\\Bonus\\OpenedSf.bmp", .x = 112, .y = 160, .frame = 0},
-    {.path = "Kolvat\\Fonts\\SafeFnt.bmp", .x = 140, .y = 313, .number = 12, .align = 0},
-    {.path = "Kolvat\\Graphics\\Bonus\\SafeExpl.bmp", .x = 336, .y = 160, .frame = 2},
-    {.path = "Kolvat\\Graphics\\Bonus\\Prizes\\Goblet.bmp", .x = 240, .y = 192, .frame = 2},
-    {.path = "Kolvat\\Graphics\\Bonus\\OpeninSf.bmp", .x = 224, .y = 160, .frame = 2},
-    {.path = "Kolvat\\Graphics\\Bonus\\ManBeat.bmp", .x = 16 + 112, .y = 64, .frame = 3},
-    {.path = "Kolvat\\Graphics\\Bonus\\ManSmile.bmp", .x = 16 + 112 + 64, .y = 128, .frame = 2},
-    {.path = "Kolvat\\Graphics\\Bonus\\FireBlwr.bmp", .x = 16 + 112, .y = 192},
-    {.path = "Kolvat\\Graphics\\Bonus\\SafeHand.bmp", .x = 128 + 336, .y = 208, .frame = 2},
-    {.path = "Kolvat\\Fonts\\BnsFont.bmp", .x = 176, .y = 0, .number = 10, .align = 1},
-    {.path = "Kolvat\\Fonts\\BnsFont.bmp", .x = 400, .y = 0, .number = 160, .align = 1},
-    {.path = "Kolvat\\Fonts\\BnsFont.bmp", .x = 592, .y = 1, .number = 1250, .align = 1},
-};
-inline constexpr Placement kBonusDynamiteScreen[] = {
-    {.path = "Kolvat\\Graphics\\Bonus\\Back.bmp"},
-    {.path = "Kolvat\\Graphics\\Bonus\\Dinamite.bmp", .x = 240, .y = 192, .frame = 5},
-    {.path = "Kolvat\\Graphics\\Bonus\\OpeninSf.bmp", .x = 224, .y = 160, .frame = 3},
-    {.path = "Kolvat\\Graphics\\Bonus\\Explode.bmp", .x = 16 + 224, .y = 64, .frame = 4},
-    {.path = "Kolvat\\Graphics\\Bonus\\FlareSf.bmp", .x = 448, .y = 160, .frame = 2},
-    {.path = "Kolvat\\Graphics\\Bonus\\Man\\Select.bmp", .x = 0, .y = 240, .frame = 0},
-    {.path = "Kolvat\\Graphics\\Bonus\\FrBlwrMn.bmp", .x = 48, .y = 400},
-};
-inline constexpr Placement kExtraScreen[] = {
-    {.path = "Kolvat\\Graphics\\Extra\\Back.bmp"},
-    {.path = "Kolvat\\Graphics\\Extra\\Lamps.bmp", .x = 176, .y = 48, .frame = 0},
-    {.path = "Kolvat\\Graphics\\Extra\\Pults.bmp", .x = 64, .y = 224, .frame = 0},
-    {.path = "Kolvat\\Graphics\\Extra\\Radist.bmp", .x = 144, .y = 144, .frame = 7},
-    {.path = "Kolvat\\Graphics\\Extra\\RdstBrth.bmp", .x = 176, .y = 208, .frame = 1},
-    {.path = "Kolvat\\Graphics\\Extra\\RdstEye.bmp", .x = 192, .y = 176, .frame = 1},
-    {.path = "Kolvat\\Graphics\\Extra\\Heart.bmp", .x = 192, .y = 208 - 12, .frame = 4},
-    {.path = "Kolvat\\Graphics\\Extra\\Panel.bmp", .x = 144, .y = 112},
-    {.path = "Kolvat\\Fonts\\ExtraFnt.bmp", .x = 200, .y = 112, .number = 300, .align = 2},
-    {.path = "Kolvat\\Graphics\\Bonus\\Man\\Win.bmp", .x = -16, .y = 200, .frame = 4},
-    {.path = "Kolvat\\Graphics\\Extra\\Fon.bmp", .x = 464, .y = 144},
-    {.path = "Kolvat\\Graphics\\Extra\\GorvikPlay.bmp", .x = 464, .y = 144, .frame = 3},
-    {.path = "Kolvat\\Graphics\\Extra\\FlareDr.bmp", .x = 432, .y = 112, .frame = 2},
 };
 inline constexpr Placement kCharacterPhotoScreen[] = {
     {.path = "Kolvat\\Graphics\\MainBack.bmp"},
