@@ -47,7 +47,11 @@ struct TGameBench {
     std::vector<TPath> Paths;
 
     explicit TGameBench(int game)
-        : Game(game), RefMath(Prepare(game)), OneMath(Prepare(game)), RoundMath(Prepare(game)) {
+        : Game(game),
+          RefMath(Prepare(game)),
+          OneMath(Prepare(game)),
+          RoundMath(Prepare(game)),
+          RefDraw(*RefMath) {
         // Each path keeps its own generator state, so taking turns does not mix their sequences.
         Paths.push_back({"reference", [this, s = uint32_t{1}](int64_t n) mutable {
                              RandSeed = s;
