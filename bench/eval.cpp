@@ -1,11 +1,11 @@
 // Draw-and-evaluate rates of one core, as ratios to the plain rule-by-rule evaluator measured in the
-// same run: the reference, TBaseMath::DrawReels one round at a time, and a whole regulated round
-// of the simulator. The paths take turns in short bursts, so a load that comes and goes on the
+// same run: the reference, TBaseMath::DrawReels one round at a time and batched, and a whole
+// regulated round of the simulator (batched). The paths take turns in short bursts, so a load that comes and goes on the
 // machine weighs on all of them alike; each rate is the median of its bursts.
 //
 // Usage: kalvero-bench-eval [seconds per path and game (default 2)] [game ids... (default 0 7 6)]
 //        kalvero-bench-eval count PATH GAME ROUNDS
-// The count form plays ROUNDS rounds of one path (ref, one, round) and nothing else, for
+// The count form plays ROUNDS rounds of one path (ref, one, batch, round) and nothing else, for
 // instruction counts: run it under callgrind with ROUNDS and with 0 and divide the difference.
 #include <algorithm>
 #include <chrono>
@@ -41,7 +41,7 @@ std::unique_ptr<TBaseMath> Prepare(int game) {
 
 struct TGameBench {
     int Game;
-    std::unique_ptr<TBaseMath> RefMath, OneMath, RoundMath;
+    std::unique_ptr<TBaseMath> RefMath, OneMath, BatchMath, RoundMath;
     reference::TDraw RefDraw;
     sim::TTally Tally;
     std::vector<TPath> Paths;
@@ -50,6 +50,7 @@ struct TGameBench {
         : Game(game),
           RefMath(Prepare(game)),
           OneMath(Prepare(game)),
+          BatchMath(Prepare(game)),
           RoundMath(Prepare(game)),
           RefDraw(*RefMath) {
         // Each path keeps its own generator state, so taking turns does not mix their sequences.
@@ -73,6 +74,18 @@ struct TGameBench {
                              s = RandSeed;
                              return won;
                          }});
+        BatchMath->FBatchDraws = true;
+        Paths.push_back({"batched", [this, s = uint32_t{1}](int64_t n) mutable {
+                             RandSeed = s;
+                             int64_t won = 0;
+                             for (int64_t i = 0; i < n; ++i) {
+                                 BatchMath->DrawReels();
+                                 won += BatchMath->FCandidateWin;
+                             }
+                             s = RandSeed;
+                             return won;
+                         }});
+        RoundMath->FBatchDraws = true;
         Paths.push_back({"regulated round", [this, s = uint32_t{1}](int64_t n) mutable {
                              RandSeed = s;
                              const int64_t before = Tally.Won;
@@ -92,9 +105,13 @@ double Median(std::vector<double> v) {
 
 int Count(const std::string& path, int game, int64_t rounds) {
     TGameBench b(game);
+    // One round of every path first, so the tables the mathematics builds on first use are built
+    // in the run of no rounds as well.
+    for (const TPath& p : b.Paths) p.Run(1);
     for (const TPath& p : b.Paths) {
         if ((path == "ref" && p.Name == std::string("reference")) ||
             (path == "one" && p.Name == std::string("one round")) ||
+            (path == "batch" && p.Name == std::string("batched")) ||
             (path == "round" && p.Name == std::string("regulated round"))) {
             std::printf("%s: %lld rounds, won %lld\n", p.Name, static_cast<long long>(rounds),
                         static_cast<long long>(p.Run(rounds)));

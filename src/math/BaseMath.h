@@ -125,7 +125,8 @@ class TBaseMath {
     void InitialScreen(TSpinResult& result) const;
     // Advances the five reels by a random step each, fills FScreen and evaluates it; FCandidateWin
     // is the draw's win. With FBatchDraws the draws come from a batch evaluated ahead, with the
-    // same generator states, positions and results as one draw at a time.
+    // same generator states, positions and results as one draw at a time, and FScreen shows the
+    // draw once DrawResult applies it.
     void DrawReels();
     // Copies an evaluation into FScreen, the flags and the win fields.
     void ApplyResult(const TSpinResult& result);
@@ -346,5 +347,7 @@ class TBaseMath {
     // Run codes of the applied result's lines, until its list of wins is made.
     std::array<uint8_t, table_capacity> FWinListCodes{};
     mutable int32_t FWinListLines = 0;
+    // A batched draw left FScreen to be filled from FReelPos when the result is applied.
+    bool FScreenPending = false;
     TCommonVariables* FVariablesOverride = nullptr;
 };

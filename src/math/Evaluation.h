@@ -88,21 +88,32 @@ struct TEvalTable {
     std::array<int16_t, 100> EntryNext{};
     // Screen cells of each line along reels 0..4.
     std::array<std::array<uint8_t, reel_count>, 100> LineCells{};
-    // Per run code: the sum of the multipliers of every entry the run pays, and how many entries.
-    std::array<int32_t, 256> CodeMultiplier{};
-    std::array<uint8_t, 256> CodeWins{};
-    // Per run code: 0 when it pays nothing, else its count + 6 for a right run; the cells a paying
-    // run marks on each line by that slot.
-    std::array<uint8_t, 256> CodeSlot{};
+    // Per run code: the sum of the multipliers of every entry the run pays, how many entries, and
+    // its slot in LineMask: 0 when it pays nothing, else its count + 6 for a right run.
+    struct TCodeInfo {
+        int32_t Multiplier = 0;
+        uint16_t Wins = 0;
+        uint16_t Slot = 0;
+    };
+    std::array<TCodeInfo, 256> Codes{};
+    // The cells a paying run marks on each line, by slot.
     std::array<std::array<uint16_t, 12>, 100> LineMask{};
     // Role counts of one cell per symbol.
     std::array<uint32_t, 256> Roles{};
     // Per reel and strip position: the column shown and the run-table key parts of its rows
     // (symbol x Radix^(4 - reel)), rows top first.
     std::array<std::array<TColumn, strip_length>, reel_count> Columns{};
-    std::array<std::array<std::array<uint32_t, row_count>, strip_length>, reel_count> KeyParts{};
-    // Rows of each line along reels 0..4.
+    // (Four per position, the last 0, so a position's parts copy as one block.)
+    std::array<std::array<std::array<uint32_t, 4>, strip_length>, reel_count> KeyParts{};
+    // Rows of each line along reels 0..4, and the same as indexes reel x 4 + row into the key parts
+    // of the five reels laid side by side.
     std::array<std::array<uint8_t, reel_count>, 100> LineRows{};
+    std::array<std::array<uint8_t, reel_count>, 100> LineParts{};
+    // Per run code, for sums of many codes in one add: the multiplier sum in bits 0-31 and the
+    // number of entries from bit 48 (carries out of the low half stay in bits 32-47 for up to
+    // 65535 lines); and the code's slot in LineMask.
+    std::array<uint64_t, 256> PackedWins{};
+    std::array<uint8_t, 256> Slot{};
     // Wild data, for the direct path.
     int32_t Wild = -1;
     std::bitset<256> WildFor;
@@ -117,9 +128,10 @@ struct TEvalTable {
     uint64_t Generation = 0;
     // Adds one line's run code to a compact result.
     void AddLine(TCompactResult& c, int32_t line, uint8_t code) const {
-        c.Multiplier += CodeMultiplier[code];
-        c.Wins += CodeWins[code];
-        c.Cells |= LineMask[static_cast<size_t>(line)][CodeSlot[code]];
+        const TCodeInfo& info = Codes[code];
+        c.Multiplier += info.Multiplier;
+        c.Wins += info.Wins;
+        c.Cells |= LineMask[static_cast<size_t>(line)][info.Slot];
     }
 };
 

@@ -66,6 +66,7 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
         for (int r = 0; r < reel_count; ++r) {
             const uint8_t row = FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)];
             t->LineRows[static_cast<size_t>(l)][static_cast<size_t>(r)] = row;
+            t->LineParts[static_cast<size_t>(l)][static_cast<size_t>(r)] = static_cast<uint8_t>(r * 4 + row);
             t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] =
                 static_cast<uint8_t>(row * reel_count + r);
         }
@@ -92,9 +93,10 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
                 ++wins;
             }
             for (const size_t right : {size_t{0}, size_t{0x80}}) {
-                t->CodeMultiplier[code | right] = multiplier;
-                t->CodeWins[code | right] = static_cast<uint8_t>(wins);
-                t->CodeSlot[code | right] = wins > 0 ? static_cast<uint8_t>(count + (right ? 6 : 0)) : 0;
+                t->Codes[code | right] = {multiplier, static_cast<uint16_t>(wins),
+                                          static_cast<uint16_t>(wins > 0 ? count + (right ? 6 : 0) : 0)};
+                t->PackedWins[code | right] = uint64_t{static_cast<uint32_t>(multiplier)} | (uint64_t(wins) << 48);
+                t->Slot[code | right] = static_cast<uint8_t>(t->Codes[code | right].Slot);
             }
         }
     }
@@ -138,7 +140,7 @@ int math::TEvalTable::ListWins(const uint8_t* codes, int32_t lines, uint8_t* win
     int count = 0;
     for (int32_t l = 0; l < lines; ++l) {
         const uint8_t code = codes[l];
-        if (CodeWins[code] == 0) continue;
+        if (Codes[code].Wins == 0) continue;
         for (int16_t e = CodeEntry[code & 0x7f]; e >= 0; e = EntryNext[static_cast<size_t>(e)]) {
             // Insert after every taken win of the same or an earlier entry (lines come in order).
             int at = count;
@@ -253,18 +255,21 @@ void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
 
 // Evaluates the screen the columns at the given reel positions show into c, its run codes into
 // codes; false when the fast path cannot (then the caller evaluates the screen in full).
-static bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos, int32_t lines, math::TCompactResult& c,
-                            uint8_t* codes) {
+static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos, int32_t lines,
+                                   math::TCompactResult& c, uint8_t* codes) {
     const uint32_t* parts[reel_count];
     uint32_t roles = 0;
     for (int r = 0; r < reel_count; ++r) {
         roles += t.Columns[static_cast<size_t>(r)][pos[r]].Roles;
         parts[r] = t.KeyParts[static_cast<size_t>(r)][pos[r]].data();
     }
-    c = math::TCompactResult{};
     c.Roles = roles;
     c.Codes = codes;
+    c.Full = false;
     if (math::RoleCount(roles, 3) != 0) return false;
+    // Sums in locals: the code stores may alias anything, so sums kept in c would be reloaded.
+    int32_t multiplier = 0, wins = 0;
+    uint32_t cells = 0;
     const uint8_t* runs = t.RunTable->data();
     for (int32_t l = 0; l < lines; ++l) {
         const auto& rows = t.LineRows[static_cast<size_t>(l)];
@@ -272,12 +277,19 @@ static bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos, int32
                              parts[4][rows[4]];
         const uint8_t code = runs[key];
         codes[l] = code;
-        t.AddLine(c, l, code);
+        const math::TEvalTable::TCodeInfo info = t.Codes[code];
+        multiplier += info.Multiplier;
+        wins += info.Wins;
+        cells |= t.LineMask[static_cast<size_t>(l)][info.Slot];
     }
-    return c.Wins <= TBaseMath::max_wins;
+    c.Multiplier = multiplier;
+    c.Wins = wins;
+    c.Cells = cells;
+    return wins <= TBaseMath::max_wins;
 }
 
 inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
+    FScreenPending = false;
     for (int r = 0; r < reel_count; ++r) {
         const math::TColumn& column =
             t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
@@ -340,13 +352,54 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         b.Seeds[static_cast<size_t>(d + 1)] = state[reel_count - 1];
         for (int r = 0; r < reel_count; ++r) state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
     }
-    // The draws in order; the first the fast path cannot evaluate ends the batch there.
-    for (int d = 0; d < n; ++d) {
-        if (!EvaluateColumns(t, b.Pos[static_cast<size_t>(d + 1)].data(), b.Lines, b.Results[static_cast<size_t>(d)],
-                             b.Codes[static_cast<size_t>(d)].data()))
-            break;
-        b.Count = d + 1;
+    // The key parts of each draw's five reels side by side; a draw showing a symbol outside the
+    // run table ends the batch before it.
+    alignas(16) uint32_t parts[n][reel_count * 4];
+    int count = 0;
+    for (; count < n; ++count) {
+        const auto& pos = b.Pos[static_cast<size_t>(count + 1)];
+        uint32_t roles = 0;
+        for (int r = 0; r < reel_count; ++r) {
+            const size_t p = pos[static_cast<size_t>(r)];
+            roles += t.Columns[static_cast<size_t>(r)][p].Roles;
+            std::memcpy(&parts[count][r * 4], t.KeyParts[static_cast<size_t>(r)][p].data(), 4 * sizeof(uint32_t));
+        }
+        if (math::RoleCount(roles, 3) != 0) break;
+        b.Results[static_cast<size_t>(count)].Roles = roles;
     }
+    // Line by line across the draws: a line's five key-part indexes stay in registers while the
+    // draws' run-table reads overlap. The sums live in local arrays, which the code stores into the
+    // batch cannot alias.
+    const uint8_t* runs = t.RunTable->data();
+    const int32_t lines = b.Lines;
+    uint64_t packed[n] = {};
+    uint32_t cells[n] = {};
+    for (int32_t l = 0; l < lines; ++l) {
+        const auto& at = t.LineParts[static_cast<size_t>(l)];
+        const size_t a0 = at[0], a1 = at[1], a2 = at[2], a3 = at[3], a4 = at[4];
+        const uint16_t* mask = t.LineMask[static_cast<size_t>(l)].data();
+        for (int d = 0; d < count; ++d) {
+            const uint32_t* kp = parts[d];
+            const uint8_t code = runs[kp[a0] + kp[a1] + kp[a2] + kp[a3] + kp[a4]];
+            b.Codes[static_cast<size_t>(d)][static_cast<size_t>(l)] = code;
+            packed[d] += t.PackedWins[code];
+            cells[d] |= mask[t.Slot[code]];
+        }
+    }
+    for (int d = 0; d < count; ++d) {
+        const int32_t wins = static_cast<int32_t>(packed[d] >> 48);
+        if (wins > max_wins) {
+            count = d;
+            break;
+        }
+        math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
+        c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
+        c.Wins = wins;
+        c.Cells = cells[d];
+        c.Full = false;
+        c.Codes = b.Codes[static_cast<size_t>(d)].data();
+    }
+    b.Count = count;
 }
 
 bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
@@ -368,14 +421,16 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
     const size_t k = static_cast<size_t>(b.Next++);
     for (int r = 0; r < reel_count; ++r) FReelPos[static_cast<size_t>(r)] = b.Pos[k + 1][static_cast<size_t>(r)];
     RandSeed = b.Seeds[k + 1];
-    FillScreen(t);
     FDraw = b.Results[k];
+    // The screen is filled when the spin's result is applied; a regulation redraw never reads it.
+    FScreenPending = true;
     FCandidateWin = FDraw.Multiplier * FLineBet;
     return true;
 }
 
 void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
+    if (FScreenPending) FillScreen(EvalTable());
     const uint32_t roles = FDraw.Roles;
     const bool bonus = math::RoleCount(roles, 0) >= 3;
     const bool feature_b = math::RoleCount(roles, 1) >= 3;
@@ -404,6 +459,7 @@ void TBaseMath::MakeWinList() const {
 }
 
 void TBaseMath::ApplyResult(const TSpinResult& result) {
+    FScreenPending = false;
     FScreen = result.Screen;
     FFlags = 0;
     if (result.Bonus) FFlags |= 1u << rfBonus;
