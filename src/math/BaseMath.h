@@ -13,6 +13,7 @@
 
 #include "math/Evaluation.h"
 #include "math/MathConfig.h"
+#include "math/Rounding.h"
 
 class TGameModule;
 class TIOManager;
@@ -339,6 +340,8 @@ class TBaseMath {
     void MakeWinList() const;
 
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;
+    // The payback's division, carried from spin to spin.
+    mutable math::TRunningQuotient FPaybackQuotient;
     // The latest reel draw: compact, with its run codes, or complete when Full.
     math::TCompactResult FDraw;
     std::array<uint8_t, table_capacity> FDrawCodes{};

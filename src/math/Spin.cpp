@@ -1,6 +1,7 @@
 // The reel draw, the win evaluation and the initial screen of TBaseMath.
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 
 #include "math/BaseMath.h"
@@ -30,9 +31,24 @@ constexpr uint32_t lcg_increment5 = [] {
 
 std::atomic<uint64_t> table_generation{0};
 
+// Eight bits spread to eight bytes of 0 or 1, byte i from bit i.
+constexpr std::array<uint64_t, 256> spread_bits = [] {
+    std::array<uint64_t, 256> table{};
+    for (size_t v = 0; v < table.size(); ++v)
+        for (int i = 0; i < 8; ++i) table[v] |= uint64_t{(v >> i) & 1u} << (8 * i);
+    return table;
+}();
+
 // The 15 win-cell bytes of a cell mask.
 void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
-    for (int i = 0; i < cell_count; ++i) cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (int i = 0; i < cell_count; ++i) cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
+        return;
+    }
+    const uint64_t low = spread_bits[mask & 0xFFu];
+    const uint64_t high = spread_bits[(mask >> 8) & 0x7Fu];
+    std::memcpy(cells.data(), &low, 8);
+    std::memcpy(cells.data() + 8, &high, cell_count - 8);
 }
 
 }  // namespace
@@ -446,7 +462,8 @@ void TBaseMath::ApplyDraw() {
     FWinCount = FDraw.Wins;
     // The ordered list of the wins is made when it is read (WinLine, WinEntry).
     FWinListLines = FWinCount > 0 ? std::min(FPlayedLines, FLineCount) : 0;
-    if (FWinListLines > 0) std::memcpy(FWinListCodes.data(), FDraw.Codes, static_cast<size_t>(FWinListLines));
+    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves.
+    if (FWinListLines > 0) std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
 }
 
 void TBaseMath::MakeWinList() const {
