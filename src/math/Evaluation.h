@@ -46,7 +46,7 @@ struct TCompactResult {
     // Wins found (may exceed the 20 a result lists; then Full is set).
     int32_t Wins = 0;
     uint32_t Roles = 0;
-    // Win cells, bit i for screen index i.
+    // Win cells, bit i for screen index i (the reel draws leave them to be made from the codes).
     uint32_t Cells = 0;
     // The fast path could not evaluate this screen exactly (a symbol outside the run table, or
     // more than 20 wins): the result is a complete evaluation kept elsewhere.
@@ -105,6 +105,8 @@ struct TEvalTable {
     std::array<std::array<TColumn, strip_length>, reel_count> Columns{};
     // (Four per position, the last 0, so a position's parts copy as one block.)
     std::array<std::array<std::array<uint32_t, 4>, strip_length>, reel_count> KeyParts{};
+    // Every strip symbol is below Radix: no draw needs the direct path for its symbols.
+    bool StripsInRadix = true;
     // Rows of each line along reels 0..4, and the same as indexes reel x 4 + row into the key parts
     // of the five reels laid side by side.
     std::array<std::array<uint8_t, reel_count>, 100> LineRows{};

@@ -141,6 +141,7 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
                 const uint8_t s = strip[static_cast<size_t>((pos + 2 - row) % strip_length)];
                 column.Rows[static_cast<size_t>(row)] = s;
                 column.Roles += t->Roles[s];
+                if (s >= t->Radix) t->StripsInRadix = false;
                 parts[static_cast<size_t>(row)] = s < t->Radix ? s * place : 0;
             }
         }
@@ -285,7 +286,6 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
     if (math::RoleCount(roles, 3) != 0) return false;
     // Sums in locals: the code stores may alias anything, so sums kept in c would be reloaded.
     int32_t multiplier = 0, wins = 0;
-    uint32_t cells = 0;
     const uint8_t* runs = t.RunTable->data();
     for (int32_t l = 0; l < lines; ++l) {
         const auto& rows = t.LineRows[static_cast<size_t>(l)];
@@ -293,14 +293,12 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
                              parts[4][rows[4]];
         const uint8_t code = runs[key];
         codes[l] = code;
-        const math::TEvalTable::TCodeInfo info = t.Codes[code];
-        multiplier += info.Multiplier;
-        wins += info.Wins;
-        cells |= t.LineMask[static_cast<size_t>(l)][info.Slot];
+        const uint64_t packed = t.PackedWins[code];
+        multiplier += static_cast<int32_t>(static_cast<uint32_t>(packed));
+        wins += static_cast<int32_t>(packed >> 48);
     }
     c.Multiplier = multiplier;
     c.Wins = wins;
-    c.Cells = cells;
     return wins <= TBaseMath::max_wins;
 }
 
@@ -377,29 +375,27 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         uint32_t roles = 0;
         for (int r = 0; r < reel_count; ++r) {
             const size_t p = pos[static_cast<size_t>(r)];
-            roles += t.Columns[static_cast<size_t>(r)][p].Roles;
+            if (!t.StripsInRadix) roles += t.Columns[static_cast<size_t>(r)][p].Roles;
             std::memcpy(&parts[count][r * 4], t.KeyParts[static_cast<size_t>(r)][p].data(), 4 * sizeof(uint32_t));
         }
         if (math::RoleCount(roles, 3) != 0) break;
-        b.Results[static_cast<size_t>(count)].Roles = roles;
     }
     // Line by line across the draws: a line's five key-part indexes stay in registers while the
     // draws' run-table reads overlap. The sums live in local arrays, which the code stores into the
     // batch cannot alias.
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
+    // Only the win and the number of wins are summed: the regulation reads no more, and the
+    // result's cells and flags are made from the codes and positions of the draw that stands.
     uint64_t packed[n] = {};
-    uint32_t cells[n] = {};
     for (int32_t l = 0; l < lines; ++l) {
         const auto& at = t.LineParts[static_cast<size_t>(l)];
         const size_t a0 = at[0], a1 = at[1], a2 = at[2], a3 = at[3], a4 = at[4];
-        const uint16_t* mask = t.LineMask[static_cast<size_t>(l)].data();
         for (int d = 0; d < count; ++d) {
             const uint32_t* kp = parts[d];
             const uint8_t code = runs[kp[a0] + kp[a1] + kp[a2] + kp[a3] + kp[a4]];
             b.Codes[static_cast<size_t>(d)][static_cast<size_t>(l)] = code;
             packed[d] += t.PackedWins[code];
-            cells[d] |= mask[t.Slot[code]];
         }
     }
     for (int d = 0; d < count; ++d) {
@@ -411,7 +407,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
         c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
         c.Wins = wins;
-        c.Cells = cells[d];
+        c.Cells = 0;
         c.Full = false;
         c.Codes = b.Codes[static_cast<size_t>(d)].data();
     }
@@ -446,8 +442,17 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
 
 void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
-    if (FScreenPending) FillScreen(EvalTable());
-    const uint32_t roles = FDraw.Roles;
+    const math::TEvalTable& t = EvalTable();
+    if (FScreenPending) FillScreen(t);
+    // Roles and cells of the draw that stands, from its positions and run codes.
+    uint32_t roles = 0;
+    for (int r = 0; r < reel_count; ++r)
+        roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
+    uint32_t cells = 0;
+    const int32_t lines = std::min(FPlayedLines, FLineCount);
+    if (FDraw.Wins > 0) {
+        for (int32_t l = 0; l < lines; ++l) cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FDraw.Codes[l]]];
+    }
     const bool bonus = math::RoleCount(roles, 0) >= 3;
     const bool feature_b = math::RoleCount(roles, 1) >= 3;
     const bool two_bonus = math::RoleCount(roles, 0) == 2;
@@ -458,10 +463,10 @@ void TBaseMath::ApplyDraw() {
                                   (feature_c ? 1u << rfFeatureC : 0u));
     FFeatures = {bonus, feature_b, two_bonus, feature_c};
     FBonusSymbols = static_cast<int32_t>(math::RoleCount(roles, 0));
-    ExpandCells(FDraw.Cells, FWinCells);
+    ExpandCells(cells, FWinCells);
     FWinCount = FDraw.Wins;
     // The ordered list of the wins is made when it is read (WinLine, WinEntry).
-    FWinListLines = FWinCount > 0 ? std::min(FPlayedLines, FLineCount) : 0;
+    FWinListLines = FWinCount > 0 ? lines : 0;
     // Every code array holds table_capacity codes, so a fixed-size copy is a few moves.
     if (FWinListLines > 0) std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
 }
