@@ -353,36 +353,39 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // The generator states of reel r in draw d, S(5d + r + 1): five chains that advance five steps
     // at a time, independent of each other.
     uint32_t state[reel_count];
+    int32_t pos[reel_count];
     uint32_t s = RandSeed;
     b.Seeds[0] = s;
-    for (int r = 0; r < reel_count; ++r) state[r] = s = s * lcg_multiplier + 1u;
+    for (int r = 0; r < reel_count; ++r) {
+        state[r] = s = s * lcg_multiplier + 1u;
+        pos[r] = b.Pos[0][static_cast<size_t>(r)];
+    }
+    // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
+    // draws is then five rows of this added up, which the compiler does in vector registers.
+    alignas(64) uint32_t parts[reel_count * 4][n];
+    int count = n;
     for (int d = 0; d < n; ++d) {
+        b.Seeds[static_cast<size_t>(d + 1)] = state[reel_count - 1];
+#pragma GCC unroll 5
         for (int r = 0; r < reel_count; ++r) {
             const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + 15 * (r + 1) + 2;
-            int32_t p = b.Pos[static_cast<size_t>(d)][static_cast<size_t>(r)] + step;
+            int32_t p = pos[r] + step;
             if (p >= strip_length) p -= strip_length;
+            pos[r] = p;
             b.Pos[static_cast<size_t>(d + 1)][static_cast<size_t>(r)] = static_cast<uint8_t>(p);
+            const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
+            parts[r * 4 + 0][d] = kp[0];
+            parts[r * 4 + 1][d] = kp[1];
+            parts[r * 4 + 2][d] = kp[2];
+            state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
         }
-        b.Seeds[static_cast<size_t>(d + 1)] = state[reel_count - 1];
-        for (int r = 0; r < reel_count; ++r) state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
-    }
-    // The key parts of each draw's five reels side by side; a draw showing a symbol outside the
-    // run table ends the batch before it.
-    alignas(16) uint32_t parts[n][reel_count * 4];
-    int count = 0;
-    for (; count < n; ++count) {
-        const auto& pos = b.Pos[static_cast<size_t>(count + 1)];
-        uint32_t roles = 0;
-        for (int r = 0; r < reel_count; ++r) {
-            const size_t p = pos[static_cast<size_t>(r)];
-            if (!t.StripsInRadix) roles += t.Columns[static_cast<size_t>(r)][p].Roles;
-            std::memcpy(&parts[count][r * 4], t.KeyParts[static_cast<size_t>(r)][p].data(), 4 * sizeof(uint32_t));
+        if (!t.StripsInRadix && count == n) {
+            // A draw showing a symbol outside the run table ends the batch before it.
+            uint32_t roles = 0;
+            for (int r = 0; r < reel_count; ++r) roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[r])].Roles;
+            if (math::RoleCount(roles, 3) != 0) count = d;
         }
-        if (math::RoleCount(roles, 3) != 0) break;
     }
-    // Line by line across the draws: a line's five key-part indexes stay in registers while the
-    // draws' run-table reads overlap. The sums live in local arrays, which the code stores into the
-    // batch cannot alias.
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
     // Only the win and the number of wins are summed: the regulation reads no more, and the
@@ -390,10 +393,16 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     uint64_t packed[n] = {};
     for (int32_t l = 0; l < lines; ++l) {
         const auto& at = t.LineParts[static_cast<size_t>(l)];
-        const size_t a0 = at[0], a1 = at[1], a2 = at[2], a3 = at[3], a4 = at[4];
-        for (int d = 0; d < count; ++d) {
-            const uint32_t* kp = parts[d];
-            const uint8_t code = runs[kp[a0] + kp[a1] + kp[a2] + kp[a3] + kp[a4]];
+        const uint32_t* p0 = parts[at[0]];
+        const uint32_t* p1 = parts[at[1]];
+        const uint32_t* p2 = parts[at[2]];
+        const uint32_t* p3 = parts[at[3]];
+        const uint32_t* p4 = parts[at[4]];
+        alignas(64) uint32_t keys[n];
+        for (int d = 0; d < n; ++d) keys[d] = p0[d] + p1[d] + p2[d] + p3[d] + p4[d];
+#pragma GCC unroll 4
+        for (int d = 0; d < n; ++d) {
+            const uint8_t code = runs[keys[d]];
             b.Codes[static_cast<size_t>(d)][static_cast<size_t>(l)] = code;
             packed[d] += t.PackedWins[code];
         }
