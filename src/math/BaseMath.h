@@ -319,7 +319,8 @@ class TBaseMath {
     void AddPrize(int32_t value);
 
   private:
-    const math::TEvalTable& EvalTable() const;
+    const math::TEvalTable& EvalTable() const { return FEvalTable ? *FEvalTable : BuildEvalTable(); }
+    const math::TEvalTable& BuildEvalTable() const;
     void InvalidateEval() { FEvalTable.reset(); }
     void DeclareCells();
     void ConnectIO();

@@ -66,7 +66,7 @@ struct TDrawBatch {
     uint64_t Generation = 0;
     int32_t Lines = 0;
     std::array<uint32_t, size + 1> Seeds{};
-    std::array<std::array<uint8_t, reel_count>, size + 1> Pos{};
+    std::array<std::array<int32_t, reel_count>, size + 1> Pos{};
     std::array<TCompactResult, size> Results{};
     std::array<std::array<uint8_t, 100>, size> Codes{};
 };

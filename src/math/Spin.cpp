@@ -53,8 +53,7 @@ void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
 
 }  // namespace
 
-const math::TEvalTable& TBaseMath::EvalTable() const {
-    if (FEvalTable) return *FEvalTable;
+const math::TEvalTable& TBaseMath::BuildEvalTable() const {
     auto t = std::make_shared<math::TEvalTable>();
     t->Generation = ++table_generation;
     t->Radix = std::clamp(FSymbolCount, 1, 16);
@@ -348,7 +347,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     for (int r = 0; r < reel_count; ++r) {
         const int32_t p = FReelPos[static_cast<size_t>(r)];
         if (p < 0 || p >= strip_length) return;  // the scalar draw puts it right first
-        b.Pos[0][static_cast<size_t>(r)] = static_cast<uint8_t>(p);
+        b.Pos[0][static_cast<size_t>(r)] = p;
     }
     // The generator states of reel r in draw d, S(5d + r + 1): five chains that advance five steps
     // at a time, independent of each other.
@@ -372,7 +371,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
             int32_t p = pos[r] + step;
             if (p >= strip_length) p -= strip_length;
             pos[r] = p;
-            b.Pos[static_cast<size_t>(d + 1)][static_cast<size_t>(r)] = static_cast<uint8_t>(p);
+            b.Pos[static_cast<size_t>(d + 1)][static_cast<size_t>(r)] = p;
             const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
             parts[r * 4 + 0][d] = kp[0];
             parts[r * 4 + 1][d] = kp[1];
@@ -429,10 +428,7 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
         if (b.Next >= b.Count || b.Generation != t.Generation || b.Lines != std::min(FPlayedLines, FLineCount) ||
             RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
             return false;
-        const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
-        for (int r = 0; r < reel_count; ++r)
-            if (FReelPos[static_cast<size_t>(r)] != pos[static_cast<size_t>(r)]) return false;
-        return true;
+        return FReelPos == b.Pos[static_cast<size_t>(b.Next)];
     };
     if (!FBatch || !matches()) {
         FillDrawBatch(t);
@@ -440,7 +436,7 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
     }
     math::TDrawBatch& b = *FBatch;
     const size_t k = static_cast<size_t>(b.Next++);
-    for (int r = 0; r < reel_count; ++r) FReelPos[static_cast<size_t>(r)] = b.Pos[k + 1][static_cast<size_t>(r)];
+    FReelPos = b.Pos[k + 1];
     RandSeed = b.Seeds[k + 1];
     FDraw = b.Results[k];
     // The screen is filled when the spin's result is applied; a regulation redraw never reads it.
