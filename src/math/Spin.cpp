@@ -303,6 +303,7 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
 
 inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
     FScreenPending = false;
+#pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
         const math::TColumn& column =
             t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
@@ -451,11 +452,13 @@ void TBaseMath::ApplyDraw() {
     if (FScreenPending) FillScreen(t);
     // Roles and cells of the draw that stands, from its positions and run codes.
     uint32_t roles = 0;
+#pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r)
         roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
     uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (FDraw.Wins > 0) {
+#pragma GCC unroll 4
         for (int32_t l = 0; l < lines; ++l) cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FDraw.Codes[l]]];
     }
     const bool bonus = math::RoleCount(roles, 0) >= 3;
