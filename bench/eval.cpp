@@ -39,6 +39,20 @@ std::unique_ptr<TBaseMath> Prepare(int game) {
     return m;
 }
 
+// Reel draws of m, each evaluated, on a generator state of their own.
+std::function<int64_t(int64_t)> Draws(TBaseMath& m) {
+    return [&m, s = uint32_t{1}](int64_t n) mutable {
+        RandSeed = s;
+        int64_t won = 0;
+        for (int64_t i = 0; i < n; ++i) {
+            m.DrawReels();
+            won += m.FCandidateWin;
+        }
+        s = RandSeed;
+        return won;
+    };
+}
+
 struct TGameBench {
     int Game;
     std::unique_ptr<TBaseMath> RefMath, OneMath, BatchMath, RoundMath;
@@ -64,27 +78,9 @@ struct TGameBench {
                              s = RandSeed;
                              return won;
                          }});
-        Paths.push_back({"one round", [this, s = uint32_t{1}](int64_t n) mutable {
-                             RandSeed = s;
-                             int64_t won = 0;
-                             for (int64_t i = 0; i < n; ++i) {
-                                 OneMath->DrawReels();
-                                 won += OneMath->FCandidateWin;
-                             }
-                             s = RandSeed;
-                             return won;
-                         }});
+        Paths.push_back({"one round", Draws(*OneMath)});
         BatchMath->FBatchDraws = true;
-        Paths.push_back({"batched", [this, s = uint32_t{1}](int64_t n) mutable {
-                             RandSeed = s;
-                             int64_t won = 0;
-                             for (int64_t i = 0; i < n; ++i) {
-                                 BatchMath->DrawReels();
-                                 won += BatchMath->FCandidateWin;
-                             }
-                             s = RandSeed;
-                             return won;
-                         }});
+        Paths.push_back({"batched", Draws(*BatchMath)});
         RoundMath->FBatchDraws = true;
         Paths.push_back({"regulated round", [this, s = uint32_t{1}](int64_t n) mutable {
                              RandSeed = s;
