@@ -151,26 +151,37 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
     return *FEvalTable;
 }
 
+namespace {
+
+// Takes the wins of line l, entries from first along the chain next, into the ordered list of at
+// most 20 (pay-table entry, then line; lines come in order). Returns the new count.
+int TakeWins(int count, int32_t l, int16_t first, const std::array<int16_t, 100>& next, uint8_t* win_lines,
+             uint8_t* win_entries) {
+    for (int16_t e = first; e >= 0; e = next[static_cast<size_t>(e)]) {
+        // Insert after every taken win of the same or an earlier entry.
+        int at = count;
+        while (at > 0 && win_entries[at - 1] > e) --at;
+        if (at >= TBaseMath::max_wins) break;
+        const int end = std::min(count, TBaseMath::max_wins - 1);
+        for (int k = end; k > at; --k) {
+            win_lines[k] = win_lines[k - 1];
+            win_entries[k] = win_entries[k - 1];
+        }
+        win_lines[at] = static_cast<uint8_t>(l);
+        win_entries[at] = static_cast<uint8_t>(e);
+        count = std::min(count + 1, TBaseMath::max_wins);
+    }
+    return count;
+}
+
+}  // namespace
+
 int math::TEvalTable::ListWins(const uint8_t* codes, int32_t lines, uint8_t* win_lines,
                                uint8_t* win_entries) const {
     int count = 0;
     for (int32_t l = 0; l < lines; ++l) {
         const uint8_t code = codes[l];
-        if (Codes[code].Wins == 0) continue;
-        for (int16_t e = CodeEntry[code & 0x7f]; e >= 0; e = EntryNext[static_cast<size_t>(e)]) {
-            // Insert after every taken win of the same or an earlier entry (lines come in order).
-            int at = count;
-            while (at > 0 && win_entries[at - 1] > e) --at;
-            if (at >= TBaseMath::max_wins) break;
-            const int end = std::min(count, TBaseMath::max_wins - 1);
-            for (int k = end; k > at; --k) {
-                win_lines[k] = win_lines[k - 1];
-                win_entries[k] = win_entries[k - 1];
-            }
-            win_lines[at] = static_cast<uint8_t>(l);
-            win_entries[at] = static_cast<uint8_t>(e);
-            count = std::min(count + 1, TBaseMath::max_wins);
-        }
+        if (Codes[code].Wins != 0) count = TakeWins(count, l, CodeEntry[code & 0x7f], EntryNext, win_lines, win_entries);
     }
     return count;
 }
@@ -203,19 +214,8 @@ void TBaseMath::EvaluateDirect(const TScreen& screen, TSpinResult& result) const
     std::array<uint8_t, max_wins> taken_lines{}, taken_entries{};
     for (int32_t l = 0; l < lines; ++l) {
         const math::TStandingRun& run = runs[static_cast<size_t>(l)];
-        for (int16_t e = t.EntryHead[run.Symbol * 6u + run.Count]; e >= 0; e = t.EntryNext[static_cast<size_t>(e)]) {
-            int at = count;
-            while (at > 0 && taken_entries[static_cast<size_t>(at - 1)] > e) --at;
-            if (at >= max_wins) break;
-            const int end = std::min(count, max_wins - 1);
-            for (int k = end; k > at; --k) {
-                taken_lines[static_cast<size_t>(k)] = taken_lines[static_cast<size_t>(k - 1)];
-                taken_entries[static_cast<size_t>(k)] = taken_entries[static_cast<size_t>(k - 1)];
-            }
-            taken_lines[static_cast<size_t>(at)] = static_cast<uint8_t>(l);
-            taken_entries[static_cast<size_t>(at)] = static_cast<uint8_t>(e);
-            count = std::min(count + 1, max_wins);
-        }
+        count = TakeWins(count, l, t.EntryHead[run.Symbol * 6u + run.Count], t.EntryNext, taken_lines.data(),
+                         taken_entries.data());
     }
     for (int i = 0; i < count; ++i) {
         const uint8_t line = taken_lines[static_cast<size_t>(i)];

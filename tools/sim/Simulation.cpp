@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "games/GameMaths.h"
@@ -242,19 +244,25 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
     const auto start = std::chrono::steady_clock::now();
     std::atomic<int64_t> done{0};
     std::atomic<int64_t> next{0};
-    std::atomic<int> running{threads};
+    int running = threads;
+    std::mutex mutex;
+    std::condition_variable finished;
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(threads));
     for (int i = 0; i < threads; ++i) {
         // Each worker takes the next block as soon as it is free.
         pool.emplace_back([&] {
             for (int64_t k = next++; k < block_count; k = next++) RunBlock(options, blocks[static_cast<size_t>(k)], done);
-            --running;
+            std::lock_guard lock(mutex);
+            if (--running == 0) finished.notify_one();
         });
     }
-    while (running > 0) {
-        if (progress) progress(done.load());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+        // Progress every 100 ms, and the end noticed at once (the run's time is measured to it).
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; })) {
+            if (progress) progress(done.load());
+        }
     }
     for (auto& t : pool) t.join();
     if (progress) progress(done.load());
