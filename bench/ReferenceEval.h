@@ -20,8 +20,10 @@ struct TRules {
     std::array<math::TLineShape, TBaseMath::table_capacity> Shapes{};
     int32_t PayCount = 0;
     std::array<math::TPayEntry, TBaseMath::table_capacity> Pay{};
-    // First pay-table entry with (symbol, count), -1 for none.
+    // First pay-table entry with (symbol, count), -1 for none, and each entry's next one with the
+    // same symbol and count: the pay table grouped by run.
     std::array<std::array<int16_t, 6>, 256> First{};
+    std::array<int16_t, TBaseMath::table_capacity> Next{};
     int32_t Wild = 0;
     std::bitset<256> WildFor;
     int32_t BonusSymbol = 0, FeatureB = 0, FeatureC = 0;
@@ -39,10 +41,13 @@ struct TRules {
           FeatureB(m.FFeatureSymbolB),
           FeatureC(m.FFeatureSymbolC) {
         for (auto& row : First) row.fill(-1);
+        Next.fill(-1);
         for (int32_t i = PayCount - 1; i >= 0; --i) {
             const math::TPayEntry& e = Pay[static_cast<size_t>(i)];
-            if (e.Symbol >= 0 && e.Symbol < 256 && e.Count >= 0 && e.Count <= 5)
-                First[static_cast<size_t>(e.Symbol)][static_cast<size_t>(e.Count)] = static_cast<int16_t>(i);
+            if (e.Symbol < 0 || e.Symbol > 255 || e.Count < 0 || e.Count > 5) continue;
+            int16_t& first = First[static_cast<size_t>(e.Symbol)][static_cast<size_t>(e.Count)];
+            Next[static_cast<size_t>(i)] = first;
+            first = static_cast<int16_t>(i);
         }
     }
 
@@ -99,10 +104,8 @@ struct TRules {
                 count = right_count;
             }
             // Every entry with the run's symbol and count pays, in table order.
-            const int16_t first = First[static_cast<size_t>(symbol)][static_cast<size_t>(count)];
-            for (int32_t e = first; e >= 0 && e < PayCount; ++e) {
-                const math::TPayEntry& entry = Pay[static_cast<size_t>(e)];
-                if (entry.Symbol != symbol || entry.Count != count) continue;
+            for (int32_t e = First[static_cast<size_t>(symbol)][static_cast<size_t>(count)]; e >= 0;
+                 e = Next[static_cast<size_t>(e)]) {
                 if (found < static_cast<int>(wins.size())) wins[static_cast<size_t>(found++)] = {e, l, count, right};
             }
         }
