@@ -106,7 +106,8 @@ struct TRules {
             // Every entry with the run's symbol and count pays, in table order.
             for (int32_t e = First[static_cast<size_t>(symbol)][static_cast<size_t>(count)]; e >= 0;
                  e = Next[static_cast<size_t>(e)]) {
-                if (found < static_cast<int>(wins.size())) wins[static_cast<size_t>(found++)] = {e, l, count, right};
+                if (found < static_cast<int>(wins.size()))
+                    wins[static_cast<size_t>(found++)] = {e, l, count, right};
             }
         }
         // Pay-table order, then line order; at most 20 are taken.

@@ -1,7 +1,7 @@
 // Draw-and-evaluate rates of one core, as ratios to the plain rule-by-rule evaluator measured in the
 // same run: the reference, TBaseMath::DrawReels one round at a time and batched, and a whole
-// regulated round of the simulator (batched). The paths take turns in short bursts, so a load that comes and goes on the
-// machine weighs on all of them alike; each rate is the median of its bursts.
+// regulated round of the simulator (batched). The paths take turns in short bursts, so a load that comes and
+// goes on the machine weighs on all of them alike; each rate is the median of its bursts.
 //
 // Usage: kalvero-bench-eval [seconds per path and game (default 2)] [game ids... (default 0 7 6)]
 //        kalvero-bench-eval count PATH GAME ROUNDS
@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
                 sink += b.Paths[p].Run(burst[p]);
                 const double s = std::chrono::duration<double>(clock::now() - t0).count();
                 if (s > seconds / bursts / 4) {
-                    burst[p] = std::max<int64_t>(1, static_cast<int64_t>(burst[p] * (seconds / bursts) / s));
+                    burst[p] = std::max<int64_t>(
+                        1, static_cast<int64_t>(static_cast<double>(burst[p]) * (seconds / bursts) / s));
                     break;
                 }
                 burst[p] *= 4;

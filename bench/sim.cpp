@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     std::vector<int> ids;
     for (int i = 2; i < argc; ++i) ids.push_back(std::atoi(argv[i]));
     if (ids.empty()) ids = {0, 7, 6};
-    std::printf("%-8s %5s %7s %10s %8s %12s\n", "game", "lines", "threads", "M rounds/s", "speed-up", "payout %");
+    std::printf("%-8s %5s %7s %10s %8s %12s\n", "game", "lines", "threads", "M rounds/s", "speed-up",
+                "payout %");
     for (const int id : ids) {
         sim::TSimOptions o;
         o.GameId = id;

@@ -16,7 +16,7 @@
 namespace {
 
 class IdleModule : public TGameModule {
-public:
+  public:
     void Redraw(bool full) override {
         if (!full && !dirty) return;
         dirty = false;
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     int rebased = 0;
     for (size_t i = 1; i < stamps.size(); ++i) {
         const uint64_t due = next_due[i - 1];
-        lateness.push_back(std::max(0.0, (static_cast<double>(stamps[i]) - static_cast<double>(due)) / 1000.0));
+        lateness.push_back(
+            std::max(0.0, (static_cast<double>(stamps[i]) - static_cast<double>(due)) / 1000.0));
         if (next_due[i] != due + TDXApplication::tick_us) ++rebased;
     }
     std::sort(lateness.begin(), lateness.end());

@@ -42,7 +42,8 @@ constexpr std::array<uint64_t, 256> spread_bits = [] {
 // The 15 win-cell bytes of a cell mask.
 void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
     if constexpr (std::endian::native != std::endian::little) {
-        for (int i = 0; i < cell_count; ++i) cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
+        for (int i = 0; i < cell_count; ++i)
+            cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
         return;
     }
     const uint64_t low = spread_bits[mask & 0xFFu];
@@ -89,7 +90,8 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
     const auto role = [&](int32_t symbol, uint32_t bit) {
         if (symbol >= 0 && symbol < 256) t->Roles[static_cast<size_t>(symbol)] |= bit;
     };
-    for (int32_t symbol = t->Radix; symbol < 256; ++symbol) t->Roles[static_cast<size_t>(symbol)] |= math::role_outside;
+    for (int32_t symbol = t->Radix; symbol < 256; ++symbol)
+        t->Roles[static_cast<size_t>(symbol)] |= math::role_outside;
     role(FBonusSymbol, math::role_bonus);
     role(FFeatureSymbolB, math::role_feature_b);
     role(FFeatureSymbolC, math::role_feature_c);
@@ -110,7 +112,8 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
             for (const size_t right : {size_t{0}, size_t{0x80}}) {
                 t->Codes[code | right] = {multiplier, static_cast<uint16_t>(wins),
                                           static_cast<uint16_t>(wins > 0 ? count + (right ? 6 : 0) : 0)};
-                t->PackedWins[code | right] = uint64_t{static_cast<uint32_t>(multiplier)} | (uint64_t(wins) << 48);
+                t->PackedWins[code | right] =
+                    uint64_t{static_cast<uint32_t>(multiplier)} | (uint64_t(wins) << 48);
                 t->Slot[code | right] = static_cast<uint8_t>(t->Codes[code | right].Slot);
             }
         }
@@ -124,7 +127,7 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
                 right = static_cast<uint16_t>(right | (1u << cells[static_cast<size_t>(reel_count - 1 - j)]));
             }
             t->LineMask[static_cast<size_t>(l)][static_cast<size_t>(count)] = left;
-            t->LineMask[static_cast<size_t>(l)][static_cast<size_t>(count + 6)] = right;
+            t->LineMask[static_cast<size_t>(l)][static_cast<size_t>(count) + 6] = right;
         }
     }
 
@@ -181,7 +184,8 @@ int math::TEvalTable::ListWins(const uint8_t* codes, int32_t lines, uint8_t* win
     int count = 0;
     for (int32_t l = 0; l < lines; ++l) {
         const uint8_t code = codes[l];
-        if (Codes[code].Wins != 0) count = TakeWins(count, l, CodeEntry[code & 0x7f], EntryNext, win_lines, win_entries);
+        if (Codes[code].Wins != 0)
+            count = TakeWins(count, l, CodeEntry[code & 0x7f], EntryNext, win_lines, win_entries);
     }
     return count;
 }
@@ -288,8 +292,8 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
     const uint8_t* runs = t.RunTable->data();
     for (int32_t l = 0; l < lines; ++l) {
         const auto& rows = t.LineRows[static_cast<size_t>(l)];
-        const uint32_t key = parts[0][rows[0]] + parts[1][rows[1]] + parts[2][rows[2]] + parts[3][rows[3]] +
-                             parts[4][rows[4]];
+        const uint32_t key =
+            parts[0][rows[0]] + parts[1][rows[1]] + parts[2][rows[2]] + parts[3][rows[3]] + parts[4][rows[4]];
         const uint8_t code = runs[key];
         codes[l] = code;
         const uint64_t packed = t.PackedWins[code];
@@ -365,14 +369,14 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     alignas(64) uint32_t parts[reel_count * 4][n];
     int count = n;
     for (int d = 0; d < n; ++d) {
-        b.Seeds[static_cast<size_t>(d + 1)] = state[reel_count - 1];
+        b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
 #pragma GCC unroll 5
         for (int r = 0; r < reel_count; ++r) {
             const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + 15 * (r + 1) + 2;
             int32_t p = pos[r] + step;
             if (p >= strip_length) p -= strip_length;
             pos[r] = p;
-            b.Pos[static_cast<size_t>(d + 1)][static_cast<size_t>(r)] = p;
+            b.Pos[static_cast<size_t>(d) + 1][static_cast<size_t>(r)] = p;
             const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
             parts[r * 4 + 0][d] = kp[0];
             parts[r * 4 + 1][d] = kp[1];
@@ -382,7 +386,8 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         if (!t.StripsInRadix && count == n) {
             // A draw showing a symbol outside the run table ends the batch before it.
             uint32_t roles = 0;
-            for (int r = 0; r < reel_count; ++r) roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[r])].Roles;
+            for (int r = 0; r < reel_count; ++r)
+                roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[r])].Roles;
             if (math::RoleCount(roles, 3) != 0) count = d;
         }
     }
@@ -426,8 +431,8 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
 bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
     const auto matches = [&] {
         const math::TDrawBatch& b = *FBatch;
-        if (b.Next >= b.Count || b.Generation != t.Generation || b.Lines != std::min(FPlayedLines, FLineCount) ||
-            RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
+        if (b.Next >= b.Count || b.Generation != t.Generation ||
+            b.Lines != std::min(FPlayedLines, FLineCount) || RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
             return false;
         return FReelPos == b.Pos[static_cast<size_t>(b.Next)];
     };
@@ -454,12 +459,14 @@ void TBaseMath::ApplyDraw() {
     uint32_t roles = 0;
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r)
-        roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
+        roles +=
+            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
     uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (FDraw.Wins > 0) {
 #pragma GCC unroll 4
-        for (int32_t l = 0; l < lines; ++l) cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FDraw.Codes[l]]];
+        for (int32_t l = 0; l < lines; ++l)
+            cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FDraw.Codes[l]]];
     }
     const bool bonus = math::RoleCount(roles, 0) >= 3;
     const bool feature_b = math::RoleCount(roles, 1) >= 3;

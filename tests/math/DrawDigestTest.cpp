@@ -51,7 +51,8 @@ uint64_t GameDigest(int game, bool batched) {
     }
     for (const int32_t lines : {1, 5, 9, 20}) {
         for (int percent = 0; percent < 5; ++percent) {
-            auto m = mathtest::Game(game, lines, 1 + percent, 1000 + static_cast<uint32_t>(lines * 5 + percent));
+            auto m =
+                mathtest::Game(game, lines, 1 + percent, 1000 + static_cast<uint32_t>(lines * 5 + percent));
             m->FPlayedLines = std::min(lines, m->FLineCount);
             m->FPercentIndex = percent;
             m->FCreditLimitIndex = 7;
@@ -87,8 +88,9 @@ uint64_t GameDigest(int game, bool batched) {
 
 // Recorded with the evaluation as it was before the restructuring.
 constexpr uint64_t recorded[] = {
-    0x4065a58a162f5073ull, 0x5bb54c95268f373aull, 0x7cca00e089b5a797ull, 0x3d5f4d98433249a2ull, 0xc468dd0d49031630ull,
-    0x67d1433b70255922ull, 0xe1ceb60e5d0505abull, 0x82b17dca8e4fff13ull, 0x828c38354ca963b6ull,
+    0x4065a58a162f5073ull, 0x5bb54c95268f373aull, 0x7cca00e089b5a797ull,
+    0x3d5f4d98433249a2ull, 0xc468dd0d49031630ull, 0x67d1433b70255922ull,
+    0xe1ceb60e5d0505abull, 0x82b17dca8e4fff13ull, 0x828c38354ca963b6ull,
 };
 
 }  // namespace

@@ -219,7 +219,8 @@ TEST(Evaluate, EqualsTheRuleByRuleReferenceOnRandomScreens) {
                         const int32_t r = Random(10);
                         cell = static_cast<uint8_t>(r < 4 ? m->FWild : r < 8 ? crowd : Random(n));
                     }
-                    if (kind == 2) cell = static_cast<uint8_t>(Random(4) == 0 ? n + Random(256 - n) : Random(n));
+                    if (kind == 2)
+                        cell = static_cast<uint8_t>(Random(4) == 0 ? n + Random(256 - n) : Random(n));
                 }
                 TSpinResult fast, ref;
                 m->Evaluate(screen, fast);

@@ -252,7 +252,8 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
     for (int i = 0; i < threads; ++i) {
         // Each worker takes the next block as soon as it is free.
         pool.emplace_back([&] {
-            for (int64_t k = next++; k < block_count; k = next++) RunBlock(options, blocks[static_cast<size_t>(k)], done);
+            for (int64_t k = next++; k < block_count; k = next++)
+                RunBlock(options, blocks[static_cast<size_t>(k)], done);
             std::lock_guard lock(mutex);
             if (--running == 0) finished.notify_one();
         });
@@ -278,7 +279,8 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
             TTally running_total = result.Total;
             running_total.Add(piece);
             cumulative.push_back(running_total);
-            if (!block_batches && piece.Rounds > previous.Rounds) result.Batches.push_back(piece.Minus(previous));
+            if (!block_batches && piece.Rounds > previous.Rounds)
+                result.Batches.push_back(piece.Minus(previous));
             previous = piece;
         }
         if (block_batches) result.Batches.push_back(previous);
