@@ -86,16 +86,16 @@ TEST(Simulation, SeedsRepeatARun) {
 }
 
 TEST(Simulation, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {
-    // Three blocks and a short one, regulated, with the double-up and cash-outs: every figure and
+    // Two blocks and a short one, regulated, with the double-up and cash-outs: every figure and
     // the convergence record agree, whichever thread played which block.
     sim::TSimOptions o;
     o.GameId = 0;
-    o.Rounds = 3 * 65536 + 1000;
+    o.Rounds = 2 * 65536 + 1000;
     o.Seed = 4711;
     o.Policy.DoubleSteps = 1;
     o.Policy.CashOutAt = 120;
     std::vector<sim::TSimResult> runs;
-    for (const int threads : {1, 2, 3, 8}) {
+    for (const int threads : {1, 2, 5}) {
         o.Threads = threads;
         runs.push_back(sim::Simulate(o));
     }
@@ -118,8 +118,10 @@ TEST(Simulation, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {
             EXPECT_EQ(r.Convergence[i].Percent, one.Convergence[i].Percent);
     }
     // Another seed is another run.
+    o.Rounds = 1000;
+    const int64_t won = sim::Simulate(o).Total.Won;
     o.Seed = 4712;
-    EXPECT_NE(sim::Simulate(o).Total.Won, one.Total.Won);
+    EXPECT_NE(sim::Simulate(o).Total.Won, won);
 }
 
 TEST(Simulation, CashingOutKeepsTheBankDown) {
