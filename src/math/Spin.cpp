@@ -434,7 +434,13 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
         if (b.Next >= b.Count || b.Generation != t.Generation ||
             b.Lines != std::min(FPlayedLines, FLineCount) || RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
             return false;
-        return FReelPos == b.Pos[static_cast<size_t>(b.Next)];
+        // Compared field by field: std::array's == calls memcmp here, which costs more than the five.
+        const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
+        bool same = true;
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r)
+            same &= FReelPos[static_cast<size_t>(r)] == pos[static_cast<size_t>(r)];
+        return same;
     };
     if (!FBatch || !matches()) {
         FillDrawBatch(t);
@@ -454,13 +460,18 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
 void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
     const math::TEvalTable& t = EvalTable();
-    if (FScreenPending) FillScreen(t);
-    // Roles and cells of the draw that stands, from its positions and run codes.
+    // Screen, roles and cells of the draw that stands, from its positions and run codes.
     uint32_t roles = 0;
+    FScreenPending = false;
 #pragma GCC unroll 5
-    for (int r = 0; r < reel_count; ++r)
-        roles +=
-            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
+    for (int r = 0; r < reel_count; ++r) {
+        const math::TColumn& column =
+            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
+        FScreen[math::Cell(0, r)] = column.Rows[0];
+        FScreen[math::Cell(1, r)] = column.Rows[1];
+        FScreen[math::Cell(2, r)] = column.Rows[2];
+        roles += column.Roles;
+    }
     uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (FDraw.Wins > 0) {
