@@ -1,7 +1,10 @@
 // Precomputed lookups for the win evaluation. The line rules (left and right runs, the wild rules,
 // which run stands) depend only on the five symbols of a line, so every five-symbol combination of
 // the game's symbols is resolved once into its standing run; an evaluation then costs one table
-// read per line. Results are exactly those of the rules, which Resolve applies directly.
+// read per line. What a run pays and which cells it marks, the columns each reel position shows,
+// their symbol roles and their share of the lines' table keys are precomputed too, so a reel draw
+// is evaluated with table reads and additions only. Results are exactly those of the rules, which
+// Resolve applies directly.
 #pragma once
 
 #include <array>
