@@ -103,3 +103,48 @@ TEST(DrawDigest, SingleAndBatchedDrawsGiveTheRecordedOutcomes) {
         EXPECT_EQ(GameDigest(game.Id, true), single);
     }
 }
+
+TEST(DrawDigest, BatchedSimulatorRoundsEqualSingleOnesForEverySetting) {
+    // The simulator's rounds for every game, percent setting and regulation mode, from one seed,
+    // batched and one draw at a time: every figure of the tally and the meters agree.
+    for (const auto& game : games::Games()) {
+        for (int percent = 0; percent < 5; ++percent) {
+            for (const bool regulation : {true, false}) {
+                const auto play = [&](bool batched) {
+                    auto m =
+                        mathtest::Game(game.Id, 20, 1, 31 + static_cast<uint32_t>(game.Id * 10 + percent));
+                    m->FPlayedLines = m->FLineCount;
+                    m->FPercentIndex = percent;
+                    m->FRegulationOff = !regulation;
+                    m->FCreditLimitIndex = 7;
+                    m->FDoubleLimitIndex = 7;
+                    m->FBatchDraws = batched;
+                    sim::TPolicy policy;
+                    policy.DoubleSteps = percent % 2;
+                    policy.CashOutAt = 200;
+                    sim::TTally t;
+                    for (int i = 0; i < 1500; ++i) sim::PlayRound(*m, game.Id, policy, 0, t);
+                    return std::make_pair(t, std::array<int32_t, 4>{m->FTotalWon, m->FTotalBet, m->FBank,
+                                                                    static_cast<int32_t>(RandSeed)});
+                };
+                const auto [single, single_meters] = play(false);
+                const auto [batched, batched_meters] = play(true);
+                SCOPED_TRACE(std::string(game.Name) + " percent " + std::to_string(percent) +
+                             (regulation ? " regulated" : " pure chance"));
+                EXPECT_EQ(batched.Won, single.Won);
+                EXPECT_EQ(batched.LineWon, single.LineWon);
+                EXPECT_EQ(batched.BonusWon, single.BonusWon);
+                EXPECT_EQ(batched.DoubleWon, single.DoubleWon);
+                EXPECT_EQ(batched.Hits, single.Hits);
+                EXPECT_EQ(batched.Bonuses, single.Bonuses);
+                EXPECT_EQ(batched.MaxWin, single.MaxWin);
+                EXPECT_EQ(batched.MoneyIn, single.MoneyIn);
+                EXPECT_EQ(batched.MoneyOut, single.MoneyOut);
+                EXPECT_EQ(batched.BankSum, single.BankSum);
+                EXPECT_EQ(batched.SumSquares, single.SumSquares);
+                EXPECT_EQ(batched.BonusSymbolRounds, single.BonusSymbolRounds);
+                EXPECT_EQ(batched_meters, single_meters);
+            }
+        }
+    }
+}
