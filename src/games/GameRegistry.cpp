@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "games/drovan/Drovan_Art.h"
+#include "games/drovan/Drovan_GameApp.h"
 #include "games/drovan/Drovan_Math.h"
 #include "games/fendor/Fendor_GameConfig.h"
 #include "games/fendor/Fendor_Math.h"
@@ -61,7 +63,13 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
              Kolvat::art::kDoubleArt, Kolvat::art::kBonusArt, Kolvat::art::kPartsArt},
      .Previews = Kolvat::art::kPreviews},
     {.Config = &Pelunda::GameConfig, .CreateMath = MathOf<Pelunda::TMath>},
-    {.Config = &Drovan::GameConfig, .CreateMath = MathOf<Drovan::TMath>},
+    {.Config = &Drovan::GameConfig,
+     .CreateMath = MathOf<Drovan::TMath>,
+     .CreateModule = ModuleOf<Drovan::TGameApplication>,
+     .Slot = Drovan::kSlot,
+     .Art = {Drovan::art::kArt, Drovan::art::kCharacterArt, Drovan::art::kSoundArt, Drovan::art::kDoubleArt,
+             Drovan::art::kBonusArt},
+     .Previews = Drovan::art::kPreviews},
     {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
     {.Config = &Ulmarek::GameConfig, .CreateMath = MathOf<Ulmarek::TMath>},
     {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},

@@ -28,9 +28,8 @@ TBottomMessage::TBottomMessage(TGameModule* module, TBaseMath* math, std::string
 }
 
 void TBottomMessage::SetKind(uint8_t kind) {
-    const bool changed = kind != FKind;
     FKind = kind;
-    if (changed && OnChange) OnChange();
+    if (OnChange) OnChange();
 }
 
 void TBottomMessage::Draw() {

@@ -28,7 +28,7 @@ class TBottomMessage {
     // Registers prefix\Graphics\BotMess\*.bmp and the fonts prefix\Fonts\BotMes.bmp, DoubleTo.bmp.
     TBottomMessage(TGameModule* module, TBaseMath* math, std::string_view prefix, const BottomMessageLayout& layout);
 
-    // Chooses the message; OnChange fires when the kind changes.
+    // Chooses the message; OnChange fires on every call (the owner redraws), changed or not.
     void SetKind(uint8_t kind);
     uint8_t Kind() const { return FKind; }
     // Draws the message onto the back buffer; a kind without a message draws nothing.

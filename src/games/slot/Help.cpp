@@ -94,6 +94,7 @@ void THelp::Redraw(bool full) {
         page.X = 0;
         page.Y = 0;
         page.Draw();
+        DrawOverPage();
     }
     DXApplication->Flip();
 }

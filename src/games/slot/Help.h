@@ -21,6 +21,8 @@ class THelp : public TFeature {
     void KeyDown(uint16_t key) override;
     void Redraw(bool full) override;
     void Deactivated() override;
+    // Drawn over every page shown (not over the blank screen); a game's own help adds its pieces.
+    virtual void DrawOverPage() {}
 
     // Turns to the next / previous page, wrapping around.
     void NextPage();

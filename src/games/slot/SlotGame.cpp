@@ -91,7 +91,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
 
     FBottomMessage = std::make_unique<TBottomMessage>(this, FMath.get(), config.prefix, config.message);
     FWinCaption = NewPicture(this, graphics + "WinCapt.bmp", false);
-    FHelp = std::make_unique<THelp>(this, config.prefix, config.help);
+    FHelp = parts.help ? parts.help(*this) : std::make_unique<THelp>(this, config.prefix, config.help);
     FHelp->OnFinish = [this] { HelpEnded(); };
     FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
     FCreditPicture = NewPicture(this, graphics + "Credit.bmp", false);
@@ -310,6 +310,7 @@ void TSlotGame::ToIdle() {
 
 void TSlotGame::CallAttendant() {
     FBottomMessage->SetKind(bmCallAttendant);
+    OnAttendant();
     FState = gsAttendant;
     FDirty = true;
 }
@@ -325,6 +326,7 @@ void TSlotGame::StopTimers() {
                           FCount->FTimer.get(), FBlinkTimer.get(), FAutoDoubleTimer.get(), FStartTimer.get()}) {
         timer->SetEnabled(false);
     }
+    OnTimersStopped();
 }
 
 void TSlotGame::StartPressed() {
@@ -338,6 +340,7 @@ void TSlotGame::StartPressed() {
     FMath->FPlayedLines = FLines;
     FMath->FLineBet = FBet;
     if (FMath->FCredit >= FMath->TotalBet() || FDemo) {
+        OnStartAccepted();
         FState = gsStarting;
         FStartTimer->SetEnabled(true);
     }
@@ -357,6 +360,7 @@ void TSlotGame::StartSpin() {
     FReels->LoadResult(FMath->FScreen, FSpinSpeed);
     FState = gsSpinning;
     FSpinTimer->SetEnabled(true);
+    OnReelsStarted();
 }
 
 void TSlotGame::SpinTick() {
@@ -490,6 +494,7 @@ void TSlotGame::ReplayOr(uint16_t key, const std::function<void()>& otherwise) {
 }
 
 void TSlotGame::DoubleEnded() {
+    OnFeatureEnded();
     TakeFocus();
     if (FDemo) {
         ReplayOr(FDouble->FRememberedKey, [this] { StartBonus(); });
@@ -525,6 +530,7 @@ void TSlotGame::IntroEnded() {
 void TSlotGame::StartBonus() { FBonus->Begin(FDemo); }
 
 void TSlotGame::BonusEnded() {
+    OnFeatureEnded();
     TakeFocus();
     if (FDemo) {
         ReplayOr(FBonus->FRememberedKey, [this] { ShowHelp(); });
@@ -566,6 +572,7 @@ void TSlotGame::StartDemo() {
 }
 
 void TSlotGame::EndDemo() {
+    OnDemoEnding();
     StopTimers();
     DXApplication->FSounds->SetEnabled(true);
     if (!FDemo) return;

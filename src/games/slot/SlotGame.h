@@ -61,6 +61,8 @@ struct TSlotParts {
     // The double-up and the bonus; empty: the stand-ins of Placeholders.h.
     std::function<std::unique_ptr<TFeature>(TSlotGame&)> double_up = {};
     std::function<std::unique_ptr<TFeature>(TSlotGame&)> bonus = {};
+    // The help pages; empty: the template's THelp on the game's help configuration.
+    std::function<std::unique_ptr<THelp>(TSlotGame&)> help = {};
 };
 
 class TSlotGame : public TGameModule {
@@ -192,6 +194,18 @@ class TSlotGame : public TGameModule {
     // ---- Hooks: where games differ ----
     // After an accepted Start, just before the stake (the main-screen character's reset).
     virtual void OnSpinStarted() {}
+    // Start was accepted, just before the round enters gsStarting.
+    virtual void OnStartAccepted() {}
+    // At the end of StartSpin: the reels are loaded and running.
+    virtual void OnReelsStarted() {}
+    // The attendant's message has just been put up.
+    virtual void OnAttendant() {}
+    // StopTimers has stopped the round's timers.
+    virtual void OnTimersStopped() {}
+    // First thing in EndDemo, demonstrating or not (the game takes its character back).
+    virtual void OnDemoEnding() {}
+    // First thing when the double-up or the bonus hands back, before the game takes the focus.
+    virtual void OnFeatureEnded() {}
     // The result is known and shown: prize lines, bonus intro or idle.
     virtual void DispatchResult();
     // Before each prize line is shown (index of the win) and after the last one.

@@ -156,8 +156,9 @@ std::vector<GeneratedAsset> GenerateModule(const ModuleArt& module, const std::v
                                (sound ? ".wav" : ".bmp") + " file");
             continue;
         }
-        if (asset.art->kind == Kind::Digits && (reg.type != Registered::Type::Anim || reg.frames != 10)) {
-            problems.push_back(reg.path + ": a digit font must be a strip of 10 frames");
+        if (asset.art->kind == Kind::Digits &&
+            (reg.type != Registered::Type::Anim || (reg.frames != 10 && reg.frames != 13))) {
+            problems.push_back(reg.path + ": a digit font must be a strip of 10 frames (13 for card ranks)");
             continue;
         }
         if (reg.type == Registered::Type::Anim && reg.frames < 1) {

@@ -242,7 +242,10 @@ void PaintDigits(cairo_t* cr, const Art& art, const Frame& f) {
         SetColour(cr, art.base);
         cairo_paint(cr);
     }
+    // Ten frames are the digits 0..9; thirteen are the card ranks two to ace.
+    static constexpr const char* ranks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
     const char digit[2] = {static_cast<char>('0' + f.index % 10), 0};
+    const char* text = f.count == 13 ? ranks[f.index % 13] : digit;
     TextStyle s;
     s.family = art.label.empty() ? "DejaVu Sans" : art.label;
     s.size = f.h * 1.05;
@@ -250,7 +253,7 @@ void PaintDigits(cairo_t* cr, const Art& art, const Frame& f) {
     s.ink2 = Darken(art.ink, 0.3);
     s.outline = std::max(1.0, f.h / 22);
     s.outline_colour = Darken(art.accent, 0.2);
-    DrawText(cr, digit, 0, 0, f.w, f.h, s);
+    DrawText(cr, text, 0, 0, f.w, f.h, s);
 }
 
 void PaintFrame(cairo_t* cr, const Art& art, const Frame& f) {
