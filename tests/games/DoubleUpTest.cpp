@@ -287,19 +287,23 @@ TEST_P(DoubleUpTest, CardsOnTheTable) {
 TEST_P(DoubleUpTest, ScreenShowsCardsAndMarker) {
     Risk(10);
     slot::TCards& cards = dbl->Cards();
+    // A game that draws its cards its own way (its tests check its pictures) is checked here by
+    // which cards are open.
+    const bool faces = C().card_faces;
     auto face = [&](int i) -> TDXBitmap& { return cards.Face(cards.Card(i).FValue, cards.Card(i).FSuit); };
+    auto shown = [&](int i, int x, int y) { return faces ? Shows(face(i), x, y) : cards.Card(i).FOpen; };
     const int x3 = C().card_x0 + 2 * C().card_dx;
     dbl->Redraw(true);
     EXPECT_EQ(cards.Card(0).X, C().dealer.x);
     EXPECT_EQ(cards.Card(3).X, x3);
-    EXPECT_TRUE(Shows(face(0), C().dealer.x, C().dealer.y));
-    EXPECT_FALSE(Shows(face(1), C().card_x0, C().card_y));  // cards 1..4 are face down
+    EXPECT_TRUE(shown(0, C().dealer.x, C().dealer.y));
+    EXPECT_FALSE(shown(1, C().card_x0, C().card_y));  // cards 1..4 are face down
     Force(doWin);
     Key('4');
     ASSERT_TRUE(UntilState(slot::dsOpenAll));
     dbl->Redraw(true);
     for (int i = 0; i < slot::TCards::count; ++i)
-        EXPECT_TRUE(Shows(face(i), cards.Card(i).X, cards.Card(i).Y)) << "card " << i;
+        EXPECT_TRUE(shown(i, cards.Card(i).X, cards.Card(i).Y)) << "card " << i;
     if (C().pick_marker) {
         EXPECT_TRUE(Shows(*dbl->FPickMarker, C().pick.x + 2 * C().card_dx, C().pick.y));
         EXPECT_FALSE(Shows(*dbl->FPickMarker, C().pick.x, C().pick.y));
@@ -339,13 +343,25 @@ TEST_P(DoubleUpTest, MetersAfterManyRisks) {
     emulator->InsertCredit(0, 300);
     ASSERT_TRUE(Until([&] { return M().FCredit == 300; }, 500));
     RandSeed = 777;
+    // No credit limit: a bonus of pure chance may pay past any, and the attendant's call would
+    // stop the play.
+    M().FCreditLimitIndex = 7;
     Key('5');  // nine lines: more rounds end in a win to risk
     int risks = 0, rounds = 0;
     for (; rounds < 300 && risks < 40 && M().FCredit > 0; ++rounds) {
         ASSERT_EQ(game->State(), slot::gsIdle);
         Key(slot::kStart);
-        ASSERT_TRUE(Until(
-            [&] { return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk; }, 3000));
+        auto settled = [&] {
+            return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk);
+        };
+        ASSERT_TRUE(Until([&] { return settled() || game->FBonus->Focused(); }, 3000));
+        // A bonus waits for the player: Hold1..Hold5 in turn until it hands back; its count is taken.
+        for (int k = 0; k < 400 && game->FBonus->Focused(); ++k) {
+            Key(static_cast<uint16_t>('1' + k % 5));
+            app->RunTicks(25);
+        }
+        if (game->State() == slot::gsCountUp) Key(slot::kStart);
+        ASSERT_TRUE(Until(settled, 3000)) << "stuck in state " << static_cast<int>(game->State());
         if (game->State() != slot::gsTakeOrRisk) continue;
         Key(slot::kDouble);
         while (!game->Focused()) {
