@@ -16,7 +16,9 @@
 #include "Harness.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_Bonus.h"
+#include "games/GameRegistry.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/slot/Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
@@ -60,7 +62,7 @@ struct Shooter {
             // Take whatever came and go on; a bonus is played with Hold2..Hold5.
             for (int i = 0; i < 20000 && !(g.Focused() && g.State() == gsIdle); ++i) {
                 if (!g.Focused()) {
-                    if (i % 25 == 0) Press(static_cast<uint16_t>('2' + i / 25 % 4));
+                    if (i % 25 == 0) Press(static_cast<uint16_t>('1' + i / 25 % 5));
                 } else if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) {
                     Press(kStart);
                 }
@@ -87,9 +89,33 @@ struct Shooter {
         }
         return false;
     }
+    // Any game's bonus on the template's bonus base: Hold1..Hold5 in turn while it waits for a
+    // choice, a frame saved a little into each stage it reaches (named by the stage's number).
+    void ShootAnyBonus() {
+        auto* bonus = dynamic_cast<TBonusBase*>(g.FBonus.get());
+        if (!bonus) return;
+        int since = 0, key = 0;
+        uint8_t stage = 0xFF;
+        for (int i = 0; i < 30000 && bonus->Focused(); ++i) {
+            since = bonus->Stage() == stage ? since + 1 : 0;
+            stage = bonus->Stage();
+            if (since == 20) Save("bonus-stage-" + std::to_string(stage));
+            if (since == 30) Press(static_cast<uint16_t>('1' + key++ % 5));
+            t.App().RunTicks(1);
+        }
+        if (g.State() == gsCountUp) {
+            t.App().RunTicks(40);
+            Save("bonus-count-up");
+            Press(kStart);
+        }
+    }
     // Plays the bonus through (the leftmost closed safe, then the left console), saving a frame a
     // little into each stage it reaches.
     void ShootBonus() {
+        if (!dynamic_cast<Kolvat::TBonus*>(g.FBonus.get())) {
+            ShootAnyBonus();
+            return;
+        }
         static const char* const names[] = {"blank",   "choose",    "ending", "picked",   "opening",
                                              "prize",   "dynamite",  "",       "blow-out", "explosion",
                                              "typing",  "reveal",    "extra-win", "extra-loss"};
@@ -123,7 +149,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat)")->check(CLI::IsMember({"Kolvat"}));
+    cli.add_option("--game", name, "the game (Kolvat, Drovan)")->check(CLI::IsMember({"Kolvat", "Drovan"}));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -132,15 +158,17 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    harness::Terminal t(harness::Options{.games = {0}});
+    const games::TGameInfo* info = games::FindGame(name);
+    harness::Terminal t(harness::Options{.games = {static_cast<uint8_t>(info->Id)}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
-    auto game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
-    game->FFileName = name + ".dat";
+    std::unique_ptr<TGameModule> module = info->CreateModule(&t.IO());
+    auto* game = static_cast<TSlotGame*>(module.get());
+    game->FFileName = info->FileName;
     game->DoStart();
     Shooter s{t, *game, dir};
 
