@@ -9,11 +9,12 @@
 namespace Drovan {
 
 namespace {
-slot::TSlotParts Parts() {
+slot::TSlotParts Parts(const TGameApplication::TMathFactory& math) {
     return {
-        .math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-            return std::make_unique<TMath>(owner, manager);
-        },
+        .math = math ? math
+                     : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+                           return std::make_unique<TMath>(owner, manager);
+                       },
         .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
             return std::make_unique<TDouble>(game);
         },
@@ -27,7 +28,8 @@ slot::TSlotParts Parts() {
 }
 }  // namespace
 
-TGameApplication::TGameApplication(TIOManager* io) : slot::TSlotGame(io, kSlot, Parts()) {
+TGameApplication::TGameApplication(TIOManager* io, const TMathFactory& math)
+    : slot::TSlotGame(io, kSlot, Parts(math)) {
     // The bonus symbol's own animation plays over the corks before the bonus.
     FBonusAnim->SetFileName("Drovan\\Graphics\\Tile\\Corc.bmp", kSlot.intro.frames);
     // A prize line's win and number stand in the help pages' small font.

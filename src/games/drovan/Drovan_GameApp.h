@@ -4,6 +4,7 @@
 // the cork bonus (mode 2), and comes back to the main screen when they hand back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -44,7 +45,9 @@ inline constexpr int32_t kGramophoneFrames = 30, kGramophoneInterval = 20;
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    explicit TGameApplication(TIOManager* io);
+    using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+    // math: the game's mathematics object; empty: Drovan::TMath (tests give a scripted one).
+    explicit TGameApplication(TIOManager* io, const TMathFactory& math = {});
     ~TGameApplication() override;
 
     // Binds the character's frame event and the bottom message's change event to the game's
