@@ -2,6 +2,7 @@
 
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/pelunda/Pelunda_GameApp.h"
 #include "link/IOManage.h"
 #include "link/LinkSettings.h"
 #include "selector/Selector.h"
@@ -12,7 +13,7 @@ namespace shell {
 std::vector<TGameEntry> StandardGames() {
     // Game modules join this table as the games are built.
     return {
-        {0, "Kolvat.dat", [](TIOManager* io) { return std::make_unique<Kolvat::TGameApplication>(io); }},  {1, "Pelunda.dat", {}}, {2, "Drovan.dat", {}},
+        {0, "Kolvat.dat", [](TIOManager* io) { return std::make_unique<Kolvat::TGameApplication>(io); }},  {1, "Pelunda.dat", [](TIOManager* io) { return std::make_unique<Pelunda::TGameApplication>(io); }}, {2, "Drovan.dat", {}},
         {3, "Tabbun.dat", {}},  {4, "Ulmarek.dat", {}}, {5, "Fendor.dat", {}},
         {6, "Lurra.dat", {}},   {7, "Yaskul.dat", {}},  {8, "Pomaro.dat", {}},
     };

@@ -4,6 +4,8 @@
 #include "artgen/Headless.h"
 #include "games/kolvat/Kolvat_Art.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/pelunda/Pelunda_Art.h"
+#include "games/pelunda/Pelunda_GameApp.h"
 #include "selector/Selector.h"
 #include "selector/Selector_Art.h"
 
@@ -17,6 +19,10 @@ std::vector<Registered> SelectorRegistered() {
 
 std::vector<Registered> KolvatRegistered() {
     return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Kolvat::TGameApplication>(&world.IO()); });
+}
+
+std::vector<Registered> PelundaRegistered() {
+    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Pelunda::TGameApplication>(&world.IO()); });
 }
 
 }  // namespace
@@ -34,6 +40,11 @@ const std::vector<ModuleArt>& AllModules() {
                               .tables = {Kolvat::art::kArt, GameIconArt(0)},
                               .previews = Kolvat::art::kPreviews,
                               .registered = KolvatRegistered});
+        m.push_back(ModuleArt{.name = "Pelunda",
+                              .archive = "Pelunda.dat",
+                              .tables = {Pelunda::art::kArt, GameIconArt(1)},
+                              .previews = Pelunda::art::kPreviews,
+                              .registered = PelundaRegistered});
         return m;
     }();
     return modules;

@@ -1,0 +1,356 @@
+#include "games/pelunda/Pelunda_Bonus.h"
+
+#include <SDL2/SDL_surface.h>
+
+#include <string>
+
+#include "games/pelunda/Pelunda_Math.h"
+#include "games/slot/SlotGame.h"
+#include "games/slot/SoundTable.h"
+#include "math/Random.h"
+
+namespace Pelunda {
+
+namespace {
+constexpr int ring_size = static_cast<int>(kRing.size());
+constexpr const char* folder = "Pelunda\\Graphics\\Bonus\\";
+
+std::unique_ptr<TTimer> NewTimer(TGameModule* module, int32_t interval, std::function<void()> fire) {
+    auto timer = std::make_unique<TTimer>(module);
+    timer->FInterval = interval;
+    timer->OnTimer = [fire = std::move(fire)](TTimer*) { fire(); };
+    return timer;
+}
+
+std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& path, bool transparent) {
+    auto picture = std::make_unique<TDXBitmap>(module);
+    picture->SetFileName(path);
+    if (transparent) {
+        picture->SetTransparentColor(clTransparentKey);
+        picture->SetTransparent(true);
+    }
+    return picture;
+}
+
+std::unique_ptr<TDigitFont> NewFont(TGameModule* module, const char* file, uint8_t alignment, bool transparent) {
+    auto font = std::make_unique<TDigitFont>(module);
+    font->SetFileName(std::string("Pelunda\\Fonts\\") + file);
+    font->FAlignment = alignment;
+    if (transparent) {
+        font->FAnim->SetTransparentColor(clTransparentKey);
+        font->FAnim->SetTransparent(true);
+    }
+    return font;
+}
+
+// A random bonus symbol whose ring frame is not `frame` (symbols without a ring frame always qualify).
+int32_t SymbolNotOn(int32_t frame) {
+    for (;;) {
+        const int32_t s = Random(static_cast<int32_t>(kRingFrame.size()));
+        if (kRingFrame[static_cast<size_t>(s)] != frame) return s;
+    }
+}
+}  // namespace
+
+TBonus::TBonus(slot::TSlotGame& game, TMath& math) : slot::TFeature(&game), game_(game), math_(math) {
+    FBlankTimer = NewTimer(&game, blank_ticks, [this] { BlankEnded(); });
+    FBackground = NewPicture(&game, std::string(folder) + "Back.bmp", false);
+    FPrizeFrame = NewPicture(&game, std::string(folder) + "Ramka.bmp", true);
+    FPanelDigits = NewFont(&game, "BnsFont.bmp", TDigitFont::faRight, false);
+    for (int i = 0; i < reels; ++i) {
+        FWorkPictures[static_cast<size_t>(i)] = NewPicture(&game, std::string(folder) + "Tile\\Null.bmp", false);
+        FReels.emplace_back(i, FWorkPictures[static_cast<size_t>(i)].get());
+        for (uint8_t& s : FReels.back().FStrip) s = static_cast<uint8_t>(Random(static_cast<int32_t>(kRingFrame.size())));
+    }
+    for (size_t s = 0; s < kRingFrame.size(); ++s)
+        FSymbols.push_back(NewPicture(&game, std::string(folder) + "Tile\\" + std::to_string(s) + ".bmp", false));
+    FReelTimer = NewTimer(&game, 1, [this] { ReelStep(); });
+    FRingLight = std::make_unique<TDXAnim>(&game);
+    FRingLight->SetFileName(std::string(folder) + "Symbols.bmp", 8);
+    FRingLight->FLooped = false;
+    FLightTimer = NewTimer(&game, 2, [this] { LightStep(); });
+    FNextSpinTimer = NewTimer(&game, next_spin_ticks, [this] { NextSpin(); });
+    FBlinkTimer = NewTimer(&game, blink_ticks, [this] {
+        FBlinkPhase = !FBlinkPhase;
+        FDirty = true;
+    });
+    FLivesDigits = NewFont(&game, "ExitFont.bmp", TDigitFont::faCentre, false);
+    FPrizeDigits = NewFont(&game, "PrizFnt.bmp", TDigitFont::faRight, true);
+    FHighlightTimer = NewTimer(&game, highlight_ticks, [this] { HighlightNext(); });
+    FEndingTimer = NewTimer(&game, ending_ticks, [this] {
+        FEndingTimer->SetEnabled(false);
+        FFinished = true;
+        FStage = bsBlank;
+        FBlankTimer->SetEnabled(true);
+        FDirty = true;
+    });
+    FCount = std::make_unique<slot::TCountUp>(&game);
+    FCount->OnStep = [this] { slot::TSoundTable::Play(Sound("Money")); };
+    FCount->OnDone = [this] { CountDone(); };
+    FCount->OnChange = [this] { FDirty = true; };
+}
+
+int TBonus::Sound(const char* name) const { return game_.FSoundTable->Index(name); }
+
+void TBonus::Begin(bool demo) {
+    FDemo = demo;
+    FFinished = false;
+    FRememberedKey = 0;
+    TakeFocus();
+    FDirty = true;
+    FTotalPrize = math_.FWin;
+    math_.BeginBonus();
+    FLightPosition = 0;
+    FStage = bsBlank;
+    FBlankTimer->SetEnabled(true);
+}
+
+void TBonus::BlankEnded() {
+    FBlankTimer->SetEnabled(false);
+    if (FFinished) {
+        FTotalPrize = math_.FWin;
+        math_.EndBonus();
+        if (OnFinish) OnFinish();
+    } else {
+        StartBonusSpin();
+    }
+}
+
+int32_t TBonus::LightTarget(bool exit, int32_t prize, int32_t from) const {
+    auto frame_after = [from](int32_t b) { return RingFrame((b + from) % ring_size); };
+    if (exit) {
+        for (int32_t b = min_light_steps + Random(15);; ++b)
+            if (frame_after(b) == 0) return b;
+    }
+    if (prize < 0) {
+        for (int32_t b = min_light_steps + Random(10);; ++b)
+            if (frame_after(b) != 0) return b;
+    }
+    const int32_t frame = kRingFrame[static_cast<size_t>(prize)];
+    for (int32_t b = min_light_steps; b < min_light_steps + ring_size; ++b)
+        if (frame_after(b) == frame) return b;
+    return min_light_steps;  // a prize without a ring symbol: the math never draws one
+}
+
+void TBonus::StartBonusSpin() {
+    FTotalPrize = math_.FWin;
+    FReelTimer->SetEnabled(true);
+    FTargetSymbol = -1;
+    FReelsMoving = true;
+    FStepSoundOn = false;
+    FBlinkTimer->SetEnabled(false);
+    FBlinkPhase = false;
+    for (slot::TLine& reel : FReels) {
+        reel.FShiftsLeft = 10 + 10 * reel.FIndex;
+        reel.FSpeed = spin_speed;
+        reel.FPhase = 0;
+        reel.FAmplitude = 1.0;
+        reel.FPosition = 0;
+    }
+    FLightSteps = 0;
+
+    math_.DrawBonusPrize();
+    FReelPrize.fill(rpNone);
+    FExit = math_.FWheelEnd;
+    const int32_t prize = FExit ? -1 : math_.FPrizeIndex;
+    std::array<int32_t, reels> shown{};
+    FLightTarget = LightTarget(FExit, prize, FLightPosition);
+    if (FExit) {
+        for (int32_t& s : shown) s = Random(static_cast<int32_t>(kRingFrame.size()));
+    } else if (prize < 0) {
+        const int32_t stop = RingFrame((FLightTarget + FLightPosition) % ring_size);
+        for (int32_t& s : shown) s = SymbolNotOn(stop);
+    } else {
+        for (int32_t& s : shown) s = SymbolNotOn(kRingFrame[static_cast<size_t>(prize)]);
+        const int32_t matches = std::min(math_.FWheelMatches, reels);
+        for (int m = 0; m < matches; ++m) {
+            int i = 0;
+            do i = Random(reels);
+            while (shown[static_cast<size_t>(i)] == prize);
+            shown[static_cast<size_t>(i)] = prize;
+        }
+        FTargetSymbol = prize;
+    }
+    for (int i = 0; i < reels; ++i)
+        FReels[static_cast<size_t>(i)].FStrip[static_cast<size_t>(92 - 10 * i)] =
+            static_cast<uint8_t>(shown[static_cast<size_t>(i)]);
+
+    slot::TSoundTable::Play(Sound("Rotate"));
+    FStage = bsRunning;
+    FLightTimer->FInterval = 2;
+    FLightTimer->SetEnabled(true);
+}
+
+void TBonus::ReelStep() {
+    bool all = true;
+    for (slot::TLine& reel : FReels) {
+        const slot::TReelStep step = slot::StepReel(reel, spin_speed, symbol_h, last_speed, 10);
+        if (step.arrived) {
+            slot::TSoundTable::Play(Sound("Stop"));
+            if (reel.FIndex == reels - 1 && FStage == bsRunning) slot::TSoundTable::Stop(Sound("Rotate"));
+        }
+        all = all && reel.AtRest();
+    }
+    if (all) FReelsMoving = false;
+    FDirty = true;
+}
+
+void TBonus::LightStep() {
+    FLightTimer->SetEnabled(false);
+    if (FStepSoundOn) slot::TSoundTable::Play(Sound("B_step"));
+    if (!FReelsMoving) FStepSoundOn = true;
+    FLightPosition = (FLightPosition + 1) % ring_size;
+    ++FLightSteps;
+    if (FLightSteps < FLightTarget) {
+        const int32_t remaining = FLightTarget - FLightSteps;
+        FLightTimer->FInterval = remaining > 9 ? 2 : (10 - remaining) * 3;
+        FLightTimer->SetEnabled(true);
+        FDirty = true;
+        return;
+    }
+    math_.TakeBonusPrize();
+    FStage = bsResult;
+    FDirty = true;
+    if (FExit) {
+        FNextSpinTimer->SetEnabled(true);
+        FBlinkTimer->SetEnabled(true);
+    } else if (FTargetSymbol < 0) {
+        FNextSpinTimer->SetEnabled(true);
+    } else {
+        HighlightNext();
+    }
+}
+
+void TBonus::HighlightNext() {
+    for (int i = 0; i < reels; ++i) {
+        if (FReelPrize[static_cast<size_t>(i)] == rpNone && FReels[static_cast<size_t>(i)].FStrip[2] == FTargetSymbol) {
+            FReelPrize[static_cast<size_t>(i)] = rpWon;
+            FHighlightTimer->SetEnabled(true);
+            slot::TSoundTable::Play(Sound("B_show"));
+            FDirty = true;
+            return;
+        }
+    }
+    FHighlightTimer->SetEnabled(false);
+    FNextSpinTimer->SetEnabled(true);
+}
+
+void TBonus::NextSpin() {
+    FNextSpinTimer->SetEnabled(false);
+    if (FTargetSymbol >= 0 && !FExit) {
+        CountNext();
+    } else if (FDemo || (FExit && math_.BonusLives <= 0)) {
+        EndStage();
+    } else {
+        StartBonusSpin();
+    }
+}
+
+int32_t TBonus::ReelPrize() const { return math_.BonusPrize(FTargetSymbol) * math_.TotalBet(); }
+
+void TBonus::CountNext() {
+    for (int32_t& state : FReelPrize) {
+        if (state != rpWon) continue;
+        state = rpCounting;
+        FCount->Start(ReelPrize());
+        FStage = bsCounting;
+        FDirty = true;
+        return;
+    }
+    if (FDemo) {
+        EndStage();
+    } else {
+        StartBonusSpin();
+    }
+}
+
+void TBonus::CountDone() {
+    FTotalPrize += FCount->FTotal;
+    for (int32_t& state : FReelPrize)
+        if (state == rpCounting) state = rpCounted;
+    CountNext();
+}
+
+void TBonus::EndStage() {
+    FEndingTimer->SetEnabled(true);
+    FStage = bsEnding;
+}
+
+void TBonus::KeyDown(uint16_t key) {
+    if (!FFocused || !FDemo || key != slot::kExit) return;
+    FRememberedKey = key;
+    Deactivated();
+    if (OnFinish) OnFinish();
+}
+
+void TBonus::Deactivated() {
+    for (TTimer* t : {FBlankTimer.get(), FReelTimer.get(), FLightTimer.get(), FNextSpinTimer.get(),
+                      FBlinkTimer.get(), FHighlightTimer.get(), FEndingTimer.get(), FCount->FTimer.get()})
+        t->SetEnabled(false);
+    slot::TSoundTable::Stop(Sound("Rotate"));
+}
+
+void TBonus::DrawReel(int i) {
+    const slot::TLine& reel = FReels[static_cast<size_t>(i)];
+    TDXBitmap& work = *FWorkPictures[static_cast<size_t>(i)];
+    if (SDL_Surface* surface = work.Graphic()) {
+        SDL_Rect all{0, 0, symbol_w, work_h};
+        SDL_FillRect(surface, &all, SDL_MapRGB(surface->format, 128, 128, 128));
+        const int32_t y[] = {reel.FPosition + 16 - symbol_h, reel.FPosition + 16, reel.FPosition + 128};
+        for (int k = 0; k < 3; ++k) {
+            const int symbol = reel.FStrip[static_cast<size_t>(k + 1)];
+            CheckIndex(symbol, static_cast<long long>(FSymbols.size()), "bonus reel symbol");
+            FSymbols[static_cast<size_t>(symbol)]->FImages.Draw(surface, 0, y[k]);
+        }
+        work.Restore();
+    }
+    work.X = reel_x0 + reel_dx * i;
+    work.Y = reel_y;
+    work.Draw();
+}
+
+void TBonus::Redraw(bool full) {
+    if (!full && !FDirty) return;
+    FDirty = false;
+    if (FStage == bsBlank) {
+        if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
+        DXApplication->Flip();
+        return;
+    }
+    FBackground->X = 0;
+    FBackground->Y = 0;
+    FBackground->Draw();
+    const RingPlace& at = kRing[static_cast<size_t>(FLightPosition)];
+    FRingLight->FFrame = RingFrame(FLightPosition);
+    FRingLight->X = at.x;
+    FRingLight->Y = at.y;
+    FRingLight->Draw();
+    for (int i = 0; i < reels; ++i) DrawReel(i);
+
+    if (!FDemo) {
+        FPanelDigits->DrawNumber(158, 0, math_.TotalBet());
+        int64_t prize = FTotalPrize;
+        if (FStage == bsCounting) prize += FCount->FTotal - FCount->FRemaining;
+        if (FStage == bsEnding) prize = math_.FWin;
+        FPanelDigits->DrawNumber(400, 0, prize);
+    }
+    FPanelDigits->DrawNumber(592, 0, math_.FCredit);
+    if (!(FBlinkPhase && FExit && FStage == bsResult)) {
+        FLivesDigits->DrawNumber(105, 120, math_.BonusLives);
+        FLivesDigits->DrawNumber(521, 120, math_.BonusLives);
+    }
+    if ((FStage == bsResult || FStage == bsCounting) && FTargetSymbol >= 0) {
+        for (int i = 0; i < reels; ++i) {
+            const int32_t state = FReelPrize[static_cast<size_t>(i)];
+            if (state == rpNone) continue;
+            FPrizeFrame->X = reel_x0 + reel_dx * i;
+            FPrizeFrame->Y = 176;
+            FPrizeFrame->Draw();
+            if (state == rpWon) FPrizeDigits->DrawNumber(235 + reel_dx * i, 170, ReelPrize());
+            if (state == rpCounting) FPrizeDigits->DrawNumber(235 + reel_dx * i, 170, FCount->FRemaining);
+        }
+    }
+    DXApplication->Flip();
+}
+
+}  // namespace Pelunda
