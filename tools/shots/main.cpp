@@ -3,7 +3,8 @@
 //
 //   kalvero-shots [--game Kolvat] [--seed N] DIR
 //
-// idle, spinning, prize lines, take or risk, count-up, attendant, help, demo, locked.
+// idle, spinning, prize lines, take or risk, count-up, the double-up's states, attendant, help,
+// demo, locked.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "Harness.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/slot/DoubleUp.h"
 #include "math/Random.h"
 #include "platform/headless/Headless.h"
 
@@ -103,6 +105,36 @@ int main(int argc, char** argv) {
         t.App().RunTicks(40);
         s.Save("count-up");
         s.Press(kStart);
+    }
+    // The double-up: one risk through its states, then a take of what is left.
+    if (s.SpinToWin(1)) {
+        s.Until([&] { return game->State() == gsTakeOrRisk; }, 5000);
+        s.Press(kDouble);
+        auto& dbl = static_cast<TDoubleUp&>(*game->FDouble);
+        t.App().RunTicks(4);
+        s.Save("double-dealing");
+        s.Until([&] { return dbl.State() == dsPick; }, 100);
+        t.App().RunTicks(60);
+        s.Save("double-pick");
+        s.Press('4');
+        t.App().RunTicks(20);
+        s.Save("double-picked");
+        s.Until([&] { return dbl.State() == dsResult; }, 100);
+        t.App().RunTicks(40);
+        s.Save("double-result");
+        s.Until([&] { return dbl.State() == dsOpenAll; }, 200);
+        t.App().RunTicks(4);
+        s.Save("double-open-all");
+        s.Until([&] { return dbl.State() == dsPick || dbl.State() == dsClosed; }, 200);
+        if (dbl.State() == dsPick) {
+            s.Press(kStart);
+            t.App().RunTicks(60);
+            s.Save("double-count-up");
+            s.Press(kStart);
+        }
+        t.App().RunTicks(4);
+        s.Save("double-closed");
+        s.Until([&] { return game->Focused(); }, 100);
     }
     s.Press(kHelp);
     t.App().RunTicks(40);

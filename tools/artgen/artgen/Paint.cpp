@@ -507,8 +507,15 @@ void PaintLamps(cairo_t* cr, const Art& art, const Frame& f) {
 
 // ---- Figures ---------------------------------------------------------------------------------
 
-void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
-    if (!f.transparent()) Backdrop(cr, art, f);
+void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
+    if (!whole.transparent()) Backdrop(cr, art, whole);
+    // param > 0: the figure stands in the frame's lower part, param rows below the frame's top, so
+    // what the program draws under the frame's upper part stays in view.
+    const double top = art.param > 0 ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
+    Frame f = whole;
+    f.h -= top;
+    cairo_save(cr);
+    cairo_translate(cr, 0, top);
     FigureState st;
     st.t = f.t();
     st.cycle = f.cycle();
@@ -532,6 +539,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
     }
     if (art.motion == Motion::Explode) {
         DrawExplosion(cr, art, f.w, f.h, f.t());
+        cairo_restore(cr);
         return;
     }
     cairo_save(cr);
@@ -549,6 +557,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& f) {
         s.outline_colour = Darken(art.base, 0.8);
         DrawText(cr, art.label, 2, f.h * 0.82, f.w - 4, f.h * 0.17, s);
     }
+    cairo_restore(cr);
 }
 
 using Painter = void (*)(cairo_t*, const Art&, const Frame&);
