@@ -1,6 +1,7 @@
 #include "games/pelunda/Pelunda_GameApp.h"
 
 #include "games/pelunda/Pelunda_Bonus.h"
+#include "games/pelunda/Pelunda_DblGame.h"
 #include "games/pelunda/Pelunda_Math.h"
 
 namespace Pelunda {
@@ -12,10 +13,14 @@ TGameApplication::TGameApplication(TIOManager* io)
                 {.math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
                      return std::make_unique<TMath>(owner, manager);
                  },
+                 .double_up = [](TSlotGame& game) -> std::unique_ptr<TFeature> {
+                     return std::make_unique<TDouble>(game);
+                 },
                  .bonus = [](TSlotGame& game) -> std::unique_ptr<TFeature> {
                      return std::make_unique<TBonus>(game, static_cast<TMath&>(game.Math()));
                  }}) {
     FStrawBerry = std::make_unique<TStrawBerry>(this);
+    static_cast<TDouble&>(*FDouble).FStrawBerry = FStrawBerry.get();
     TakeCharacterBack();
     // The double-up borrows the character; it comes back before the game goes on.
     FDouble->OnFinish = [this] {
