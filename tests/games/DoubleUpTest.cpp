@@ -276,6 +276,8 @@ TEST_P(DoubleUpTest, CardsOnTheTable) {
             ASSERT_TRUE(Until([&] { return dbl->State() == slot::dsPick || game->Focused(); }));
             if (dbl->State() == slot::dsPick && M().FWin > 1000) Key(slot::kStart);
         }
+        // The last deal may still wait for a pick: take what stands.
+        if (dbl->State() == slot::dsPick) Key(slot::kStart);
         ASSERT_TRUE(Until([&] { return game->Focused(); }));
     }
 }

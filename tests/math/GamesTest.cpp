@@ -168,7 +168,6 @@ TEST(Pelunda, WheelEndAndTheThreeMatchCase) {
     m->TakeBonusPrize();
     EXPECT_EQ(m->BonusLives, 0);
     EXPECT_EQ(m->FWin, win);
-
 }
 
 TEST(Pelunda, AWheelTurnOverTheLimitLeavesNothingForTheNext) {

@@ -68,7 +68,6 @@ TBonus::TBonus(slot::TSlotGame& game, TMath& math) : slot::TFeature(&game), game
     FRingLight = std::make_unique<TDXAnim>(&game);
     FRingLight->SetFileName(std::string(folder) + "Symbols.bmp", 8);
     FRingLight->FLooped = false;
-    FLightTimer = NewTimer(&game, 2, [this] { LightStep(); });
     FNextSpinTimer = NewTimer(&game, next_spin_ticks, [this] { NextSpin(); });
     FBlinkTimer = NewTimer(&game, blink_ticks, [this] {
         FBlinkPhase = !FBlinkPhase;
@@ -88,6 +87,9 @@ TBonus::TBonus(slot::TSlotGame& game, TMath& math) : slot::TFeature(&game), game
     FCount->OnStep = [this] { slot::TSoundTable::Play(Sound("Money")); };
     FCount->OnDone = [this] { CountDone(); };
     FCount->OnChange = [this] { FDirty = true; };
+    // The light's timer comes last in the engine's walk, so the pauses it starts at the light's
+    // stop (highlight, blink, next spin) run their whole length before they first fire.
+    FLightTimer = NewTimer(&game, 2, [this] { LightStep(); });
 }
 
 int TBonus::Sound(const char* name) const { return game_.FSoundTable->Index(name); }
