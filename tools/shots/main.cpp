@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat] [--seed N] DIR
+//   kalvero-shots [--game Kolvat|Pelunda] [--seed N] DIR
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, attendant, help,
 // demo, locked.
@@ -16,6 +16,7 @@
 #include "Harness.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/pelunda/Pelunda_GameApp.h"
 #include "games/slot/DoubleUp.h"
 #include "math/Random.h"
 #include "platform/headless/Headless.h"
@@ -64,6 +65,21 @@ struct Shooter {
         }
         return false;
     }
+    // Spins until a round brings the bonus (bounded); true with the bonus intro running.
+    bool SpinToBonus() {
+        for (int round = 0; round < 3000; ++round) {
+            Until([&] { return g.State() == gsIdle; }, 5000);
+            if (g.Math().FCredit < g.Math().TotalBet()) Insert(500);
+            Press(kStart);
+            Until([&] { return g.State() == gsBonusIntro || g.State() == gsIdle || g.State() == gsTakeOrRisk; }, 5000);
+            if (g.State() == gsBonusIntro) return true;
+            for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
+                if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
+                t.App().RunTicks(1);
+            }
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -72,18 +88,24 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat)")->check(CLI::IsMember({"Kolvat"}));
+    cli.add_option("--game", name, "the game (Kolvat, Pelunda)")->check(CLI::IsMember({"Kolvat", "Pelunda"}));
     CLI11_PARSE(cli, argc, argv);
     std::filesystem::create_directories(dir);
 
-    harness::Terminal t(harness::Options{.games = {0}});
+    const uint8_t id = name == "Pelunda" ? 1 : 0;
+    harness::Terminal t(harness::Options{.games = {id}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(1);
     };
     UseArchive = true;
-    auto game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
+    std::unique_ptr<TSlotGame> game;
+    if (id == 1) {
+        game = std::make_unique<Pelunda::TGameApplication>(&t.IO());
+    } else {
+        game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
+    }
     game->FFileName = name + ".dat";
     game->DoStart();
     Shooter s{t, *game, dir};
@@ -135,6 +157,20 @@ int main(int argc, char** argv) {
         t.App().RunTicks(4);
         s.Save("double-closed");
         s.Until([&] { return game->Focused(); }, 100);
+    }
+    // The bonus: its intro on the main screen, then its screen every few seconds until it hands back.
+    if (s.SpinToBonus()) {
+        t.App().RunTicks(100);
+        s.Save("bonus-intro");
+        s.Until([&] { return game->FBonus->Focused(); }, 5000);
+        for (int shot = 0; shot < 8 && game->FBonus->Focused(); ++shot) {
+            t.App().RunTicks(shot == 0 ? 60 : 170);
+            if (game->FBonus->Focused()) s.Save("bonus-" + std::to_string(shot + 1));
+        }
+        s.Until([&] { return game->Focused(); }, 60000);
+        t.App().RunTicks(20);
+        s.Save("bonus-count-up");
+        s.Press(kStart);
     }
     s.Press(kHelp);
     t.App().RunTicks(40);
