@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "Measure.h"
 #include "engine/DXCore.h"
+#include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -27,6 +29,10 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", cmdline::VersionText("kalvero-bench-tick").c_str());
+        return cmdline::exit_success;
+    }
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     const int ticks = static_cast<int>(seconds * 100.0);
     TDXApplication app(platform::CreateHeadlessPlatform(false), "kalvero-bench-tick");

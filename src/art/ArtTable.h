@@ -89,6 +89,7 @@ enum class Shape : uint8_t {
     Key,     // a key
     Bubble,  // a speech bubble holding the label
     Can,     // a tin can with a label band (accent) and the label
+    SafeHollow,  // a safe whose inside is left empty (transparent), for what it holds to show through
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -104,6 +105,7 @@ enum class Motion : uint8_t {
     Shake,    // shakes from side to side
     Rise,     // drifts upwards and fades (steam, smoke)
     Explode,  // bursts into pieces
+    Opened,   // a door or lid stands fully open in every frame
 };
 
 // Synthesized sound shapes.
@@ -148,6 +150,17 @@ struct Reels {
     int reels = 5, rows = 3;
 };
 
+// An object standing in a scene (a closed safe, a console), drawn as a Figure of that shape.
+struct SceneFigure {
+    Shape shape = Shape::None;
+    Rect rect = {};
+    Colour base = Rgb(0x505A68);
+    Colour accent = Rgb(0xF0C040);
+    Colour ink = Rgb(0xFFFFFF);
+    std::string_view label = {};  // written on the object (a glyph for Shape::Glyph)
+    int param = 0;                // as the shape's Art param
+};
+
 // What a Background shows besides its gradient.
 struct Scene {
     std::string_view title = {};
@@ -157,6 +170,7 @@ struct Scene {
     Rect title_box = {0, 120, 640, 100};
     std::string_view ornament = {};    // a line of decoration under the title box (suits, stars)
     std::span<const Rect> glows = {};  // soft spotlights (accent colour) where things stand
+    std::span<const SceneFigure> figures = {};  // objects standing in the scene, drawn last
 };
 
 // A line's row on each reel (0 top, 1 middle, 2 bottom), as the game's mathematics defines it.

@@ -276,7 +276,7 @@ TEST_P(DoubleUpTest, CardsOnTheTable) {
             ASSERT_TRUE(Until([&] { return dbl->State() == slot::dsPick || game->Focused(); }));
             if (dbl->State() == slot::dsPick && M().FWin > 1000) Key(slot::kStart);
         }
-        // The last deal may still wait for a pick: take what stands.
+        // The 150th deal may leave a won risk waiting for a pick: take it.
         if (dbl->State() == slot::dsPick) Key(slot::kStart);
         ASSERT_TRUE(Until([&] { return game->Focused(); }));
     }

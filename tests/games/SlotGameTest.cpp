@@ -264,8 +264,16 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
     int rounds = 0;
     for (; rounds < 200 && M().FCredit >= M().TotalBet(); ++rounds) {
         Press(kStart);
-        ASSERT_TRUE(Until([&] { return G().State() == gsIdle || G().State() == gsTakeOrRisk; }, 20000))
+        auto settled = [&] { return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk); };
+        ASSERT_TRUE(Until([&] { return settled() || G().FBonus->Focused(); }, 20000))
             << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
+        // A bonus waits for the player: Hold2..Hold5 in turn until it hands back and its win is counted.
+        for (int k = 0; k < 400 && G().FBonus->Focused(); ++k) {
+            Press(static_cast<uint16_t>('2' + k % 4));
+            app->RunTicks(25);
+        }
+        if (G().State() == gsCountUp) Press(kStart);
+        ASSERT_TRUE(Until(settled, 20000)) << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
         if (G().State() == gsTakeOrRisk) {
             Press(kStart);
             Press(kStart);

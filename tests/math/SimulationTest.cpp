@@ -79,10 +79,12 @@ TEST(Simulation, SeedsRepeatARun) {
     EXPECT_LE(a.Convergence.back().Rounds, 20000);
 
     std::ostringstream svg, csv;
-    sim::WriteSvg(svg, {{"Fendor", &a}});
+    auto m = games::CreateMath(5, nullptr, nullptr);
+    const sim::TRunReport run = sim::MakeRunReport("Fendor", a, *m);
+    sim::WriteSvg(svg, {run});
     EXPECT_NE(svg.str().find("<polyline"), std::string::npos);
     sim::WriteCsvHeader(csv);
-    sim::WriteCsvRow(csv, "Fendor", a);
+    sim::WriteCsvRow(csv, run);
     const std::string rows = csv.str();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
 }

@@ -28,6 +28,10 @@ void TTally::Add(const TTally& o) {
     SumSquares += o.SumSquares;
     LineSumSquares += o.LineSumSquares;
     for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) BonusSymbolRounds[i] += o.BonusSymbolRounds[i];
+    for (size_t i = 0; i < win_band_count; ++i) {
+        BandRounds[i] += o.BandRounds[i];
+        BandWon[i] += o.BandWon[i];
+    }
 }
 
 TTally TTally::Minus(const TTally& o) const {
@@ -46,6 +50,10 @@ TTally TTally::Minus(const TTally& o) const {
     d.SumSquares -= o.SumSquares;
     d.LineSumSquares -= o.LineSumSquares;
     for (size_t i = 0; i < BonusSymbolRounds.size(); ++i) d.BonusSymbolRounds[i] -= o.BonusSymbolRounds[i];
+    for (size_t i = 0; i < win_band_count; ++i) {
+        d.BandRounds[i] -= o.BandRounds[i];
+        d.BandWon[i] -= o.BandWon[i];
+    }
     return d;
 }
 
@@ -107,6 +115,14 @@ double TSimResult::StdDevPerRound() const {
     return std::sqrt(std::max(0.0, Total.SumSquares / n - mean * mean));
 }
 
+size_t WinBand(int64_t won, int32_t stake) {
+    if (won <= 0) return 0;
+    const double times = static_cast<double>(won) / stake;
+    size_t band = 1;
+    while (band - 1 < win_band_edges.size() && times >= win_band_edges[band - 1]) ++band;
+    return band;
+}
+
 void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up, TTally& t) {
     const int32_t stake = m.TotalBet();
     if (policy.CashOutAt > 0 && int64_t{m.FCredit} >= int64_t{policy.CashOutAt} * stake) {
@@ -148,6 +164,9 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     t.BonusWon += won - line - doubled;
     t.Hits += won > 0 ? 1 : 0;
     t.MaxWin = std::max(t.MaxWin, won);
+    const size_t band = WinBand(won, stake);
+    ++t.BandRounds[band];
+    t.BandWon[band] += won;
     const double r = static_cast<double>(won) / stake;
     const double rl = static_cast<double>(line) / stake;
     t.SumSquares += r * r;

@@ -44,6 +44,13 @@ struct TSimOptions {
     int Checkpoints = 200;
 };
 
+// Bands of a round's win in multiples of the total bet: band 0 holds the rounds without a win,
+// band 1 wins under 1 x the total bet, then [1, 2), [2, 5), ... up to 500 x and more.
+inline constexpr std::array<double, 8> win_band_edges{1, 2, 5, 10, 20, 50, 100, 500};
+inline constexpr size_t win_band_count = win_band_edges.size() + 2;
+// The band of a round that won `won` credits on a total bet of `stake` credits.
+size_t WinBand(int64_t won, int32_t stake);
+
 // Sums over played rounds. Money in credits; Returns in total bets per round.
 struct TTally {
     int64_t Rounds = 0;
@@ -64,6 +71,9 @@ struct TTally {
     double LineSumSquares = 0;
     // Rounds by the number of bonus symbols on the spin's screen.
     std::array<int64_t, math::cell_count + 1> BonusSymbolRounds{};
+    // Rounds, and credits won by them, by the band of the round's win (WinBand).
+    std::array<int64_t, win_band_count> BandRounds{};
+    std::array<int64_t, win_band_count> BandWon{};
 
     void Add(const TTally& other);
     // The rounds of this tally that are not in `earlier` (MaxWin stays this tally's).

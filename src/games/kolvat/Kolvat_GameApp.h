@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "games/kolvat/Kolvat_GameConfig.h"
+#include "games/kolvat/Kolvat_KolvatMan.h"
 #include "games/slot/SlotGame.h"
 
 namespace Kolvat {
 
 // The game's sounds, in the order they join the bank (Tone1..Tone4 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",   "Tone2",  "Tone3",    "Tone4",   "Hold1",    "Hold2",    "Hold3",   "Hold4",
-    "Hold5",   "Credit", "Forward",  "OpenUser", "OpenCard", "Bet",      "Rotate",  "Stop",
-    "Money",   "BnsIntro", "ExtraWin", "Blow",   "BonusWin", "Boom",     "SafeBeat", "Type",
-    "ExtrOpen", "OpenDoor",
+    "Tone1",    "Tone2",   "Tone3",    "Tone4",    "Hold1",    "Hold2",  "Hold3",    "Hold4",    "Hold5",
+    "Credit",   "Forward", "OpenUser", "OpenCard", "Bet",      "Rotate", "Stop",     "Money",    "BnsIntro",
+    "ExtraWin", "Blow",    "BonusWin", "Boom",     "SafeBeat", "Type",   "ExtrOpen", "OpenDoor",
 };
 
 inline constexpr slot::SlotConfig kSlot{
@@ -31,6 +31,15 @@ static_assert(slot::Valid(kSlot));
 class TGameApplication final : public slot::TSlotGame {
   public:
     explicit TGameApplication(TIOManager* io);
+    ~TGameApplication() override;
+
+    // The main-screen character.
+    std::unique_ptr<TKolvatMan> FCharacter;
+
+  protected:
+    // The character starts his papers afresh at every spin.
+    void OnSpinStarted() override;
+    void DrawCharacter() override;
 };
 
 }  // namespace Kolvat

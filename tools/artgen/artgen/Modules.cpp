@@ -3,6 +3,7 @@
 #include "artgen/GameIcons.h"
 #include "artgen/Headless.h"
 #include "games/kolvat/Kolvat_Art.h"
+#include "games/kolvat/Kolvat_BonusArt.h"
 #include "games/kolvat/Kolvat_DblArt.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "games/pelunda/Pelunda_Art.h"
@@ -38,7 +39,8 @@ const std::vector<ModuleArt>& AllModules() {
                               .registered = SelectorRegistered});
         m.push_back(ModuleArt{.name = "Kolvat",
                               .archive = "Kolvat.dat",
-                              .tables = {Kolvat::art::kArt, Kolvat::art::kDoubleArt, GameIconArt(0)},
+                              .tables = {Kolvat::art::kArt, Kolvat::art::kDoubleArt, Kolvat::art::kBonusArt,
+                                         GameIconArt(0)},
                               .previews = Kolvat::art::kPreviews,
                               .registered = KolvatRegistered});
         m.push_back(ModuleArt{.name = "Pelunda",
