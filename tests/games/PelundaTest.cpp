@@ -134,7 +134,9 @@ TEST_F(PelundaTest, BottomMessageMoments) {
     EXPECT_EQ(game->FBottomMessage->Kind(), bmInfo);
     game->FBottomMessage->SetKind(bmCallAttendant);
     ASSERT_TRUE(UntilState(gsReelsStopped, 500));
-    if (M().FWinCount == 0) EXPECT_EQ(game->FBottomMessage->Kind(), bmCallAttendant) << "stopping keeps it";
+    if (M().FWinCount == 0) {
+        EXPECT_EQ(game->FBottomMessage->Kind(), bmCallAttendant) << "stopping keeps it";
+    }
     ASSERT_TRUE(Until([&] { return game->State() == gsIdle || game->State() == gsTakeOrRisk; }, 3000));
 
     // A hand pay: the attendant's message goes when the credit is paid out.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/pelunda/Pelunda_Math.h"
+#include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SoundTable.h"
 #include "math/Random.h"
@@ -14,22 +15,11 @@ namespace Pelunda {
 namespace {
 constexpr int ring_size = static_cast<int>(kRing.size());
 constexpr const char* folder = "Pelunda\\Graphics\\Bonus\\";
+using slot::NewPicture;
 
-std::unique_ptr<TTimer> NewTimer(TGameModule* module, int32_t interval, std::function<void()> fire) {
-    auto timer = std::make_unique<TTimer>(module);
-    timer->FInterval = interval;
-    timer->OnTimer = [fire = std::move(fire)](TTimer*) { fire(); };
-    return timer;
-}
-
-std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& path, bool transparent) {
-    auto picture = std::make_unique<TDXBitmap>(module);
-    picture->SetFileName(path);
-    if (transparent) {
-        picture->SetTransparentColor(clTransparentKey);
-        picture->SetTransparent(true);
-    }
-    return picture;
+// A timer that keeps running until its owner stops it.
+std::unique_ptr<TTimer> Repeating(TGameModule* module, int32_t interval, std::function<void()> fire) {
+    return slot::NewTimer(module, interval, [fire = std::move(fire)](TTimer*) { fire(); });
 }
 
 std::unique_ptr<TDigitFont> NewFont(TGameModule* module, const char* file, uint8_t alignment, bool transparent) {
@@ -37,8 +27,8 @@ std::unique_ptr<TDigitFont> NewFont(TGameModule* module, const char* file, uint8
     font->SetFileName(std::string("Pelunda\\Fonts\\") + file);
     font->FAlignment = alignment;
     if (transparent) {
-        font->FAnim->SetTransparentColor(clTransparentKey);
-        font->FAnim->SetTransparent(true);
+        font->SetTransparentColor(clTransparentKey);
+        font->SetTransparent(true);
     }
     return font;
 }
@@ -52,11 +42,10 @@ int32_t SymbolNotOn(int32_t frame) {
 }
 }  // namespace
 
-TBonus::TBonus(slot::TSlotGame& game, TMath& math) : slot::TFeature(&game), game_(game), math_(math) {
-    FBlankTimer = NewTimer(&game, blank_ticks, [this] { BlankEnded(); });
+TBonus::TBonus(slot::TSlotGame& game, TMath& math)
+    : slot::TBonusBase(&game, &math, "Pelunda", kBonus), game_(game), math_(math) {
     FBackground = NewPicture(&game, std::string(folder) + "Back.bmp", false);
     FPrizeFrame = NewPicture(&game, std::string(folder) + "Ramka.bmp", true);
-    FPanelDigits = NewFont(&game, "BnsFont.bmp", TDigitFont::faRight, false);
     for (int i = 0; i < reels; ++i) {
         FWorkPictures[static_cast<size_t>(i)] = NewPicture(&game, std::string(folder) + "Tile\\Null.bmp", false);
         FReels.emplace_back(i, FWorkPictures[static_cast<size_t>(i)].get());
@@ -64,58 +53,33 @@ TBonus::TBonus(slot::TSlotGame& game, TMath& math) : slot::TFeature(&game), game
     }
     for (size_t s = 0; s < kRingFrame.size(); ++s)
         FSymbols.push_back(NewPicture(&game, std::string(folder) + "Tile\\" + std::to_string(s) + ".bmp", false));
-    FReelTimer = NewTimer(&game, 1, [this] { ReelStep(); });
+    FReelTimer = Repeating(&game, 1, [this] { ReelStep(); });
     FRingLight = std::make_unique<TDXAnim>(&game);
     FRingLight->SetFileName(std::string(folder) + "Symbols.bmp", 8);
     FRingLight->FLooped = false;
-    FNextSpinTimer = NewTimer(&game, next_spin_ticks, [this] { NextSpin(); });
-    FBlinkTimer = NewTimer(&game, blink_ticks, [this] {
+    FNextSpinTimer = slot::OneShot(&game, next_spin_ticks, [this] { NextSpin(); });
+    FBlinkTimer = Repeating(&game, blink_ticks, [this] {
         FBlinkPhase = !FBlinkPhase;
         FDirty = true;
     });
     FLivesDigits = NewFont(&game, "ExitFont.bmp", TDigitFont::faCentre, false);
     FPrizeDigits = NewFont(&game, "PrizFnt.bmp", TDigitFont::faRight, true);
-    FHighlightTimer = NewTimer(&game, highlight_ticks, [this] { HighlightNext(); });
-    FEndingTimer = NewTimer(&game, ending_ticks, [this] {
-        FEndingTimer->SetEnabled(false);
-        FFinished = true;
-        FStage = bsBlank;
-        FBlankTimer->SetEnabled(true);
-        FDirty = true;
-    });
+    FHighlightTimer = Repeating(&game, highlight_ticks, [this] { HighlightNext(); });
     FCount = std::make_unique<slot::TCountUp>(&game);
     FCount->OnStep = [this] { slot::TSoundTable::Play(Sound("Money")); };
     FCount->OnDone = [this] { CountDone(); };
     FCount->OnChange = [this] { FDirty = true; };
     // The light's timer comes last in the engine's walk, so the pauses it starts at the light's
     // stop (highlight, blink, next spin) run their whole length before they first fire.
-    FLightTimer = NewTimer(&game, 2, [this] { LightStep(); });
+    FLightTimer = Repeating(&game, 2, [this] { LightStep(); });
 }
 
 int TBonus::Sound(const char* name) const { return game_.FSoundTable->Index(name); }
 
 void TBonus::Begin(bool demo) {
-    FDemo = demo;
-    FFinished = false;
-    FRememberedKey = 0;
-    TakeFocus();
-    FDirty = true;
-    FTotalPrize = math_.FWin;
-    math_.BeginBonus();
+    Open(demo);
     FLightPosition = 0;
-    FStage = bsBlank;
-    FBlankTimer->SetEnabled(true);
-}
-
-void TBonus::BlankEnded() {
-    FBlankTimer->SetEnabled(false);
-    if (FFinished) {
-        FTotalPrize = math_.FWin;
-        math_.EndBonus();
-        if (OnFinish) OnFinish();
-    } else {
-        StartBonusSpin();
-    }
+    ToBlank();
 }
 
 int32_t TBonus::LightTarget(bool exit, int32_t prize, int32_t from) const {
@@ -238,7 +202,6 @@ void TBonus::HighlightNext() {
 }
 
 void TBonus::NextSpin() {
-    FNextSpinTimer->SetEnabled(false);
     if (FTargetSymbol >= 0 && !FExit) {
         CountNext();
     } else if (FDemo || (FExit && math_.BonusLives <= 0)) {
@@ -273,21 +236,16 @@ void TBonus::CountDone() {
     CountNext();
 }
 
-void TBonus::EndStage() {
-    FEndingTimer->SetEnabled(true);
-    FStage = bsEnding;
-}
-
-void TBonus::KeyDown(uint16_t key) {
-    if (!FFocused || !FDemo || key != slot::kExit) return;
-    FRememberedKey = key;
+void TBonus::DemoExit() {
+    // The demonstration's Exit leaves at once; the game replays it.
     Deactivated();
     if (OnFinish) OnFinish();
 }
 
 void TBonus::Deactivated() {
-    for (TTimer* t : {FBlankTimer.get(), FReelTimer.get(), FLightTimer.get(), FNextSpinTimer.get(),
-                      FBlinkTimer.get(), FHighlightTimer.get(), FEndingTimer.get(), FCount->FTimer.get()})
+    TBonusBase::Deactivated();
+    for (TTimer* t : {FReelTimer.get(), FLightTimer.get(), FNextSpinTimer.get(), FBlinkTimer.get(),
+                      FHighlightTimer.get(), FCount->FTimer.get()})
         t->SetEnabled(false);
     slot::TSoundTable::Stop(Sound("Rotate"));
 }
@@ -311,14 +269,7 @@ void TBonus::DrawReel(int i) {
     work.Draw();
 }
 
-void TBonus::Redraw(bool full) {
-    if (!full && !FDirty) return;
-    FDirty = false;
-    if (FStage == bsBlank) {
-        if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
-        DXApplication->Flip();
-        return;
-    }
+void TBonus::DrawStage() {
     FBackground->X = 0;
     FBackground->Y = 0;
     FBackground->Draw();
@@ -329,14 +280,9 @@ void TBonus::Redraw(bool full) {
     FRingLight->Draw();
     for (int i = 0; i < reels; ++i) DrawReel(i);
 
-    if (!FDemo) {
-        FPanelDigits->DrawNumber(158, 0, math_.TotalBet());
-        int64_t prize = FTotalPrize;
-        if (FStage == bsCounting) prize += FCount->FTotal - FCount->FRemaining;
-        if (FStage == bsEnding) prize = math_.FWin;
-        FPanelDigits->DrawNumber(400, 0, prize);
-    }
-    FPanelDigits->DrawNumber(592, 0, math_.FCredit);
+    int64_t prize = PanelWin();
+    if (FStage == bsCounting) prize += FCount->FTotal - FCount->FRemaining;
+    DrawPanel(math_.TotalBet(), prize);
     if (!(FBlinkPhase && FExit && FStage == bsResult)) {
         FLivesDigits->DrawNumber(105, 120, math_.BonusLives);
         FLivesDigits->DrawNumber(521, 120, math_.BonusLives);
@@ -352,7 +298,6 @@ void TBonus::Redraw(bool full) {
             if (state == rpCounting) FPrizeDigits->DrawNumber(235 + reel_dx * i, 170, FCount->FRemaining);
         }
     }
-    DXApplication->Flip();
 }
 
 }  // namespace Pelunda

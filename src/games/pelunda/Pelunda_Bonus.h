@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "games/pelunda/Pelunda_GameConfig.h"
+#include "games/slot/Bonus.h"
 #include "games/slot/CountUp.h"
-#include "games/slot/Feature.h"
 #include "games/slot/Reels.h"
 
 namespace slot {
@@ -38,14 +38,25 @@ inline constexpr std::array<int32_t, 9> kRingFrame = {0, 7, -1, 2, 6, 1, 5, 3, 4
 constexpr int32_t RingFrame(int position) { return kRingFrame[GameConfig.Wheel[static_cast<size_t>(position)]]; }
 static_assert(RingFrame(0) == 0 && RingFrame(1) == 6 && RingFrame(19) == 7 && RingFrame(25) == 4);
 
-class TBonus : public slot::TFeature {
+class TBonus;
+
+inline constexpr slot::BonusConfig kBonus{
+    .blank_ticks = 30,
+    .ending_ticks = 16,
+    .blank_stage = 0,
+    .ending_stage = 4,
+    .total_bet = {158, 0},
+    .win = {400, 0},
+    .credit = {592, 0},
+};
+
+class TBonus : public slot::TBonusBase {
   public:
-    enum TStage : int32_t { bsBlank = 0, bsRunning = 1, bsResult = 2, bsCounting = 3, bsEnding = 4 };
+    enum TStage : uint8_t { bsBlank = 0, bsRunning = 1, bsResult = 2, bsCounting = 3, bsEnding = 4 };
     // Reel prize states.
     enum : int32_t { rpNone = -1, rpWon = 0, rpCounting = 1, rpCounted = 2 };
     static constexpr int32_t reels = 3;
-    static constexpr int32_t blank_ticks = 30, next_spin_ticks = 200, blink_ticks = 30, highlight_ticks = 40,
-                             ending_ticks = 16;
+    static constexpr int32_t next_spin_ticks = 200, blink_ticks = 30, highlight_ticks = 40;
     static constexpr int32_t min_light_steps = 60;
     static constexpr int32_t symbol_h = 112, symbol_w = 96, work_h = 128, spin_speed = 24, last_speed = 16;
     static constexpr int32_t reel_x0 = 160, reel_dx = 112, reel_y = 160;
@@ -54,24 +65,17 @@ class TBonus : public slot::TFeature {
     TBonus(slot::TSlotGame& game, TMath& math);
 
     // Takes the focus: a blank moment, then spins until the bonus ends, then a blank moment and
-    // OnFinish with the math's win credited by EndBonus.
+    // OnFinish with the math's win credited by EndBonus. The player only watches: keys do nothing,
+    // but Exit in a demonstration, which ends the bonus at once.
     void Begin(bool demo) override;
-    // In a demonstration Exit ends the bonus at once (remembered for the game); else nothing.
-    void KeyDown(uint16_t key) override;
-    void Redraw(bool full) override;
     // Stops every timer and the light.
     void Deactivated() override;
-    int32_t TotalPrize() const override { return FTotalPrize; }
 
     // One bonus spin: the math draws, the reels get their symbols, the light its target.
     void StartBonusSpin();
     // The light's steps to its stop for a drawn spin from light position `from` (public for tests).
     int32_t LightTarget(bool exit, int32_t prize, int32_t from) const;
 
-    TStage FStage = bsBlank;
-    bool FDirty = false;
-    bool FFinished = false;
-    int32_t FTotalPrize = 0;
     int32_t FTargetSymbol = -1;
     bool FReelsMoving = false;
     bool FStepSoundOn = false;
@@ -82,24 +86,28 @@ class TBonus : public slot::TFeature {
     bool FBlinkPhase = false;
     std::array<int32_t, reels> FReelPrize{};
     std::vector<slot::TLine> FReels;
-    std::unique_ptr<TTimer> FBlankTimer, FReelTimer, FLightTimer, FNextSpinTimer, FBlinkTimer, FHighlightTimer,
-        FEndingTimer;
+    std::unique_ptr<TTimer> FReelTimer, FLightTimer, FNextSpinTimer, FBlinkTimer, FHighlightTimer;
     std::unique_ptr<slot::TCountUp> FCount;
     std::unique_ptr<TDXBitmap> FBackground, FPrizeFrame;
     std::array<std::unique_ptr<TDXBitmap>, reels> FWorkPictures;
     std::vector<std::unique_ptr<TDXBitmap>> FSymbols;
     std::unique_ptr<TDXAnim> FRingLight;
-    std::unique_ptr<TDigitFont> FPanelDigits, FLivesDigits, FPrizeDigits;
+    std::unique_ptr<TDigitFont> FLivesDigits, FPrizeDigits;
+
+  protected:
+    void BlankEnded() override { StartBonusSpin(); }
+    void DemoChoice() override {}
+    void Choice(uint16_t) override {}
+    void DemoExit() override;
+    void DrawStage() override;
 
   private:
-    void BlankEnded();
     void ReelStep();
     void LightStep();
     void HighlightNext();
     void NextSpin();
     void CountNext();
     void CountDone();
-    void EndStage();
     void DrawReel(int i);
     int32_t ReelPrize() const;
     int Sound(const char* name) const;

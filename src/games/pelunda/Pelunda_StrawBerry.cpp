@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "games/slot/Animation.h"
+#include "games/slot/Objects.h"
 #include "math/Random.h"
 
 namespace Pelunda {
@@ -10,15 +12,7 @@ namespace {
 // The phrase pictures' key colour, RGB (8, 72, 0) written 0xBBGGRR.
 constexpr uint32_t phrase_key = 0x004808;
 
-// Runs for ever, turning round at each end.
-void PingPong(TDXAnim& anim) {
-    anim.OnEnd = [](TDXAnim* a) {
-        a->FForward = !a->FForward;
-        a->Rewind();
-        a->SetPlaying(true);
-    };
-    PlayFrom(anim, true);
-}
+using slot::PlayFromStart;
 
 void ShowFrame(TDXAnim& anim, int32_t frame) {
     anim.FFrame = frame;
@@ -26,18 +20,10 @@ void ShowFrame(TDXAnim& anim, int32_t frame) {
 }
 }  // namespace
 
-void PlayFrom(TDXAnim& anim, bool forward) {
-    anim.FForward = forward;
-    anim.Rewind();
-    anim.SetPlaying(true);
-}
-
-std::unique_ptr<TDXAnim> TStrawBerry::NewAnim(TGameModule* module, const char* file, int32_t frames, int32_t x,
-                                              int32_t y, int32_t interval) {
-    auto anim = std::make_unique<TDXAnim>(module);
-    anim->SetFileName(std::string("Pelunda\\Graphics\\") + file, frames);
-    anim->SetInterval(interval);
-    anim->FLooped = false;
+std::unique_ptr<TDXAnim> TStrawBerry::Anim(TGameModule* module, const char* file, int32_t frames, int32_t x,
+                                           int32_t y, int32_t interval, bool transparent) {
+    auto anim = slot::NewAnim(module, std::string("Pelunda\\Graphics\\") + file, frames, interval, transparent);
+    if (transparent) anim->SetTransparentColor(phrase_key);
     anim->X = x;
     anim->Y = y;
     anim->OnFrame = [this](TDXAnim*) {
@@ -47,33 +33,27 @@ std::unique_ptr<TDXAnim> TStrawBerry::NewAnim(TGameModule* module, const char* f
 }
 
 TStrawBerry::TStrawBerry(TGameModule* module) {
-    FBubble = NewAnim(module, "AnmFrase.bmp", 10, 272, 352, 2);
-    FPhrases = NewAnim(module, "Frases.bmp", 5, 336, 352, 5);
-    for (TDXAnim* a : {FBubble.get(), FPhrases.get()}) {
-        a->SetTransparentColor(phrase_key);
-        a->SetTransparent(true);
-    }
-    FIce = NewAnim(module, "Berry\\Ice.bmp", 6, 0, 384, 10);
-    FDoubleIce = NewAnim(module, "Berry\\Double\\Ice.bmp", 6, 0, 384, 10);
-    FWin = NewAnim(module, "Berry\\Win.bmp", 5, 144, 384, 4);
-    FDoubleWin = NewAnim(module, "Berry\\Double\\Win.bmp", 13, 160, 384, 1);
-    FHandUp = NewAnim(module, "Berry\\Double\\HandUp.bmp", 5, 144, 384, 4);
-    FCircle = NewAnim(module, "Berry\\Round.bmp", 8, 224, 400, 10);
-    FBlink = NewAnim(module, "Berry\\Blink.bmp", 5, 224, 400, 10);
-    FWinBlink = NewAnim(module, "Berry\\WinBlink.bmp", 5, 224, 400, 3);
-    FHandGlass = NewAnim(module, "Berry\\HandGlss.bmp", 9, 224, 448, 12);
+    FBubble = Anim(module, "AnmFrase.bmp", 10, 272, 352, 2, true);
+    FPhrases = Anim(module, "Frases.bmp", 5, 336, 352, 5, true);
+    FIce = Anim(module, "Berry\\Ice.bmp", 6, 0, 384, 10);
+    FDoubleIce = Anim(module, "Berry\\Double\\Ice.bmp", 6, 0, 384, 10);
+    FWin = Anim(module, "Berry\\Win.bmp", 5, 144, 384, 4);
+    FDoubleWin = Anim(module, "Berry\\Double\\Win.bmp", 13, 160, 384, 1);
+    FHandUp = Anim(module, "Berry\\Double\\HandUp.bmp", 5, 144, 384, 4);
+    FCircle = Anim(module, "Berry\\Round.bmp", 8, 224, 400, 10);
+    FBlink = Anim(module, "Berry\\Blink.bmp", 5, 224, 400, 10);
+    FWinBlink = Anim(module, "Berry\\WinBlink.bmp", 5, 224, 400, 3);
+    FHandGlass = Anim(module, "Berry\\HandGlss.bmp", 9, 224, 448, 12);
     FIdleTimer = std::make_unique<TTimer>(module);
     FIdleTimer->FInterval = idle_ticks;
     FIdleTimer->OnTimer = [this](TTimer*) { Idle(); };
 
-    PingPong(*FIce);
-    PingPong(*FDoubleIce);
-    PingPong(*FHandGlass);
+    for (TDXAnim* a : {FIce.get(), FDoubleIce.get(), FHandGlass.get()}) slot::PlayPingPong(*a, 0);
     FBubble->OnEnd = [this](TDXAnim*) { FPhraseShown = true; };
     FCircle->OnEnd = [this](TDXAnim*) { Idle(); };
     FBlink->OnEnd = [this](TDXAnim* a) {
         if (a->FForward) {
-            PlayFrom(*a, false);
+            slot::TurnAround(*a);
         } else {
             Idle();
         }
@@ -81,22 +61,21 @@ TStrawBerry::TStrawBerry(TGameModule* module) {
     // Main-screen win: forward, then the win blink forward and back, then the win back to Reset.
     FWin->OnEnd = [this](TDXAnim* a) {
         if (a->FForward) {
-            a->FForward = false;
-            PlayFrom(*FWinBlink, true);
+            PlayFromStart(*FWinBlink, true);
         } else {
             Reset();
         }
     };
     FWinBlink->OnEnd = [this](TDXAnim* a) {
         if (a->FForward) {
-            PlayFrom(*a, false);
+            slot::TurnAround(*a);
         } else {
-            PlayFrom(*FWin, false);
+            slot::TurnAround(*FWin);
         }
     };
     FDoubleWin->OnEnd = [this](TDXAnim* a) {
         ++FDoubleWinPasses;
-        if (FDoubleWinPasses <= 3) PlayFrom(*a, !a->FForward);
+        if (FDoubleWinPasses <= 3) slot::TurnAround(*a);
     };
     Idle();
 }
@@ -113,8 +92,8 @@ void TStrawBerry::Idle() {
     FWinBlink->SetPlaying(false);
     FIdleChoice = Random(5);
     switch (FIdleChoice) {
-        case 3: PlayFrom(*FCircle, true); break;
-        case 4: PlayFrom(*FBlink, true); break;
+        case 3: PlayFromStart(*FCircle, true); break;
+        case 4: PlayFromStart(*FBlink, true); break;
         default: FIdleTimer->SetEnabled(true); break;
     }
 }
@@ -142,7 +121,7 @@ void TStrawBerry::Phrase(int32_t n) {
     FPhraseOn = true;
     FPhraseShown = false;
     FPhraseNumber = n;
-    PlayFrom(*FBubble, true);
+    PlayFromStart(*FBubble, true);
 }
 
 void TStrawBerry::ShowWin() {
@@ -150,18 +129,18 @@ void TStrawBerry::ShowWin() {
     FPose = pWin;
     if (FMode == mMain) {
         FWinBlink->SetPlaying(false);
-        PlayFrom(*FWin, true);
+        PlayFromStart(*FWin, true);
     } else {
         Phrase(phWin);
         FDoubleWinPasses = 0;
-        PlayFrom(*FDoubleWin, true);
+        PlayFromStart(*FDoubleWin, true);
     }
 }
 
 void TStrawBerry::ShowLoss() {
     FPose = pLoss;
     Phrase(phLoss);
-    PlayFrom(*FHandUp, false);
+    PlayFromStart(*FHandUp, false);
 }
 
 void TStrawBerry::ShowTie() {

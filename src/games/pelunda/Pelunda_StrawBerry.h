@@ -54,13 +54,10 @@ class TStrawBerry {
     std::unique_ptr<TTimer> FIdleTimer;
 
   private:
-    std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const char* file, int32_t frames, int32_t x, int32_t y,
-                                     int32_t interval);
+    std::unique_ptr<TDXAnim> Anim(TGameModule* module, const char* file, int32_t frames, int32_t x, int32_t y,
+                                  int32_t interval, bool transparent = false);
     void Phrase(int32_t n);
     void StopIdle();
 };
-
-// Starts an animation from the first frame of its direction.
-void PlayFrom(TDXAnim& anim, bool forward);
 
 }  // namespace Pelunda
