@@ -110,21 +110,40 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {496, 112, 96, 144}, .label = "PRESS 5", .paper = kGlass},
     {.rect = {48, 262, 96, 20}, .label = "DEALER", .paper = kGlass},
 };
-inline constexpr Scene kDoubleScene = {.title = "DOUBLE", .subtitle = "HIGHER THAN THE DEALER'S CARD",
-                                       .panels = kDoublePanels, .title_box = {300, 300, 340, 90}, .ornament = "",
+inline constexpr Scene kDoubleScene = {.title = "DOUBLE", .subtitle = "BEAT THE DEALER",
+                                       .panels = kDoublePanels, .title_box = {448, 292, 190, 108}, .ornament = "",
                                        .glows = kGlows};
 
 // The bonus: the ring's 26 places round the edge (exits in the corners), the three bonus reels
 // at 160 + 112 i, 160, the lives at both sides and the panel on top.
 inline constexpr ScenePanel kBonusPanels[] = {
-    {.rect = {0, 32, 80, 64}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {560, 32, 80, 64}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {560, 416, 80, 64}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {0, 416, 80, 64}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {80, 32, 480, 64}, .label = "", .paper = kGlass},
-    {.rect = {80, 416, 480, 64}, .label = "", .paper = kGlass},
-    {.rect = {0, 96, 80, 320}, .label = "", .paper = kGlass},
-    {.rect = {560, 96, 80, 320}, .label = "", .paper = kGlass},
+    // The ring, dim: the light shows each place's symbol lit as it passes.
+    {.rect = {4, 36, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
+    {.rect = {84, 36, 72, 56}, .label = "BAR", .paper = kPaper},
+    {.rect = {164, 36, 72, 56}, .label = "LEMON", .paper = kPaper},
+    {.rect = {244, 36, 72, 56}, .label = "PLUM", .paper = kPaper},
+    {.rect = {324, 36, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {404, 36, 72, 56}, .label = "ORANGE", .paper = kPaper},
+    {.rect = {484, 36, 72, 56}, .label = "BELL", .paper = kPaper},
+    {.rect = {564, 36, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
+    {.rect = {564, 100, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {564, 164, 72, 56}, .label = "LEMON", .paper = kPaper},
+    {.rect = {564, 228, 72, 56}, .label = "PLUM", .paper = kPaper},
+    {.rect = {564, 292, 72, 56}, .label = "ORANGE", .paper = kPaper},
+    {.rect = {564, 356, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {564, 420, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
+    {.rect = {484, 420, 72, 56}, .label = "BAR", .paper = kPaper},
+    {.rect = {404, 420, 72, 56}, .label = "LEMON", .paper = kPaper},
+    {.rect = {324, 420, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {244, 420, 72, 56}, .label = "ORANGE", .paper = kPaper},
+    {.rect = {164, 420, 72, 56}, .label = "LEMON", .paper = kPaper},
+    {.rect = {84, 420, 72, 56}, .label = "SEVEN", .paper = kPaper},
+    {.rect = {4, 420, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
+    {.rect = {4, 356, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {4, 292, 72, 56}, .label = "LEMON", .paper = kPaper},
+    {.rect = {4, 228, 72, 56}, .label = "PLUM", .paper = kPaper},
+    {.rect = {4, 164, 72, 56}, .label = "ORANGE", .paper = kPaper},
+    {.rect = {4, 100, 72, 56}, .label = "CHERRY", .paper = kPaper},
     {.rect = {70, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {312, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {504, 0, 108, 30}, .label = "", .paper = kPaper},
@@ -134,6 +153,32 @@ inline constexpr ScenePanel kBonusPanels[] = {
 inline constexpr Rect kBonusGlows[] = {{150, 150, 340, 150}};
 inline constexpr Scene kBonusScene = {.title = "WHEEL BONUS", .subtitle = "", .panels = kBonusPanels,
                                       .title_box = {96, 300, 448, 100}, .ornament = "", .glows = kBonusGlows};
+
+// The ring light, lit: frame 0 the exit, frames 1..7 the fruit of the prize indices 5, 3, 7, 8, 6,
+// 4 and 1 (the ring frames of the bonus table).
+constexpr Colour Brighter(Colour c) {
+    return {static_cast<uint8_t>(c.r + (255 - c.r) / 3), static_cast<uint8_t>(c.g + (255 - c.g) / 3),
+            static_cast<uint8_t>(c.b + (255 - c.b) / 3)};
+}
+constexpr Art Lit(int s) {
+    const Fruit& f = kFruit[s];
+    return {.path = "", .kind = Kind::Symbol, .width = 80, .height = 64, .base = Brighter(f.base), .accent = kGold,
+            .label = f.label, .glyph = f.glyph, .shape = f.shape, .motion = Motion::None};
+}
+inline constexpr Art kRingLooks[] = {
+    {.path = "", .kind = Kind::Panel, .width = 80, .height = 64, .base = Rgb(0xE02020), .accent = kGold,
+     .ink = Rgb(0xFFFFFF), .label = "EXIT"},
+    Lit(5), Lit(3), Lit(7), Lit(8), Lit(6), Lit(4), Lit(1),
+};
+// The phrases by number: 1 a win, 2 a loss, 3 a tie.
+inline constexpr Art kPhraseLooks[] = {
+    {.path = "", .kind = Kind::Panel, .width = 112, .height = 40, .base = Rgb(0xFFFFFF), .accent = kGold,
+     .ink = Rgb(0x208030), .label = "YUMMY!"},
+    {.path = "", .kind = Kind::Panel, .width = 112, .height = 40, .base = Rgb(0xFFFFFF), .accent = kGold,
+     .ink = Rgb(0xC02020), .label = "OH NO!"},
+    {.path = "", .kind = Kind::Panel, .width = 112, .height = 40, .base = Rgb(0xFFFFFF), .accent = kGold,
+     .ink = Rgb(0x2040A0), .label = "AGAIN!"},
+};
 
 inline constexpr Art kArt[] = {
     {.path = "Pelunda\\Graphics\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
@@ -215,12 +260,12 @@ inline constexpr Art kArt[] = {
     Berry("Pelunda\\Graphics\\Berry\\Round.bmp", 64, 48, Shape::Heart, Motion::Spin, kBerry),
     Berry("Pelunda\\Graphics\\Berry\\Blink.bmp", 64, 48, Shape::Heart, Motion::Blink, kBerry),
     Berry("Pelunda\\Graphics\\Berry\\WinBlink.bmp", 64, 48, Shape::Star, Motion::Flash, kGold),
-    Berry("Pelunda\\Graphics\\Berry\\HandGlss.bmp", 64, 32, Shape::Lamp, Motion::Shake, kIce),
+    Berry("Pelunda\\Graphics\\Berry\\HandGlss.bmp", 64, 32, Shape::Can, Motion::Shake, kIce),
     {.path = "Pelunda\\Graphics\\AnmFrase.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
      .base = Rgb(0xFFFFFF), .accent = kGold, .ink = kPaper, .label = "", .shape = Shape::Bubble,
      .motion = Motion::Grow},
     {.path = "Pelunda\\Graphics\\Frases.bmp", .kind = Kind::Panel, .width = 112, .height = 40,
-     .base = Rgb(0xFFFFFF), .accent = kGold, .ink = kPaper, .label = "WIN! TIE! LOSS!"},
+     .base = Rgb(0xFFFFFF), .accent = kGold, .ink = kPaper, .label = "!", .looks = kPhraseLooks, .looks_count = 3},
 
     // The double-up.
     {.path = "Pelunda\\Graphics\\Double\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
@@ -241,8 +286,8 @@ inline constexpr Art kArt[] = {
      .base = Rgb(0x200818), .accent = kGold, .ink = Rgb(0xFFF2D0), .scene = &kBonusScene},
     {.path = "Pelunda\\Graphics\\Bonus\\Ramka.bmp", .kind = Kind::Frame, .width = 96, .height = 112, .base = kGold,
      .accent = Rgb(0xFFFFFF)},
-    {.path = "Pelunda\\Graphics\\Bonus\\Symbols.bmp", .kind = Kind::Figure, .width = 80, .height = 64,
-     .base = Rgb(0x300818), .accent = kGold, .ink = Rgb(0xFFFFFF), .shape = Shape::Star, .motion = Motion::Pulse},
+    {.path = "Pelunda\\Graphics\\Bonus\\Symbols.bmp", .kind = Kind::Symbol, .width = 80, .height = 64,
+     .base = Rgb(0x300818), .accent = kGold, .ink = Rgb(0xFFFFFF), .looks = kRingLooks, .looks_count = 8},
     {.path = "Pelunda\\Graphics\\Bonus\\Tile\\Null.bmp", .kind = Kind::Panel, .width = 96, .height = 128,
      .base = Rgb(0x808080), .accent = Rgb(0x808080)},
     Tile("Pelunda\\Graphics\\Bonus\\Tile\\0.bmp", 0),
