@@ -22,7 +22,8 @@ using namespace slot;
 using Pelunda::TBonus;
 using Pelunda::TStrawBerry;
 
-const GameCase kPelunda{"Pelunda", [](TIOManager* io) { return std::make_unique<Pelunda::TGameApplication>(io); }};
+const GameCase kPelunda{"Pelunda",
+                        [](TIOManager* io) { return std::make_unique<Pelunda::TGameApplication>(io); }};
 
 class PelundaTest : public GameTest {
   protected:
@@ -106,7 +107,8 @@ TEST_F(PelundaTest, DoubleUpTieAndLossAndTheCharacterComesBack) {
         EXPECT_EQ(Berry().FPhraseNumber, c.phrase);
         EXPECT_EQ(Count(TSoundEvent::Play, game->FSoundTable->Index("Forward")), c.forward_sound ? 1 : 0);
         EXPECT_EQ(Count(TSoundEvent::Play, game->FSoundTable->Index("OpenUser")), 0);
-        ASSERT_TRUE(Until([&] { return Berry().FPhraseShown; }, 100)) << "the bubble opens, then the phrase shows";
+        ASSERT_TRUE(Until([&] { return Berry().FPhraseShown; }, 100))
+            << "the bubble opens, then the phrase shows";
         // The result stands 90 ticks before all cards open.
         ASSERT_TRUE(Until([&] { return Dbl().State() == dsOpenAll; }, 200));
         EXPECT_EQ(app->TickCount() - result_at, 90u);
@@ -118,7 +120,8 @@ TEST_F(PelundaTest, DoubleUpTieAndLossAndTheCharacterComesBack) {
         EXPECT_EQ(Berry().FMode, TStrawBerry::mMain);
         EXPECT_EQ(Berry().FPose, TStrawBerry::pIdle);
         EXPECT_FALSE(Berry().FPhraseOn);
-        EXPECT_EQ(game->FBottomMessage->Kind(), bmInfo) << "idle after a double-up does not offer take or risk";
+        EXPECT_EQ(game->FBottomMessage->Kind(), bmInfo)
+            << "idle after a double-up does not offer take or risk";
     }
 }
 
@@ -193,7 +196,8 @@ TEST_F(PelundaTest, WheelBonusSpins) {
         ASSERT_EQ(static_cast<int32_t>(steps.size()), target);
         // The first step's pause depends on which timer started the spin; the rest are the light's.
         for (int32_t i = 1; i < target; ++i)
-            EXPECT_EQ(steps[static_cast<size_t>(i)], i < target - 9 ? 2u : static_cast<uint64_t>(3 * (i - target + 10)))
+            EXPECT_EQ(steps[static_cast<size_t>(i)],
+                      i < target - 9 ? 2u : static_cast<uint64_t>(3 * (i - target + 10)))
                 << "step " << i + 1 << " of " << target;
         EXPECT_EQ(Bonus().FLightPosition, (from + target) % 26);
         const int32_t frame = Pelunda::RingFrame(Bonus().FLightPosition);
@@ -317,7 +321,8 @@ TEST_F(PelundaCoreTest, WholeSessionFromTheSelectorBalances) {
     for (int round = 0; round < 800 && !(doubled && bonus); ++round) {
         ASSERT_GE(game->Math().FCredit, game->Math().TotalBet());
         Press(platform::VK_DOWN);
-        ASSERT_TRUE(app->RunUntil([&] { return game->State() != gsStarting && game->State() != gsSpinning; }, 500));
+        ASSERT_TRUE(
+            app->RunUntil([&] { return game->State() != gsStarting && game->State() != gsSpinning; }, 500));
         ASSERT_TRUE(app->RunUntil(
             [&] {
                 bonus = bonus || game->FBonus->Focused();
@@ -352,7 +357,8 @@ TEST_F(PelundaCoreTest, WholeSessionFromTheSelectorBalances) {
     emulator->CashOut(0);
     ASSERT_TRUE(app->RunUntil([&] { return game->Math().FCredit == 0; }, 500));
     TIOManager& link = *core->FIOManager;
-    ASSERT_TRUE(app->RunUntil([&] { return link.QueueCount() == 0 && link.Packet().FLinkState == psIdle; }, 500));
+    ASSERT_TRUE(
+        app->RunUntil([&] { return link.QueueCount() == 0 && link.Packet().FLinkState == psIdle; }, 500));
     const std::vector<uint8_t>* memory = emulator->Memory(0);
     ASSERT_NE(memory, nullptr);
     EXPECT_EQ(controller::AccountingDifference(*memory), 0);

@@ -22,7 +22,8 @@ std::unique_ptr<TTimer> Repeating(TGameModule* module, int32_t interval, std::fu
     return slot::NewTimer(module, interval, [fire = std::move(fire)](TTimer*) { fire(); });
 }
 
-std::unique_ptr<TDigitFont> NewFont(TGameModule* module, const char* file, uint8_t alignment, bool transparent) {
+std::unique_ptr<TDigitFont> NewFont(TGameModule* module, const char* file, uint8_t alignment,
+                                    bool transparent) {
     auto font = std::make_unique<TDigitFont>(module);
     font->SetFileName(std::string("Pelunda\\Fonts\\") + file);
     font->FAlignment = alignment;
@@ -47,12 +48,15 @@ TBonus::TBonus(slot::TSlotGame& game, TMath& math)
     FBackground = NewPicture(&game, std::string(folder) + "Back.bmp", false);
     FPrizeFrame = NewPicture(&game, std::string(folder) + "Ramka.bmp", true);
     for (int i = 0; i < reels; ++i) {
-        FWorkPictures[static_cast<size_t>(i)] = NewPicture(&game, std::string(folder) + "Tile\\Null.bmp", false);
+        FWorkPictures[static_cast<size_t>(i)] =
+            NewPicture(&game, std::string(folder) + "Tile\\Null.bmp", false);
         FReels.emplace_back(i, FWorkPictures[static_cast<size_t>(i)].get());
-        for (uint8_t& s : FReels.back().FStrip) s = static_cast<uint8_t>(Random(static_cast<int32_t>(kRingFrame.size())));
+        for (uint8_t& s : FReels.back().FStrip)
+            s = static_cast<uint8_t>(Random(static_cast<int32_t>(kRingFrame.size())));
     }
     for (size_t s = 0; s < kRingFrame.size(); ++s)
-        FSymbols.push_back(NewPicture(&game, std::string(folder) + "Tile\\" + std::to_string(s) + ".bmp", false));
+        FSymbols.push_back(
+            NewPicture(&game, std::string(folder) + "Tile\\" + std::to_string(s) + ".bmp", false));
     FReelTimer = Repeating(&game, 1, [this] { ReelStep(); });
     FRingLight = std::make_unique<TDXAnim>(&game);
     FRingLight->SetFileName(std::string(folder) + "Symbols.bmp", 8);
@@ -189,7 +193,8 @@ void TBonus::LightStep() {
 
 void TBonus::HighlightNext() {
     for (int i = 0; i < reels; ++i) {
-        if (FReelPrize[static_cast<size_t>(i)] == rpNone && FReels[static_cast<size_t>(i)].FStrip[2] == FTargetSymbol) {
+        if (FReelPrize[static_cast<size_t>(i)] == rpNone &&
+            FReels[static_cast<size_t>(i)].FStrip[2] == FTargetSymbol) {
             FReelPrize[static_cast<size_t>(i)] = rpWon;
             FHighlightTimer->SetEnabled(true);
             slot::TSoundTable::Play(Sound("B_show"));

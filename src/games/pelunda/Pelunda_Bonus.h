@@ -28,14 +28,17 @@ struct RingPlace {
     int32_t x = 0, y = 0;
 };
 inline constexpr std::array<RingPlace, 26> kRing = {{
-    {0, 32},    {80, 32},   {160, 32},  {240, 32},  {320, 32},  {400, 32},  {480, 32},  {560, 32},  {560, 96},
-    {560, 160}, {560, 224}, {560, 288}, {560, 352}, {560, 416}, {480, 416}, {400, 416}, {320, 416}, {240, 416},
-    {160, 416}, {80, 416},  {0, 416},   {0, 352},   {0, 288},   {0, 224},   {0, 160},   {0, 96},
+    {0, 32},    {80, 32},   {160, 32},  {240, 32},  {320, 32},  {400, 32},  {480, 32},
+    {560, 32},  {560, 96},  {560, 160}, {560, 224}, {560, 288}, {560, 352}, {560, 416},
+    {480, 416}, {400, 416}, {320, 416}, {240, 416}, {160, 416}, {80, 416},  {0, 416},
+    {0, 352},   {0, 288},   {0, 224},   {0, 160},   {0, 96},
 }};
 // The ring picture's frame of each prize index (-1: no ring symbol); frame 0 is the exit.
 inline constexpr std::array<int32_t, 9> kRingFrame = {0, 7, -1, 2, 6, 1, 5, 3, 4};
 // The ring frame at a position: the frame of the math's wheel symbol there.
-constexpr int32_t RingFrame(int position) { return kRingFrame[GameConfig.Wheel[static_cast<size_t>(position)]]; }
+constexpr int32_t RingFrame(int position) {
+    return kRingFrame[GameConfig.Wheel[static_cast<size_t>(position)]];
+}
 static_assert(RingFrame(0) == 0 && RingFrame(1) == 6 && RingFrame(19) == 7 && RingFrame(25) == 4);
 
 class TBonus;

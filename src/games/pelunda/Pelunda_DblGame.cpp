@@ -14,9 +14,15 @@ void TDouble::OnDeal() { FStrawBerry->Reset(); }
 
 void TDouble::OnResult(uint8_t outcome) {
     switch (outcome) {
-        case doWin: FStrawBerry->ShowWin(); break;
-        case doTie: FStrawBerry->ShowTie(); break;
-        default: FStrawBerry->ShowLoss(); break;
+        case doWin:
+            FStrawBerry->ShowWin();
+            break;
+        case doTie:
+            FStrawBerry->ShowTie();
+            break;
+        default:
+            FStrawBerry->ShowLoss();
+            break;
     }
 }
 

@@ -39,11 +39,14 @@ void TGameApplication::OnReelsStarted() { Redraw(true); }
 
 bool TGameApplication::ShowsInfo(TInfoMoment moment, TGameState from) const {
     switch (moment) {
-        case TInfoMoment::imStartAccepted: return true;
-        case TInfoMoment::imReelsStopped: return false;
+        case TInfoMoment::imStartAccepted:
+            return true;
+        case TInfoMoment::imReelsStopped:
+            return false;
         // Idle keeps the message, except that a hand pay's "call attendant" and a double-up's
         // offer would otherwise stay on the idle screen.
-        case TInfoMoment::imIdle: return from == gsAttendant || from == gsTakeOrRisk;
+        case TInfoMoment::imIdle:
+            return from == gsAttendant || from == gsTakeOrRisk;
     }
     return false;
 }

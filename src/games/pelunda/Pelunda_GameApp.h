@@ -15,9 +15,8 @@ namespace Pelunda {
 
 // The game's sounds, in the order they join the bank (B_show and B_step are the bonus's).
 inline constexpr std::string_view kSounds[] = {
-    "Tone1", "Tone2",  "Tone3",   "Tone4",    "Hold1",    "Hold2", "Hold3",  "Hold4", "Hold5",
-    "Credit", "Forward", "OpenCard", "OpenUser", "Bet",     "Rotate", "Stop", "Money", "BnsIntro",
-    "B_show", "B_step",
+    "Tone1",   "Tone2",    "Tone3",    "Tone4", "Hold1",  "Hold2", "Hold3", "Hold4",    "Hold5",  "Credit",
+    "Forward", "OpenCard", "OpenUser", "Bet",   "Rotate", "Stop",  "Money", "BnsIntro", "B_show", "B_step",
 };
 
 inline constexpr slot::SlotConfig kSlot{
@@ -26,7 +25,10 @@ inline constexpr slot::SlotConfig kSlot{
     .version = "2.0",
     .lines = slot::kNineLines,
     .panel = {.total = {158, 7}, .lines = {352, 7}, .win = {384, 7}, .credit = {592, 7}, .caption = {240, 0}},
-    .message = {.picture = {432, 407}, .line_win = {517, 414}, .line_number = {517, 435}, .doubled = {497, 435},
+    .message = {.picture = {432, 407},
+                .line_win = {517, 414},
+                .line_number = {517, 435},
+                .doubled = {497, 435},
                 .quote_y = 433},
     .help = {.refresh_ticks = 10},
     .intro = {.frames = 3, .interval = 12, .runs = 22, .alternate = true},

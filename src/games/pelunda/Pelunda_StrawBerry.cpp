@@ -22,7 +22,8 @@ void ShowFrame(TDXAnim& anim, int32_t frame) {
 
 std::unique_ptr<TDXAnim> TStrawBerry::Anim(TGameModule* module, const char* file, int32_t frames, int32_t x,
                                            int32_t y, int32_t interval, bool transparent) {
-    auto anim = slot::NewAnim(module, std::string("Pelunda\\Graphics\\") + file, frames, interval, transparent);
+    auto anim =
+        slot::NewAnim(module, std::string("Pelunda\\Graphics\\") + file, frames, interval, transparent);
     if (transparent) anim->SetTransparentColor(phrase_key);
     anim->X = x;
     anim->Y = y;
@@ -92,9 +93,15 @@ void TStrawBerry::Idle() {
     FWinBlink->SetPlaying(false);
     FIdleChoice = Random(5);
     switch (FIdleChoice) {
-        case 3: PlayFromStart(*FCircle, true); break;
-        case 4: PlayFromStart(*FBlink, true); break;
-        default: FIdleTimer->SetEnabled(true); break;
+        case 3:
+            PlayFromStart(*FCircle, true);
+            break;
+        case 4:
+            PlayFromStart(*FBlink, true);
+            break;
+        default:
+            FIdleTimer->SetEnabled(true);
+            break;
     }
 }
 
