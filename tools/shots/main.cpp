@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat|Pelunda] DIR
+//   kalvero-shots [--game NAME] DIR   (NAME: a slot game of the build, Kolvat by default)
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked.
@@ -12,13 +12,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
 #include "engine/DXCore.h"
+#include "games/GameRegistry.h"
 #include "games/kolvat/Kolvat_Bonus.h"
-#include "games/kolvat/Kolvat_GameApp.h"
-#include "games/pelunda/Pelunda_GameApp.h"
 #include "games/slot/DoubleUp.h"
+#include "games/slot/SlotGame.h"
 #include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
@@ -143,7 +144,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat, Pelunda)")->check(CLI::IsMember({"Kolvat", "Pelunda"}));
+    std::vector<std::string> slot_games;
+    for (const games::TGameInfo& g : games::Games())
+        if (g.CreateModule && g.Slot) slot_games.emplace_back(g.Name);
+    cli.add_option("--game", name, "the slot game")->check(CLI::IsMember(slot_games));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -152,21 +156,17 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    const uint8_t id = name == "Pelunda" ? 1 : 0;
-    harness::Terminal t(harness::Options{.games = {id}});
+    const games::TGameInfo& info = *games::FindGame(name);
+    harness::Terminal t(harness::Options{.games = {static_cast<uint8_t>(info.Id)}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
-    std::unique_ptr<TSlotGame> game;
-    if (id == 1) {
-        game = std::make_unique<Pelunda::TGameApplication>(&t.IO());
-    } else {
-        game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
-    }
-    game->FFileName = name + ".dat";
+    std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
+    auto* game = static_cast<TSlotGame*>(module.get());
+    game->FFileName = info.FileName;
     game->DoStart();
     Shooter s{t, *game, dir};
 
@@ -220,10 +220,10 @@ int main(int argc, char** argv) {
     }
     // The bonus, as the math's draws lead it.
     if (s.SpinToBonus()) {
-        if (id == 1) {
-            s.WatchBonus();
-        } else {
+        if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
             s.ShootBonus();
+        } else {
+            s.WatchBonus();
         }
     }
     s.Press(kHelp);

@@ -7,8 +7,7 @@
 #pragma once
 
 #include "art/ArtTable.h"
-#include "artgen/GameIcons.h"
-#include "artgen/SlotLayout.h"
+#include "art/SlotLayout.h"
 #include "games/pelunda/Pelunda_GameConfig.h"
 
 namespace Pelunda::art {

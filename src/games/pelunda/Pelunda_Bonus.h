@@ -37,7 +37,7 @@ inline constexpr std::array<RingPlace, 26> kRing = {{
 inline constexpr std::array<int32_t, 9> kRingFrame = {0, 7, -1, 2, 6, 1, 5, 3, 4};
 // The ring frame at a position: the frame of the math's wheel symbol there.
 constexpr int32_t RingFrame(int position) {
-    return kRingFrame[GameConfig.Wheel[static_cast<size_t>(position)]];
+    return kRingFrame[Wheel[static_cast<size_t>(position)]];
 }
 static_assert(RingFrame(0) == 0 && RingFrame(1) == 6 && RingFrame(19) == 7 && RingFrame(25) == 4);
 

@@ -20,9 +20,11 @@ inline constexpr std::string_view kSounds[] = {
 };
 
 inline constexpr slot::SlotConfig kSlot{
-    .prefix = "Pelunda",
-    .id = 1,
-    .version = "2.0",
+    .prefix = GameConfig.Name,
+    .id = GameConfig.Id,
+    .version = GameConfig.Version,
+    .width = GameConfig.Screen.Width,
+    .height = GameConfig.Screen.Height,
     .lines = slot::kNineLines,
     .panel = {.total = {158, 7}, .lines = {352, 7}, .win = {384, 7}, .credit = {592, 7}, .caption = {240, 0}},
     .message = {.picture = {432, 407},
