@@ -262,8 +262,8 @@ void TBonus::DrawReel(int i) {
         SDL_Rect all{0, 0, symbol_w, work_h};
         SDL_FillRect(surface, &all, SDL_MapRGB(surface->format, 128, 128, 128));
         const int32_t y[] = {reel.FPosition + 16 - symbol_h, reel.FPosition + 16, reel.FPosition + 128};
-        for (int k = 0; k < 3; ++k) {
-            const int symbol = reel.FStrip[static_cast<size_t>(k + 1)];
+        for (size_t k = 0; k < 3; ++k) {
+            const int symbol = reel.FStrip[k + 1];
             CheckIndex(symbol, static_cast<long long>(FSymbols.size()), "bonus reel symbol");
             FSymbols[static_cast<size_t>(symbol)]->FImages.Draw(surface, 0, y[k]);
         }
