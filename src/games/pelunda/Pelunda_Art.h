@@ -88,11 +88,21 @@ constexpr Art Tile(std::string_view path, int s, Motion motion = Motion::None) {
             .label = f.label, .glyph = f.glyph, .shape = f.shape, .motion = motion};
 }
 
+// Where the character's pieces stand, on the main screen and on the double-up's table: each is
+// drawn over the part of the background behind it.
+inline constexpr Underlay kOverIce = {.path = "Pelunda\\Graphics\\Back.bmp", .x = 0, .y = 384};
+inline constexpr Underlay kOverWin = {.path = "Pelunda\\Graphics\\Back.bmp", .x = 144, .y = 384};
+inline constexpr Underlay kOverGlassTop = {.path = "Pelunda\\Graphics\\Back.bmp", .x = 224, .y = 400};
+inline constexpr Underlay kOverGlass = {.path = "Pelunda\\Graphics\\Back.bmp", .x = 224, .y = 448};
+inline constexpr Underlay kOverDoubleIce = {.path = "Pelunda\\Graphics\\Double\\back.bmp", .x = 0, .y = 384};
+inline constexpr Underlay kOverDoubleWin = {.path = "Pelunda\\Graphics\\Double\\back.bmp", .x = 160, .y = 384};
+inline constexpr Underlay kOverHandUp = {.path = "Pelunda\\Graphics\\Double\\back.bmp", .x = 144, .y = 384};
+
 // A piece of the glass character: ice (base), the glass's tint (accent), highlights (ink).
 constexpr Art Berry(std::string_view path, int w, int h, Shape shape, Motion motion, Colour base,
-                    std::string_view label = {}) {
+                    const Underlay* over, std::string_view label = {}) {
     return {.path = path, .kind = Kind::Figure, .width = w, .height = h, .base = base, .accent = kBerry,
-            .ink = Rgb(0xFFFFFF), .label = label, .shape = shape, .motion = motion};
+            .ink = Rgb(0xFFFFFF), .label = label, .shape = shape, .motion = motion, .over = over};
 }
 
 // The double-up: green baize, the five cards in one row from 48, the pick marker at y 272.
@@ -251,15 +261,15 @@ inline constexpr Art kArt[] = {
     {.path = "Pelunda\\Sounds\\B_step.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Click, .pitch = 1600, .ms = 50}},
 
     // The glass character.
-    Berry("Pelunda\\Graphics\\Berry\\Ice.bmp", 144, 96, Shape::Gem, Motion::Shake, kIce),
-    Berry("Pelunda\\Graphics\\Berry\\Double\\Ice.bmp", 144, 96, Shape::Gem, Motion::Shake, kIce),
-    Berry("Pelunda\\Graphics\\Berry\\Win.bmp", 80, 96, Shape::Heart, Motion::Bounce, kBerry, "YUM!"),
-    Berry("Pelunda\\Graphics\\Berry\\Double\\Win.bmp", 64, 96, Shape::Heart, Motion::Bounce, kBerry, "WIN!"),
-    Berry("Pelunda\\Graphics\\Berry\\Double\\HandUp.bmp", 80, 96, Shape::Man, Motion::Rise, Rgb(0xF0C8A0)),
-    Berry("Pelunda\\Graphics\\Berry\\Round.bmp", 64, 48, Shape::Heart, Motion::Spin, kBerry),
-    Berry("Pelunda\\Graphics\\Berry\\Blink.bmp", 64, 48, Shape::Heart, Motion::Blink, kBerry),
-    Berry("Pelunda\\Graphics\\Berry\\WinBlink.bmp", 64, 48, Shape::Star, Motion::Flash, kGold),
-    Berry("Pelunda\\Graphics\\Berry\\HandGlss.bmp", 64, 32, Shape::Can, Motion::Shake, kIce),
+    Berry("Pelunda\\Graphics\\Berry\\Ice.bmp", 144, 96, Shape::Gem, Motion::Shake, kIce, &kOverIce),
+    Berry("Pelunda\\Graphics\\Berry\\Double\\Ice.bmp", 144, 96, Shape::Gem, Motion::Shake, kIce, &kOverDoubleIce),
+    Berry("Pelunda\\Graphics\\Berry\\Win.bmp", 80, 96, Shape::Heart, Motion::Bounce, kBerry, &kOverWin, "YUM!"),
+    Berry("Pelunda\\Graphics\\Berry\\Double\\Win.bmp", 64, 96, Shape::Heart, Motion::Bounce, kBerry, &kOverDoubleWin, "WIN!"),
+    Berry("Pelunda\\Graphics\\Berry\\Double\\HandUp.bmp", 80, 96, Shape::Man, Motion::Rise, Rgb(0xF0C8A0), &kOverHandUp),
+    Berry("Pelunda\\Graphics\\Berry\\Round.bmp", 64, 48, Shape::Heart, Motion::Spin, kBerry, &kOverGlassTop),
+    Berry("Pelunda\\Graphics\\Berry\\Blink.bmp", 64, 48, Shape::Heart, Motion::Blink, kBerry, &kOverGlassTop),
+    Berry("Pelunda\\Graphics\\Berry\\WinBlink.bmp", 64, 48, Shape::Star, Motion::Flash, kGold, &kOverGlassTop),
+    Berry("Pelunda\\Graphics\\Berry\\HandGlss.bmp", 64, 32, Shape::Can, Motion::Shake, kIce, &kOverGlass),
     {.path = "Pelunda\\Graphics\\AnmFrase.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
      .base = Rgb(0xFFFFFF), .accent = kGold, .ink = kPaper, .label = "", .shape = Shape::Bubble,
      .motion = Motion::Grow},
