@@ -41,8 +41,8 @@ constexpr int32_t RingFrame(int position) {
 }
 static_assert(RingFrame(0) == 0 && RingFrame(1) == 6 && RingFrame(19) == 7 && RingFrame(25) == 4);
 
-class TBonus;
-
+// The shared bonus parts' numbers: 30 black ticks at the start and the end, a 16-tick ending, the
+// panel's total bet, win and credit on the top row.
 inline constexpr slot::BonusConfig kBonus{
     .blank_ticks = 30,
     .ending_ticks = 16,
@@ -74,10 +74,9 @@ class TBonus : public slot::TBonusBase {
     // Stops every timer and the light.
     void Deactivated() override;
 
-    // One bonus spin: the math draws, the reels get their symbols, the light its target.
+    // One bonus spin: the math draws, the reels get their symbols, the light its target (60 to 99
+    // steps from where it stands, to a place showing the spin's result).
     void StartBonusSpin();
-    // The light's steps to its stop for a drawn spin from light position `from` (public for tests).
-    int32_t LightTarget(bool exit, int32_t prize, int32_t from) const;
 
     int32_t FTargetSymbol = -1;
     bool FReelsMoving = false;
@@ -105,6 +104,9 @@ class TBonus : public slot::TBonusBase {
     void DrawStage() override;
 
   private:
+    // The light's steps to its stop from ring position `from`: an exit, a fruit the reels do not
+    // show (prize < 0), or the prize's fruit; random where the result allows several.
+    int32_t LightTarget(bool exit, int32_t prize, int32_t from) const;
     void ReelStep();
     void LightStep();
     void HighlightNext();
