@@ -4,6 +4,7 @@
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "link/IOManage.h"
 #include "link/LinkSettings.h"
+#include "platform/IniFile.h"
 #include "selector/Selector.h"
 #include "shell/Startup.h"
 
@@ -39,8 +40,10 @@ TMultiCore::TMultiCore(const TCoreOptions& options) {
         ++count_;
     }
     if (count_ == 0) {
+        const std::string data = platform::DataFolder();
         throw EGameError("No game is installed: no game archive (Kolvat.dat ... Pomaro.dat) was found in \"" +
-                         options.program_folder + "\" or in the working folder");
+                         platform::ProgramFolder() + "\"" + (data.empty() ? "" : ", in \"" + data + "\"") +
+                         " or in the working folder");
     }
 
     // 2-4. The terminal's index from Game.ini.
