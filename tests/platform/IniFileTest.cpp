@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,7 +55,8 @@ TEST(IniFileTest, InstalledProgramFindsItsSharedFilesAndConfiguration) {
     } cases[] = {
         {r + "/usr/bin/kalvero", "", r + "/usr/share/kalvero", r + "/etc/kalvero"},
         {r + "/usr/bin/kalvero", r + "/custom//", r + "/usr/share/kalvero", r + "/custom"},
-        {r + "/opt/kalvero/bin/kalvero", "", r + "/opt/kalvero/share/kalvero", r + "/opt/kalvero/etc/kalvero"},
+        {r + "/opt/kalvero/bin/kalvero", "", r + "/opt/kalvero/share/kalvero",
+         r + "/opt/kalvero/etc/kalvero"},
         {r + "/build/bin/kalvero", "", "", r + "/build/bin"},
         {r + "/usr/games/kalvero", "", "", r + "/usr/games"},  // usr/share/kalvero is there, but no bin
     };
