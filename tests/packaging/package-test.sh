@@ -3,7 +3,8 @@
 # a temporary root (nothing is installed into the machine's own root) and runs the unpacked terminal
 # headless against the unpacked controller emulator on loopback for a few seconds: with no
 # KALVERO_HOME, it must read its Game.ini from the root's etc/kalvero and its archives from the
-# root's usr/share/kalvero, register, play and say goodbye when it ends. Then lintian and
+# root's usr/share/kalvero, register, play and say goodbye when it ends, and, on a virtual display,
+# say goodbye as well when SIGTERM stops it (as systemctl stop does). Then lintian and
 # systemd-analyze check the packages and their units where those are installed.
 #
 #   package-test.sh BUILD_DIR VERSION
@@ -96,6 +97,30 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 grep -q "terminal 1 said goodbye" "$work/emulator.log" || { cat "$work/emulator.log" >&2; fail "no goodbye from the terminal"; }
+# Stopped as systemctl stop stops the kiosk service, with SIGTERM, the terminal on SDL's display (a
+# virtual one here) says goodbye too and ends with status 0.
+if command -v xvfb-run >/dev/null; then
+  status=0
+  (cd "$work" && env -u KALVERO_HOME SDL_AUDIODRIVER=dummy xvfb-run -a bash -c \
+    '"$@" & echo $! >"'"$work"'/sdl.pid"; wait $!' sdl "$root/usr/bin/kalvero" --window) >"$work/sdl.log" 2>&1 &
+  sdl_run=$!
+  for _ in $(seq 300); do
+    [ "$(grep -c "terminal 1 registered" "$work/emulator.log")" -ge 2 ] && break
+    kill -0 "$sdl_run" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$(grep -c "terminal 1 registered" "$work/emulator.log")" -ge 2 ] ||
+    { cat "$work/sdl.log" "$work/emulator.log" >&2; fail "the unpacked terminal on a display did not register"; }
+  kill -TERM "$(cat "$work/sdl.pid")"
+  wait "$sdl_run" || status=$?
+  [ "$status" -eq 0 ] || { cat "$work/sdl.log" >&2; fail "the terminal stopped with SIGTERM ended with status $status"; }
+  for _ in $(seq 50); do
+    [ "$(grep -c "terminal 1 said goodbye" "$work/emulator.log")" -ge 2 ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c "terminal 1 said goodbye" "$work/emulator.log")" -ge 2 ] ||
+    { cat "$work/emulator.log" >&2; fail "no goodbye from the terminal stopped with SIGTERM"; }
+fi
 changed=$(find "$root/usr" -newer "$work/before-run")
 [ -z "$changed" ] || fail "the terminal wrote into its installation: $changed"
 
