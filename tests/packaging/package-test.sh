@@ -126,7 +126,7 @@ changed=$(find "$root/usr" -newer "$work/before-run")
 
 # --- The packages' checkers, where they are installed ---------------------------------------------------
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --suppress-tags no-manual-page "$terminal_deb" "$tools_deb" >"$work/lintian.log" 2>&1 ||
+  lintian --fail-on error "$terminal_deb" "$tools_deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
 fi
 if command -v systemd-analyze >/dev/null; then
