@@ -1,8 +1,9 @@
 // The vocabulary of the per-module art tables: what each registered picture, animation strip and
 // sound looks or sounds like. A module's table sits next to its code as constexpr data written with
 // designated initializers; the generator walks what the module registered and looks every asset up
-// here for its size and looks. Header-only; besides the standard library it uses only the game
-// mathematics' table types, so line pictures and help pages take a game's own lines and pay table.
+// here for its size and looks. Header-only; besides the standard library it uses only the engine's
+// colour key and the game mathematics' table types, so line pictures and help pages take a game's
+// own lines and pay table.
 //
 // Fields of Art must be given in declaration order (designated initializers), for example
 //   {.path = "Selector\\Graphics\\Bar.bmp", .kind = Kind::Frame, .width = 139, .height = 139,
@@ -14,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/KeyColour.h"
 #include "math/MathConfig.h"
 
 namespace artgen {
@@ -37,9 +39,8 @@ constexpr uint32_t ToBGR(Colour c) {
     return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16;
 }
 
-// The common colour key of transparent pictures: red 0x48, green 0x00, blue 0x50.
-inline constexpr uint32_t kKeyColourBGR = 0x500048;
-inline constexpr Colour kKeyColour = FromBGR(kKeyColourBGR);
+// The common colour key of transparent pictures (clTransparentKey) as a colour.
+inline constexpr Colour kKeyColour = FromBGR(clTransparentKey);
 static_assert(kKeyColour.r == 0x48 && kKeyColour.g == 0x00 && kKeyColour.b == 0x50);
 
 // What a picture is; each kind has its own painter.

@@ -93,6 +93,26 @@ TEST_F(SoundsTest, MutingStopsALoopedSoundAndSilencesPlayUntilUnmuted) {
     EXPECT_TRUE(muted);
 }
 
+// Recording is the audio backend's option: the bank records only while it is on, and the SDL
+// device starts with it off.
+TEST_F(SoundsTest, RecordsOnlyWhileTheAudioRecords) {
+    game->Activate();
+    headless->Sound().SetRecording(false);
+    EXPECT_FALSE(sounds->Recording());
+    sounds->Item(bet).Play();
+    EXPECT_TRUE(Plays().empty());
+    EXPECT_EQ(headless->Sound().Log().back().op, platform::AudioLogEntry::Play);  // still heard
+    headless->Sound().SetRecording(true);
+    sounds->Item(bet).Play();
+    EXPECT_EQ(Plays(), std::vector<std::string>{"0:heard"});
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        EXPECT_FALSE(platform::CreateSdlAudio()->Recording());
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no SDL audio here: " << e.what();
+    }
+}
+
 TEST_F(SoundsTest, ChangingTheLoopedFlagStopsTheSound) {
     game->Activate();
     sounds->Item(spin).Play();
