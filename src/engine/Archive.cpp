@@ -437,8 +437,10 @@ std::vector<uint8_t> TResourceArchive::ReadStoredAll(const Resource& res) const 
 TArchiveHandle LoadArchive(const std::string& file_name) {
     std::vector<std::string> candidates;
     if (file_name.find('/') == std::string::npos) {
-        const std::string own = platform::ProgramFolder();
-        if (!own.empty()) candidates.push_back(own + "/" + file_name);
+        // The program's folder first, then an installed program's shared files.
+        for (const std::string& folder : {platform::ProgramFolder(), platform::DataFolder()}) {
+            if (!folder.empty()) candidates.push_back(folder + "/" + file_name);
+        }
     }
     candidates.push_back(file_name);
     for (size_t i = 0; i < candidates.size(); ++i) {

@@ -46,21 +46,68 @@ std::string ProgramPath() {
     return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
 }
 
-std::string ProgramFolder() {
-    if (const char* home = std::getenv("KALVERO_HOME"); home && *home) {
-        std::string folder = home;
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        return folder;
-    }
-    const std::string path = ProgramPath();
+namespace {
+
+std::string WithoutTrailingSlashes(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// The folder part of path: "." for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string HomeSetting() {
+    const char* home = std::getenv("KALVERO_HOME");
+    return home != nullptr ? std::string(home) : std::string();
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    if (const std::string home = HomeSetting(); !home.empty()) return WithoutTrailingSlashes(home);
+    return FolderOf(ProgramPath());
 }
 
 bool FileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+std::string InstalledDataFolder(const std::string& program_path) {
+    const std::string bin = FolderOf(program_path);
+    if (NameOf(bin) != "bin") return {};
+    const std::string data = FolderOf(bin) + "/share/kalvero";
+    return DirectoryExists(data) ? data : std::string();
+}
+
+std::string GameIniFolder(const std::string& program_path, const std::string& home) {
+    if (!home.empty()) return WithoutTrailingSlashes(home);
+    if (InstalledDataFolder(program_path).empty()) return FolderOf(program_path);
+    const std::string prefix = FolderOf(FolderOf(program_path));
+    // The configuration of a /usr installation lives in /etc, not in /usr/etc.
+    if (NameOf(prefix) == "usr") {
+        const std::string root = FolderOf(prefix);
+        return (root == "/" ? std::string() : root) + "/etc/kalvero";
+    }
+    return prefix + "/etc/kalvero";
+}
+
+std::string DataFolder() { return InstalledDataFolder(ProgramPath()); }
+
+std::string ConfigFolder() { return GameIniFolder(ProgramPath(), HomeSetting()); }
 
 }  // namespace platform

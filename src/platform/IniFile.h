@@ -37,4 +37,20 @@ std::string ProgramPath();
 std::string ProgramFolder();
 bool FileExists(const std::string& path);
 
+// An installed program lies in <prefix>/bin with its shared files in <prefix>/share/kalvero (the
+// archives and a sample Game.ini); a program in a build folder has no such folder beside it.
+
+// <prefix>/share/kalvero for the program file at program_path when that folder exists and the
+// program's folder is named bin; empty otherwise. Only existence is looked at: nothing is written.
+std::string InstalledDataFolder(const std::string& program_path);
+// The folder Game.ini is read from: home (KALVERO_HOME) when not empty; for an installed program its
+// installation's configuration folder, /etc/kalvero for a prefix named usr (a program in /usr/bin,
+// or in <root>/usr/bin of an unpacked package) and <prefix>/etc/kalvero for any other prefix; else
+// the program's own folder.
+std::string GameIniFolder(const std::string& program_path, const std::string& home);
+
+// The two above for the running program and the environment's KALVERO_HOME.
+std::string DataFolder();
+std::string ConfigFolder();
+
 }  // namespace platform

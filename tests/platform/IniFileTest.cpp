@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -37,6 +39,32 @@ TEST(IniFileTest, MissingFileIsNotLoaded) {
     platform::IniFile ini("/nonexistent/Game.ini");
     EXPECT_FALSE(ini.Loaded());
     EXPECT_EQ(ini.GetInteger("Game", "LocalIndex", 1), 1);
+}
+
+// Where an installed program, a program in an unpacked package, one under another prefix and one in
+// a build folder find their shared files and their Game.ini; KALVERO_HOME names the Game.ini folder.
+TEST(IniFileTest, InstalledProgramFindsItsSharedFilesAndConfiguration) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / ("kalvero-layout-" + std::to_string(getpid()));
+    for (const char* data : {"usr/share/kalvero", "opt/kalvero/share/kalvero", "build/share"}) {
+        fs::create_directories(root / data);
+    }
+    const std::string r = root.string();
+    struct Case {
+        std::string program, home, data, ini;
+    } cases[] = {
+        {r + "/usr/bin/kalvero", "", r + "/usr/share/kalvero", r + "/etc/kalvero"},
+        {r + "/usr/bin/kalvero", r + "/custom//", r + "/usr/share/kalvero", r + "/custom"},
+        {r + "/opt/kalvero/bin/kalvero", "", r + "/opt/kalvero/share/kalvero",
+         r + "/opt/kalvero/etc/kalvero"},
+        {r + "/build/bin/kalvero", "", "", r + "/build/bin"},
+        {r + "/usr/games/kalvero", "", "", r + "/usr/games"},  // usr/share/kalvero is there, but no bin
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::InstalledDataFolder(c.program), c.data) << c.program;
+        EXPECT_EQ(platform::GameIniFolder(c.program, c.home), c.ini) << c.program << " home " << c.home;
+    }
+    fs::remove_all(root);
 }
 
 TEST(SdlKeysTest, PanelKeysMapToVirtualKeyCodes) {
