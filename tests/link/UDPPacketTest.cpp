@@ -205,16 +205,22 @@ TEST_F(PacketLayer, RequestIsAcknowledgedByItsSequence) {
     EXPECT_EQ(h.attempt, 0);
     EXPECT_EQ(sent[0].port, peer.LocalPort());
 
-    Answer(27, {}, true, 2);  // another sequence: delivered, still waiting
+    // Replies that do not answer the request outstanding are dropped: another sequence, another type.
+    Answer(27, {}, true, 2);
+    Answer(5, {9}, true, 1);
     EXPECT_EQ(packet->FLinkState, psWaiting);
-    ASSERT_EQ(received.size(), 1u);
-    Answer(5, {9}, true, 1);  // the type is not compared
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(packet->FUnmatchedReplies, 2u);
+    Answer(27, {9}, true, 1);
     EXPECT_EQ(packet->FLinkState, psIdle);
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{psIdle, psWaiting}}));
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1].type, 5);
-    EXPECT_EQ(received[1].payload, std::vector<uint8_t>{9});
-    EXPECT_TRUE(received[1].is_reply);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].type, 27);
+    EXPECT_EQ(received[0].payload, std::vector<uint8_t>{9});
+    EXPECT_TRUE(received[0].is_reply);
+    Answer(27, {9}, true, 1);  // the same answer again: nothing is outstanding any more
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(packet->FUnmatchedReplies, 3u);
     Advance(5000);
     EXPECT_EQ(sent.size(), 1u);  // the timer stopped with the acknowledgement
 }
@@ -328,12 +334,15 @@ TEST_F(PacketLayer, InvalidAndForeignDatagramsAreDropped) {
     EXPECT_EQ(packet->FInvalidDropped, 1u);
 
     packet->FAcceptFrom = "127.0.0.1";
+    packet->FAcceptPort = 6002;
     std::vector<uint8_t> ack;
     udplink::BuildDatagram(ack, {10, true, 1, 0, static_cast<uint16_t>(packet->FLocalPort)}, nullptr, 0, 5,
                            settings.constants);
-    std::vector<uint8_t> copy = ack;
-    packet->ParsePacket(copy.data(), copy.size(), "10.1.2.3", 6002);
-    EXPECT_EQ(packet->FForeignDropped, 1u);
+    for (const auto& [address, port] : {std::pair<const char*, uint16_t>{"10.1.2.3", 6002}, {"127.0.0.1", 6003}}) {
+        std::vector<uint8_t> copy = ack;
+        packet->ParsePacket(copy.data(), copy.size(), address, port);
+    }
+    EXPECT_EQ(packet->FForeignDropped, 2u);
     EXPECT_EQ(packet->FLinkState, psWaiting);
     EXPECT_TRUE(received.empty());
     packet->ParsePacket(ack.data(), ack.size(), "127.0.0.1", 6002);
