@@ -132,8 +132,7 @@ void TIOManager::Discover() {
         FPacket->FHost = discovered_host_;
         FPacket->FAddresseePort = discovered_port_;
         // From now on only the controller, at its address and port, may talk to the terminal.
-        FPacket->FAcceptFrom = discovered_host_;
-        FPacket->FAcceptPort = discovered_port_;
+        FPacket->AcceptOnly(discovered_host_, discovered_port_);
     }
     if (FPacket->FLinkState == psFailed) ConnectionLost();
 }

@@ -150,6 +150,12 @@ void TUDPPacket::Open(const std::string& local_address) {
     FLocalPort = FServer.LocalPort();
 }
 
+void TUDPPacket::AcceptOnly(const std::string& host, int32_t port) {
+    FAcceptFrom = host;
+    FAcceptPort = port;
+    FServer.Connect(host, static_cast<uint16_t>(port & 0xFFFF));
+}
+
 void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
                              uint8_t reply_seq) {
     if (payload.size() > udplink::max_payload) {

@@ -119,6 +119,11 @@ class TUDPPacket {
     // The socket's descriptor, for the platform's event wait (-1 before Open).
     int Fd() const { return FServer.Fd(); }
 
+    // Hears only host:port from now on: sets FAcceptFrom and FAcceptPort and connects the socket,
+    // so the system drops every other sender's datagrams before they reach it. Raises
+    // platform::SocketError.
+    void AcceptOnly(const std::string& host, int32_t port);
+
     void SetLinkState(uint8_t state);
     // Restarts the key and port generator from seed (tests that compare datagrams).
     void SeedRandom(uint64_t seed) { random_ = udplink::TLinkRandom(seed); }

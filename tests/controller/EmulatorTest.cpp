@@ -327,6 +327,11 @@ TEST_F(EmulatorTest, StrangersAreCountedAndSummedUpOncePerMinute) {
         stranger.Serve();
     }
     EXPECT_EQ(emulator->stranger_datagrams, 400u);
+    for (int i = 0; i < 100; ++i) stranger.Send(26, {0}, false, 1);
+    stranger.Serve();  // one service reads a bounded number of datagrams, so a flood cannot hold it
+    EXPECT_EQ(emulator->stranger_datagrams, 464u);
+    stranger.Serve();
+    EXPECT_EQ(emulator->stranger_datagrams, 500u);
     EXPECT_EQ(emulator->Journal(1000).size(), before + 1);
     EXPECT_EQ(emulator->Journal(1).back().event, "unregistered datagrams");
     now_us += 61000000;
@@ -336,7 +341,7 @@ TEST_F(EmulatorTest, StrangersAreCountedAndSummedUpOncePerMinute) {
     EXPECT_EQ(emulator->Meters(0)[0], 0);
     EXPECT_TRUE(emulator->Terminal(0)->online);
     controller::Console console(*emulator);
-    EXPECT_NE(console.Execute("terminals").text.find("401 datagram(s) from unregistered senders"), std::string::npos);
+    EXPECT_NE(console.Execute("terminals").text.find("501 datagram(s) from unregistered senders"), std::string::npos);
 }
 
 TEST_F(EmulatorTest, ARequestLeftUnansweredDuringTheMemoryLoadGoesAgainAfterIt) {

@@ -350,6 +350,17 @@ TEST_F(PacketLayer, InvalidAndForeignDatagramsAreDropped) {
     EXPECT_EQ(received.size(), 1u);
 }
 
+TEST_F(PacketLayer, OneReadTakesABoundedNumberOfDatagrams) {
+    // A flood must leave room for the tick: each pass takes at most max_reads_per_pass datagrams.
+    const int total = TUDPPacket::max_reads_per_pass + 36;
+    const std::vector<uint8_t> junk(20, 0xAB);
+    for (int i = 0; i < total; ++i) peer.SendTo("127.0.0.1", static_cast<uint16_t>(packet->FLocalPort), junk);
+    packet->DoUDPRead();
+    EXPECT_EQ(packet->FInvalidDropped, static_cast<uint64_t>(TUDPPacket::max_reads_per_pass));
+    packet->DoUDPRead();
+    EXPECT_EQ(packet->FInvalidDropped, static_cast<uint64_t>(total));
+}
+
 TEST_F(PacketLayer, OversizedPayloadIsARangeError) {
     EXPECT_THROW(packet->SendMessage(1, std::vector<uint8_t>(65536), false, 0), ERangeError);
     EXPECT_EQ(packet->FSequence, 0);
