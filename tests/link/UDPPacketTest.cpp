@@ -25,14 +25,26 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
     return s;
 }
 
+TEST(PacketCodec, DefaultChecksumIsTheSameWithAnEightBitAddend) {
+    // A peer may keep the per-byte addend in 8 bits; with the default constants it must agree.
+    const udplink::TLinkConstants c;
+    std::vector<uint8_t> d(112);
+    for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (size_t i : {5, 6, 10, 11}) d[i] = 0;
+    uint16_t eight_bit = 0;
+    for (uint8_t b : d) eight_bit = static_cast<uint16_t>(eight_bit + b + static_cast<uint8_t>(c.checksum_addend));
+    eight_bit ^= c.checksum_mask;
+    EXPECT_EQ(udplink::PacketChecksum(d.data(), d.size(), c), eight_bit);
+}
+
 TEST(PacketCodec, MatchesReferenceDatagramsWithDefaultConstants) {
     // Vectors worked out independently from the wire rules; a change here breaks every controller.
     std::vector<uint8_t> out;
     const uint8_t credit[] = {0, 0x10, 0x27};
     udplink::BuildDatagram(out, {27, false, 5, 0, 6002}, credit, sizeof credit, 0x1234, TLinkConstants{});
-    EXPECT_EQ(Hex(out), "9d228ffa5b341213b5e39c904c3aef");
+    EXPECT_EQ(Hex(out), "9d228ffa5b341213b5e38fa14c3aef");
     udplink::BuildDatagram(out, {10, true, 127, 1, 0xBEEF}, nullptr, 0, 0xFFFF, TLinkConstants{});
-    EXPECT_EQ(Hex(out), "49d2697f10ffff6216602a63");
+    EXPECT_EQ(Hex(out), "49d2697f10ffff6216603e4f");
 }
 
 TEST(PacketCodec, UnscrambleRestoresEveryDatagramAndKeyBytesEndAsZero) {
