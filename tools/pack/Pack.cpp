@@ -183,6 +183,8 @@ std::unique_ptr<TResourceArchive> OpenForTool(const std::string& path) {
         return TResourceArchive::Open(path);
     } catch (const EArchiveError& e) {
         throw PackError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw PackError("\"" + path + "\" is not a valid archive: it would not fit in memory");
     }
 }
 
