@@ -1,16 +1,30 @@
 // Reading of INI files (Game.ini): sections and keys without regard to case, values as text or integers.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 class INIReader;
 
 namespace platform {
 
+// A file the INI reader cannot take whole: too large, not a regular file, or a line longer than
+// the reader holds (it would split such a line and read its tail as a line of its own).
+class IniError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class IniFile {
 public:
+    // The longest line (without its line end) the reader takes whole, and the largest file.
+    static constexpr size_t max_line = 197;
+    static constexpr size_t max_bytes = 1 << 20;
+
     // Parses path; a missing or unreadable file gives an empty set of values (see Loaded).
+    // Raises IniError, naming the file and the line, for a file the reader cannot take whole.
     explicit IniFile(const std::string& path);
     ~IniFile();
     IniFile(const IniFile&) = delete;

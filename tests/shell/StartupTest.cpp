@@ -58,6 +58,12 @@ TEST(StartupTest, LocalIndexRulesAndMessages) {
             EXPECT_EQ(shell::ReadLocalIndex(ini), c.index) << c.text;
         }
     }
+    // Not a whole number still means 1, with a warning that names the value.
+    std::ofstream(ini) << "[Game]\nLocalIndex=seven\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shell::ReadLocalIndex(ini), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("LocalIndex \"seven\" is not a whole number"),
+              std::string::npos);
     std::remove(ini.c_str());
 }
 
