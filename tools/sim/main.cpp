@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
     auto* run = app.add_subcommand("run", "play rounds and report the payout per game and percent setting");
     run->add_option("--game,-g", game, "game id 0..8, name, or all")->capture_default_str();
     run->add_option("--percent,-p", percent, "percent setting 0..4 (cell 10), or all")->capture_default_str();
-    run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting")
+    run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting (at most 10^10)")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(int64_t{1}, int64_t{10'000'000'000}));
     run->add_option("--regulation", regulation, "on: as the terminal plays; off: pure chance")
         ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
@@ -101,8 +101,9 @@ int main(int argc, char** argv) {
     int32_t eval_lines = 0, eval_bet = 1;
     auto* eval = app.add_subcommand("eval", "evaluate one screen: 15 symbols row by row, top row first");
     eval->add_option("--game,-g", game, "game id 0..8 or name")->required();
-    eval->add_option("--lines,-l", eval_lines, "lines played (default: all of the game's lines)");
-    eval->add_option("--bet,-b", eval_bet, "bet per line")->capture_default_str();
+    eval->add_option("--lines,-l", eval_lines, "lines played (default: all of the game's lines)")
+        ->check(CLI::Range(0, 20));
+    eval->add_option("--bet,-b", eval_bet, "bet per line")->capture_default_str()->check(CLI::Range(1, 50));
     eval->add_option("cells", cells, "the 15 symbols (0..13 or A..D)")->required()->expected(15);
 
     auto* tables = app.add_subcommand("tables", "print a game's tables as loaded");
