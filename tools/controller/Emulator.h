@@ -82,6 +82,11 @@ class Emulator {
     std::vector<int> Fds() const;
     // Handles every pending datagram, then due retransmissions and pings.
     void Service();
+    // Handles one datagram as if it had arrived from address:port (fuzzing and tests; bytes is
+    // decoded in place).
+    void Receive(std::vector<uint8_t>& bytes, const std::string& address, uint16_t port) {
+        Handle(bytes, address, port);
+    }
     // When Service() has timed work next (UINT64_MAX when none).
     uint64_t NextDueUs() const;
     uint64_t Now() const;
