@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fs::create_directories(p / "outside");
         return p;
     }();
-    const fs::path out = sandbox / "out";
-    fs::remove_all(out);
-    fs::create_directories(out);
-    fs::create_symlink(sandbox / "outside", out / "Kolvat");
     std::unique_ptr<TResourceArchive> archive;
     try {
         archive = TResourceArchive::FromBytes(std::vector<uint8_t>(data, data + size), "fuzz.dat");
     } catch (const EArchiveError&) {
         return 0;
     }
+    const fs::path out = sandbox / "out";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    fs::create_symlink(sandbox / "outside", out / "Kolvat");
     std::ostringstream log;
     try {
         pack::ExtractArchive(*archive, out.string(), log);

@@ -63,15 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     udplink::TPacketHeader seen;
     const bool valid = udplink::DecodeDatagram(copy.data(), copy.size(), e.Port(), udplink::TLinkConstants{},
                                                seen) == udplink::TDecodeResult::Ok;
-    std::vector<std::vector<int32_t>> before;
-    for (int i = 0; i < controller::max_terminals; ++i) before.push_back(e.Meters(i));
+    std::vector<std::pair<int, std::vector<int32_t>>> before;
+    for (const controller::TerminalInfo& t : e.Terminals()) before.emplace_back(t.index, e.Meters(t.index));
     e.Receive(bytes, "127.0.0.1", port);
     e.Service();
-    for (int i = 0; i < controller::max_terminals; ++i) {
-        if (e.Meters(i) == before[static_cast<size_t>(i)]) continue;
-        const auto t = e.Terminal(i);
-        const bool write = valid && !seen.is_reply && seen.type == mtWriteMemory;
-        if (!t || !write || t->address != "127.0.0.1" || t->port != port) fuzz::Violated();
+    const bool write = valid && !seen.is_reply && seen.type == mtWriteMemory;
+    for (const controller::TerminalInfo& t : e.Terminals()) {
+        const auto was = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == t.index; });
+        const std::vector<int32_t> zeros(controller::meter_cells, 0);
+        if (e.Meters(t.index) == (was == before.end() ? zeros : was->second)) continue;
+        if (!write || t.address != "127.0.0.1" || t.port != port) fuzz::Violated();
     }
     return 0;
 }
