@@ -295,6 +295,8 @@ std::optional<std::vector<uint8_t>> Emulator::Register(const std::vector<uint8_t
                          : payload[0] >= max_terminals ? ": index " + std::to_string(payload[0] + 1) + " out of 1..25"
                                                        : ": games " + GamesText(games) + " are not at most " +
                                                              std::to_string(max_games) + " ids of 0..8"));
+        } else {
+            CountStranger(address, port);
         }
         return std::vector<uint8_t>{0};
     }
