@@ -34,8 +34,8 @@ using steady = std::chrono::steady_clock;
 
 // Sends random datagrams of 12..80 bytes to 127.0.0.1:port in batches until stop, at most rate
 // per second across all threads (0: no limit); counts what the socket took.
-void Flood(uint16_t port, double rate, int threads, const std::atomic<bool>& stop, std::atomic<uint64_t>& sent,
-           int id) {
+void Flood(uint16_t port, double rate, int threads, const std::atomic<bool>& stop,
+           std::atomic<uint64_t>& sent, int id) {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     sockaddr_in to{};
@@ -68,8 +68,9 @@ void Flood(uint16_t port, double rate, int threads, const std::atomic<bool>& sto
     uint64_t mine = 0;
     while (!stop.load(std::memory_order_relaxed)) {
         if (per_thread > 0) {
-            const auto due = start + std::chrono::duration_cast<steady::duration>(
-                                         std::chrono::duration<double>(static_cast<double>(mine) / per_thread));
+            const auto due =
+                start + std::chrono::duration_cast<steady::duration>(
+                            std::chrono::duration<double>(static_cast<double>(mine) / per_thread));
             if (steady::now() < due) {
                 std::this_thread::sleep_until(std::min(due, steady::now() + std::chrono::milliseconds(1)));
                 continue;
@@ -110,7 +111,9 @@ int main(int argc, char** argv) {
         options.raw = controller::RawMode::Off;
         controller::EmulatorThread emulator(options);
         emulator.Call([](controller::Emulator& e) {
-            e.OnEvent = [](const std::string& line) { std::fprintf(stderr, "controller: %s\n", line.c_str()); };
+            e.OnEvent = [](const std::string& line) {
+                std::fprintf(stderr, "controller: %s\n", line.c_str());
+            };
         });
         TDXApplication app(platform::CreateHeadlessPlatform(false), "kalvero-bench-flood");
         udplink::TLinkSettings settings;
@@ -138,7 +141,8 @@ int main(int argc, char** argv) {
             const uint64_t now = app.Platform().NowUs();
             if (io.FPollCount < last_polls) periodic.push_back(now);
             last_polls = io.FPollCount;
-            if (due != 0 && !stop.load()) lateness.push_back(now > due ? static_cast<double>(now - due) / 1000.0 : 0.0);
+            if (due != 0 && !stop.load())
+                lateness.push_back(now > due ? static_cast<double>(now - due) / 1000.0 : 0.0);
             due = (due == 0 ? now : due) + 10000;
             if (due <= now) due = now + 10000;
         };
@@ -208,8 +212,8 @@ int main(int argc, char** argv) {
             save_intervals.push_back(static_cast<double>(periodic[i] - periodic[i - 1]) / 1000.0);
         }
         std::printf("target: %s, %d flooder thread(s), %.1f s\n", target.c_str(), threads, elapsed);
-        std::printf("flood sent: %.0f datagrams/s (%llu in all)\n", static_cast<double>(sent.load()) / elapsed,
-                    static_cast<unsigned long long>(sent.load()));
+        std::printf("flood sent: %.0f datagrams/s (%llu in all)\n",
+                    static_cast<double>(sent.load()) / elapsed, static_cast<unsigned long long>(sent.load()));
         std::printf("terminal dropped as foreign: %llu, emulator counted from strangers: %llu\n",
                     static_cast<unsigned long long>(io.ForeignDropped()),
                     static_cast<unsigned long long>([&] {
@@ -217,13 +221,17 @@ int main(int argc, char** argv) {
                         emulator.Call([&](controller::Emulator& e) { n = e.stranger_datagrams; });
                         return n;
                     }()));
-        std::printf("ticks during the flood: %zu; lateness p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", lateness.size(),
-                    Percentile(lateness, 0.5), Percentile(lateness, 0.99), Percentile(lateness, 1.0));
-        std::printf("periodic saves: %zu, interval min %.0f ms, max %.0f ms (schedule: 202 ticks); meter writes sent: %zu\n",
-                    periodic.size(), Percentile(save_intervals, 0.0), Percentile(save_intervals, 1.0), saves.size());
-        std::printf("credits: %d sent, %d counted; ticks from send to count p50 %.0f, max %.0f (%.1f ms max)\n",
-                    credits_sent, credits_counted, Percentile(credit_ticks, 0.5), Percentile(credit_ticks, 1.0),
-                    Percentile(credit_ms, 1.0));
+        std::printf("ticks during the flood: %zu; lateness p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
+                    lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.99),
+                    Percentile(lateness, 1.0));
+        std::printf(
+            "periodic saves: %zu, interval min %.0f ms, max %.0f ms (schedule: 202 ticks); meter writes "
+            "sent: %zu\n",
+            periodic.size(), Percentile(save_intervals, 0.0), Percentile(save_intervals, 1.0), saves.size());
+        std::printf(
+            "credits: %d sent, %d counted; ticks from send to count p50 %.0f, max %.0f (%.1f ms max)\n",
+            credits_sent, credits_counted, Percentile(credit_ticks, 0.5), Percentile(credit_ticks, 1.0),
+            Percentile(credit_ms, 1.0));
         std::printf("attendant insert on the emulator's thread: p50 %.3f ms, max %.3f ms late\n",
                     Percentile(insert_late_ms, 0.5), Percentile(insert_late_ms, 1.0));
         status = io.FConnectionFailed || io.FMemoryWriteFailed ? 1 : 0;

@@ -24,8 +24,9 @@ IniFile::IniFile(const std::string& path) {
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!regular || static_cast<uint64_t>(st.st_size) > max_bytes) {
         ::close(fd);
-        throw IniError("\"" + path + "\": " +
-                       (regular ? "larger than " + std::to_string(max_bytes) + " bytes" : "not a regular file"));
+        throw IniError(
+            "\"" + path + "\": " +
+            (regular ? "larger than " + std::to_string(max_bytes) + " bytes" : "not a regular file"));
     }
     std::string text(static_cast<size_t>(st.st_size), '\0');
     size_t done = 0;

@@ -119,8 +119,8 @@ std::vector<ScriptedKey> LoadKeyScript(const std::string& path) {
     }
     if (static_cast<uint64_t>(st.st_size) > max_key_script_bytes) {
         ::close(fd);
-        throw EGameError("key script \"" + path + "\" is larger than " + std::to_string(max_key_script_bytes) +
-                         " bytes");
+        throw EGameError("key script \"" + path + "\" is larger than " +
+                         std::to_string(max_key_script_bytes) + " bytes");
     }
     std::string text(static_cast<size_t>(st.st_size), '\0');
     size_t done = 0;

@@ -383,7 +383,8 @@ TEST(BrokenArchives, ASmallFileCannotMakeOpeningCostGigabytes) {
         TResourceArchive::FromBytes(v, "Kolvat.dat");
         ADD_FAILURE() << "opened";
     } catch (const EArchiveError& e) {
-        EXPECT_NE(std::string(e.what()).find("costs more to read than the file's size allows"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("costs more to read than the file's size allows"),
+                  std::string::npos)
             << e.what();
     }
 }

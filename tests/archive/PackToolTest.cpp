@@ -109,8 +109,8 @@ TEST_F(PackTool, ExtractNeverWritesThroughALink) {
     fixtures::WriteFile(dir / "precious", precious);
     fs::create_directories(dir / "victim");
     struct Case {
-        const char* link;   // below the target folder
-        fs::path to;        // what it points at
+        const char* link;  // below the target folder
+        fs::path to;       // what it points at
     };
     const Case cases[] = {
         {"Kolvat/Sounds/Bet.wav", dir / "precious"},  // the file itself

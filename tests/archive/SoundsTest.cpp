@@ -149,7 +149,8 @@ TEST(SdlAudio, AChunkLongerThanItsFileIsRefusedBeforeDecoding) {
     const auto data = std::search(wav.begin(), wav.end(), std::begin(tag), std::end(tag));
     ASSERT_NE(data, wav.end());
     std::copy(std::begin(huge), std::end(huge), data + 4);
-    EXPECT_NE(platform::WavProblem(wav).find("announces 2963312672 bytes, more than the file holds"), std::string::npos)
+    EXPECT_NE(platform::WavProblem(wav).find("announces 2963312672 bytes, more than the file holds"),
+              std::string::npos)
         << platform::WavProblem(wav);
     EXPECT_EQ(platform::WavProblem(fixtures::Wav(16)), "");
 }

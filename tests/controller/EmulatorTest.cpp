@@ -157,10 +157,9 @@ TEST_F(EmulatorTest, AnswersTheTerminalsRequests) {
         EXPECT_TRUE(r->header.is_reply);
         EXPECT_EQ(r->payload, *c.reply);
     }
-    EXPECT_EQ(Events(),
-              (std::vector<std::string>{"start", "unregistered datagrams", "registration", "registration refused",
-                                        "registration refused", "write refused", "write refused", "payout",
-                                        "goodbye"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"start", "unregistered datagrams", "registration",
+                                                  "registration refused", "registration refused",
+                                                  "write refused", "write refused", "payout", "goodbye"}));
     EXPECT_EQ(emulator->Terminal(4)->games, (std::vector<uint8_t>{0, 1, 2}));
 }
 
@@ -341,7 +340,8 @@ TEST_F(EmulatorTest, StrangersAreCountedAndSummedUpOncePerMinute) {
     EXPECT_EQ(emulator->Meters(0)[0], 0);
     EXPECT_TRUE(emulator->Terminal(0)->online);
     controller::Console console(*emulator);
-    EXPECT_NE(console.Execute("terminals").text.find("501 datagram(s) from unregistered senders"), std::string::npos);
+    EXPECT_NE(console.Execute("terminals").text.find("501 datagram(s) from unregistered senders"),
+              std::string::npos);
 }
 
 TEST_F(EmulatorTest, ARequestLeftUnansweredDuringTheMemoryLoadGoesAgainAfterIt) {

@@ -1,8 +1,9 @@
 // The archive reader: the PE container and every resource stream of whatever opens.
+#include "engine/Archive.h"
+
 #include <vector>
 
 #include "FuzzInput.h"
-#include "engine/Archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -1,12 +1,12 @@
 // Pictures and sounds read from an archive: the first byte chooses, the rest is the asset, packed
 // into an archive as the pack tool stores it and decoded as the loaders do.
+#include <SDL_surface.h>
+
 #include <string>
 #include <vector>
 
 #include "FuzzInput.h"
 #include "engine/Archive.h"
-#include <SDL_surface.h>
-
 #include "engine/Pictures.h"
 #include "pack/ArchiveWriter.h"
 #include "platform/sdl/SdlAudio.h"

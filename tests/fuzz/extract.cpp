@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path sandbox = [] {
         const char* tmp = std::getenv("TMPDIR");
-        fs::path p = fs::path(tmp && *tmp ? tmp : "/tmp") / ("kalvero-fuzz-extract-" + std::to_string(getpid()));
+        fs::path p =
+            fs::path(tmp && *tmp ? tmp : "/tmp") / ("kalvero-fuzz-extract-" + std::to_string(getpid()));
         fs::remove_all(p);
         fs::create_directories(p / "outside");
         return p;

@@ -1,9 +1,10 @@
 // The key-script parser: any text either parses or raises the script's error naming a line.
+#include "shell/KeyScript.h"
+
 #include <string>
 
 #include "FuzzInput.h"
 #include "engine/Errors.h"
-#include "shell/KeyScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     e.Service();
     const bool write = valid && !seen.is_reply && seen.type == mtWriteMemory;
     for (const controller::TerminalInfo& t : e.Terminals()) {
-        const auto was = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == t.index; });
+        const auto was =
+            std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == t.index; });
         const std::vector<int32_t> zeros(controller::meter_cells, 0);
         if (e.Meters(t.index) == (was == before.end() ? zeros : was->second)) continue;
         if (!write || t.address != "127.0.0.1" || t.port != port) fuzz::Violated();

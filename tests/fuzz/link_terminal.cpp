@@ -34,7 +34,8 @@ struct Terminal {
         o.raw = controller::RawMode::Off;
         o.now_us = [this] { return headless->NowUs(); };
         emulator = std::make_unique<controller::Emulator>(o);
-        for (int fd : emulator->Fds()) headless->Watch(platform::WatchedFd{fd, [this] { emulator->Service(); }});
+        for (int fd : emulator->Fds())
+            headless->Watch(platform::WatchedFd{fd, [this] { emulator->Service(); }});
         udplink::TLinkSettings s;
         s.controller_address = "127.0.0.1";
         s.controller_port = emulator->Port();
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t mode = in.U8();
     const int sender = (mode >> 1) & 3;
     const std::string address = sender == 2 ? "127.0.0.2" : "127.0.0.1";
-    const uint16_t port = sender == 0 ? static_cast<uint16_t>(packet.FAcceptPort) : t->stranger_port.LocalPort();
+    const uint16_t port =
+        sender == 0 ? static_cast<uint16_t>(packet.FAcceptPort) : t->stranger_port.LocalPort();
     std::vector<uint8_t> bytes;
     udplink::TPacketHeader h;
     if (mode & 1) {
@@ -101,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the datagram is, decoded as the terminal will.
     std::vector<uint8_t> copy = bytes;
     udplink::TPacketHeader seen;
-    const bool valid = udplink::DecodeDatagram(copy.data(), copy.size(), static_cast<uint16_t>(packet.FLocalPort),
-                                               udplink::TLinkConstants{}, seen) == udplink::TDecodeResult::Ok;
+    const bool valid =
+        udplink::DecodeDatagram(copy.data(), copy.size(), static_cast<uint16_t>(packet.FLocalPort),
+                                udplink::TLinkConstants{}, seen) == udplink::TDecodeResult::Ok;
     const bool money_request =
         valid && !seen.is_reply && (seen.type == mtCreditIn || seen.type == mtCashOutRequest);
 

@@ -1,8 +1,7 @@
 // The IO manager against the controller emulator on 127.0.0.1: discovery, registration, the
 // memory load and save, the send queue, controller requests, and the failures that end the program.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 

@@ -32,7 +32,8 @@ TEST(PacketCodec, DefaultChecksumIsTheSameWithAnEightBitAddend) {
     for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>(i * 37 + 11);
     for (size_t i : {5, 6, 10, 11}) d[i] = 0;
     uint16_t eight_bit = 0;
-    for (uint8_t b : d) eight_bit = static_cast<uint16_t>(eight_bit + b + static_cast<uint8_t>(c.checksum_addend));
+    for (uint8_t b : d)
+        eight_bit = static_cast<uint16_t>(eight_bit + b + static_cast<uint8_t>(c.checksum_addend));
     eight_bit ^= c.checksum_mask;
     EXPECT_EQ(udplink::PacketChecksum(d.data(), d.size(), c), eight_bit);
 }
@@ -350,7 +351,8 @@ TEST_F(PacketLayer, InvalidAndForeignDatagramsAreDropped) {
     std::vector<uint8_t> ack;
     udplink::BuildDatagram(ack, {10, true, 1, 0, static_cast<uint16_t>(packet->FLocalPort)}, nullptr, 0, 5,
                            settings.constants);
-    for (const auto& [address, port] : {std::pair<const char*, uint16_t>{"10.1.2.3", 6002}, {"127.0.0.1", 6003}}) {
+    for (const auto& [address, port] :
+         {std::pair<const char*, uint16_t>{"10.1.2.3", 6002}, {"127.0.0.1", 6003}}) {
         std::vector<uint8_t> copy = ack;
         packet->ParsePacket(copy.data(), copy.size(), address, port);
     }

@@ -24,7 +24,8 @@ TEST(SimOptions, ValuesOutOfRangeAreRefused) {
         std::string args;
         const char* message;
     } cases[] = {
-        {"eval -g 0 --bet 500000" + screen, "--bet: Value 500000 not in range 1 to 50"},  // a product past 2^31
+        {"eval -g 0 --bet 500000" + screen,
+         "--bet: Value 500000 not in range 1 to 50"},  // a product past 2^31
         {"eval -g 0 --bet -7" + screen, "--bet: Value -7 not in range"},
         {"eval -g 0 --lines 21" + screen, "--lines: Value 21 not in range"},
         {"run -g 0 -p 0 -n 99999999999999999999", "--rounds: Value 99999999999999999999 not in range"},

@@ -104,9 +104,15 @@ TEST(KeyScriptTest, ParsesNamesModifiersAndCodes) {
 }
 
 TEST(KeyScriptTest, FaultsNameTheirLine) {
-    const std::string bad[] = {"10\n",         "x Down\n",          "10 Sideways\n",
-                               "10 Hyper+Down\n", "10 Down Up\n",      "20 F99999999999\n",
-                               "20 F13\n",        "20 99999999999\n",  "9999999999999 Down\n",
+    const std::string bad[] = {"10\n",
+                               "x Down\n",
+                               "10 Sideways\n",
+                               "10 Hyper+Down\n",
+                               "10 Down Up\n",
+                               "20 F99999999999\n",
+                               "20 F13\n",
+                               "20 99999999999\n",
+                               "9999999999999 Down\n",
                                "10 Down #" + std::string(shell::max_key_script_line, 'x') + "\n"};
     for (const std::string& text : bad) {
         try {

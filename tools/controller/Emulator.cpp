@@ -285,16 +285,18 @@ std::optional<std::vector<uint8_t>> Emulator::Register(const std::vector<uint8_t
                                                        const Peer* sender) {
     const std::string from = address + ":" + std::to_string(port);
     const std::vector<uint8_t> games(payload.empty() ? payload.begin() : payload.begin() + 1, payload.end());
-    const bool known_games = games.size() <= max_games &&
-                             std::all_of(games.begin(), games.end(), [](uint8_t g) { return g <= max_game_id; });
+    const bool known_games =
+        games.size() <= max_games &&
+        std::all_of(games.begin(), games.end(), [](uint8_t g) { return g <= max_game_id; });
     if (payload.empty() || payload[0] >= max_terminals || !known_games) {
         // Journalled only for a registered sender; a stranger's attempts are counted as its datagrams.
         if (sender) {
             Note(sender->index, "registration refused", std::nullopt,
-                 from + (payload.empty()             ? ": no index"
-                         : payload[0] >= max_terminals ? ": index " + std::to_string(payload[0] + 1) + " out of 1..25"
-                                                       : ": games " + GamesText(games) + " are not at most " +
-                                                             std::to_string(max_games) + " ids of 0..8"));
+                 from + (payload.empty() ? ": no index"
+                         : payload[0] >= max_terminals
+                             ? ": index " + std::to_string(payload[0] + 1) + " out of 1..25"
+                             : ": games " + GamesText(games) + " are not at most " +
+                                   std::to_string(max_games) + " ids of 0..8"));
         } else {
             CountStranger(address, port);
         }
@@ -304,8 +306,8 @@ std::optional<std::vector<uint8_t>> Emulator::Register(const std::vector<uint8_t
     // While a terminal is online its index belongs to its address and port. Another sender gets it
     // only when that terminal does not show itself alive after a probe (it was restarted, or is
     // gone): the registration stays unanswered until the registrant's retransmission.
-    if (auto it = peers_.find(index);
-        it != peers_.end() && it->second.online && (it->second.address != address || it->second.port != port)) {
+    if (auto it = peers_.find(index); it != peers_.end() && it->second.online &&
+                                      (it->second.address != address || it->second.port != port)) {
         Peer& bound = it->second;
         const uint64_t now = Now();
         if (bound.contest_from != from) {
@@ -323,7 +325,8 @@ std::optional<std::vector<uint8_t>> Emulator::Register(const std::vector<uint8_t
             if (!bound.contest_noted) {
                 bound.contest_noted = true;
                 const std::string line = TerminalName(index) + " is online at " + bound.address + ":" +
-                                         std::to_string(bound.port) + "; registration from " + from + " refused";
+                                         std::to_string(bound.port) + "; registration from " + from +
+                                         " refused";
                 Note(index, "registration refused", std::nullopt, line);
                 Tell(line);
             }

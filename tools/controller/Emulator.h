@@ -161,7 +161,7 @@ class Emulator {
         // Another sender registering this index while it is online, and when it was probed.
         std::string contest_from;
         uint64_t probe_us = 0;
-        bool heard = false;  // a datagram from it arrived since the probe
+        bool heard = false;          // a datagram from it arrived since the probe
         bool contest_noted = false;  // a refused contest was journalled for this registration
     };
 
@@ -176,7 +176,8 @@ class Emulator {
     std::optional<std::vector<uint8_t>> Answer(uint16_t type, const std::vector<uint8_t>& payload,
                                                const std::string& address, uint16_t port);
     std::optional<std::vector<uint8_t>> Register(const std::vector<uint8_t>& payload,
-                                                 const std::string& address, uint16_t port, const Peer* sender);
+                                                 const std::string& address, uint16_t port,
+                                                 const Peer* sender);
     std::vector<uint8_t> WriteMemory(Peer* peer, const std::vector<uint8_t>& payload);
     std::vector<uint8_t> ReadMemory(Peer* peer, const std::vector<uint8_t>& payload);
     void Send(const std::string& address, uint16_t port, uint16_t type, bool is_reply, uint8_t seq,

@@ -116,7 +116,8 @@ void WriteBelow(const fs::path& folder, const fs::path& rel, const std::vector<u
     for (const fs::path& part : rel.parent_path()) {
         at /= part;
         const fs::file_status st = fs::symlink_status(at, ec);
-        if (fs::is_symlink(st)) throw PackError("\"" + at.string() + "\" is a symbolic link: not written through");
+        if (fs::is_symlink(st))
+            throw PackError("\"" + at.string() + "\" is a symbolic link: not written through");
         if (!fs::exists(st)) {
             fs::create_directory(at, ec);
             if (ec) throw PackError("cannot create \"" + at.string() + "\": " + ec.message());

@@ -22,10 +22,11 @@ std::string ChunkProblem(const std::vector<uint8_t>& wav) {
     if (wav.size() < 12 || wav[0] != 'R' || wav[1] != 'I' || wav[2] != 'F' || wav[3] != 'F') return {};
     size_t at = 12;
     while (at + 8 <= wav.size()) {
-        const uint64_t length = uint64_t{wav[at + 4]} | (uint64_t{wav[at + 5]} << 8) | (uint64_t{wav[at + 6]} << 16) |
-                                (uint64_t{wav[at + 7]} << 24);
+        const uint64_t length = uint64_t{wav[at + 4]} | (uint64_t{wav[at + 5]} << 8) |
+                                (uint64_t{wav[at + 6]} << 16) | (uint64_t{wav[at + 7]} << 24);
         if (length > wav.size() - at - 8) {
-            return "chunk \"" + std::string(wav.begin() + static_cast<long>(at), wav.begin() + static_cast<long>(at) + 4) +
+            return "chunk \"" +
+                   std::string(wav.begin() + static_cast<long>(at), wav.begin() + static_cast<long>(at) + 4) +
                    "\" announces " + std::to_string(length) + " bytes, more than the file holds";
         }
         at += 8 + static_cast<size_t>(length) + (length & 1);
