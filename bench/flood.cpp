@@ -10,7 +10,9 @@
 //        possible] [flooder threads]          (defaults: terminal 10 0 2)
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,9 @@ using steady = std::chrono::steady_clock;
 // per second across all threads (0: no limit); counts what the socket took.
 void Flood(uint16_t port, double rate, int threads, const std::atomic<bool>& stop,
            std::atomic<uint64_t>& sent, int id) {
+    // The lowest priority: an attacker normally sits on another machine, so the flooders should
+    // not take the terminal's processor time from it, only send it datagrams.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     sockaddr_in to{};
