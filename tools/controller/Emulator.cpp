@@ -486,11 +486,10 @@ void Emulator::RunTimers() {
     const uint64_t now = Now();
     for (auto& [index, p] : peers_) {
         if (p.waiting && now >= p.due_us) {
-            if (p.deferred) {
-                LinkLost(p);  // the memory load did not end in time
-            } else if (++p.tries < max_tries) {
+            // A request held over a memory load that did not end in time is lost like any other.
+            if (!p.deferred && ++p.tries < max_tries) {
                 Transmit(p);
-            } else if (p.loading) {
+            } else if (!p.deferred && p.loading) {
                 p.deferred = true;
                 p.due_us = now + load_wait_us;
             } else {
