@@ -366,6 +366,18 @@ TEST_F(EmulatorTest, ARequestLeftUnansweredDuringTheMemoryLoadGoesAgainAfterIt) 
     terminal->Serve();
     EXPECT_EQ(emulator->Journal(1).back().detail, "acknowledged");
     EXPECT_NO_THROW(emulator->InsertCredit(0, 100));
+
+    // A load that never ends does not hold the request for ever.
+    ASSERT_TRUE(terminal->Next(true));
+    ASSERT_TRUE(terminal->Ask(0, {0, 0, 68, 0}));
+    for (int i = 0; i < 2; ++i) {
+        now_us += 1000000;
+        emulator->Service();
+    }
+    EXPECT_TRUE(emulator->Terminal(0)->online);
+    now_us += 10000000;
+    emulator->Service();
+    EXPECT_FALSE(emulator->Terminal(0)->online);
 }
 
 TEST_F(EmulatorTest, ConsoleCommands) {
