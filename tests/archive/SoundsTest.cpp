@@ -153,6 +153,9 @@ TEST(SdlAudio, AChunkLongerThanItsFileIsRefusedBeforeDecoding) {
               std::string::npos)
         << platform::WavProblem(wav);
     EXPECT_EQ(platform::WavProblem(fixtures::Wav(16)), "");
+    wav.erase(wav.begin(), wav.begin() + 8);  // the decoder takes a file without its RIFF header too
+    EXPECT_NE(platform::WavProblem(wav).find("more than the file holds"), std::string::npos)
+        << platform::WavProblem(wav);
 }
 
 TEST(SdlAudio, MixerPlaysRestartsAndStops) {

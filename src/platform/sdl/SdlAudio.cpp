@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -16,11 +17,21 @@ namespace platform {
 namespace {
 
 // The decoder allocates each chunk's announced length before reading it, so a header could ask
-// for gigabytes: every chunk of a RIFF file must lie within the file. Empty when they do (or the
-// file is no RIFF file at all, which the decoder reports).
+// for gigabytes: every chunk of a WAV file must lie within the file. The decoder also takes a
+// file whose RIFF header is missing (it starts with "WAVE" and the chunks follow). Empty when
+// every chunk fits (or the file is no WAV file at all, which the decoder reports).
 std::string ChunkProblem(const std::vector<uint8_t>& wav) {
-    if (wav.size() < 12 || wav[0] != 'R' || wav[1] != 'I' || wav[2] != 'F' || wav[3] != 'F') return {};
-    size_t at = 12;
+    const auto starts = [&wav](size_t at, const char* tag) {
+        return wav.size() >= at + 4 && std::equal(tag, tag + 4, wav.begin() + static_cast<long>(at));
+    };
+    size_t at = 0;
+    if (starts(0, "RIFF")) {
+        at = 12;
+    } else if (starts(0, "WAVE")) {
+        at = 4;
+    } else {
+        return {};
+    }
     while (at + 8 <= wav.size()) {
         const uint64_t length = uint64_t{wav[at + 4]} | (uint64_t{wav[at + 5]} << 8) |
                                 (uint64_t{wav[at + 6]} << 16) | (uint64_t{wav[at + 7]} << 24);
