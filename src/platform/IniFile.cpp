@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <INIReader.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,48 @@
 
 namespace platform {
 
-IniFile::IniFile(const std::string& path) : reader_(std::make_unique<INIReader>(path)) {}
+IniFile::IniFile(const std::string& path) {
+    // The file is read here and checked before the library parses it: the library cuts every
+    // line at a fixed length and reads the rest as a line of its own, so a long comment could
+    // set a key, and a long value would silently end short.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reader_ = std::make_unique<INIReader>(path);  // missing or unreadable: no values
+        return;
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regular || static_cast<uint64_t>(st.st_size) > max_bytes) {
+        ::close(fd);
+        throw IniError(
+            "\"" + path + "\": " +
+            (regular ? "larger than " + std::to_string(max_bytes) + " bytes" : "not a regular file"));
+    }
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(done);
+    size_t line = 1, start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        size_t length = end - start;
+        if (length > 0 && text[end - 1] == '\r') --length;
+        if (length > max_line) {
+            throw IniError("\"" + path + "\" line " + std::to_string(line) + ": longer than " +
+                           std::to_string(max_line) + " characters");
+        }
+        start = end + 1;
+        ++line;
+    }
+    reader_ = std::make_unique<INIReader>(text.data(), text.size());
+}
 IniFile::~IniFile() = default;
 
 bool IniFile::Loaded() const { return reader_->ParseError() == 0; }

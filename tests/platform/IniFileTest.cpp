@@ -35,6 +35,33 @@ TEST(IniFileTest, IntegersAreWholeNumbersOrTheDefault) {
     std::remove(path.c_str());
 }
 
+TEST(IniFileTest, ALineTheReaderCannotHoldWholeIsRefused) {
+    // The library would cut the comment and read its tail as "LocalIndex=7".
+    const std::string comment = "; " + std::string(192, 'c') + "LocalIndex=7";
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"[Game]\n" + comment + "\n", "line 2: longer than 197 characters"},
+        {"[Game]\r\nLocalIndex=" + std::string(300, '1') + "\r\n", "line 2: longer than 197 characters"},
+        {"[Game]\nLocalIndex=" + std::string(platform::IniFile::max_bytes, '1') + "\n", "larger than"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteIni(c.text);
+        try {
+            platform::IniFile ini(path);
+            ADD_FAILURE() << "read: " << c.message;
+        } catch (const platform::IniError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        std::remove(path.c_str());
+    }
+    const std::string path = WriteIni("[Game]\n" + std::string(197, ';') + "\nLocalIndex=3\n");
+    EXPECT_EQ(platform::IniFile(path).GetInteger("Game", "LocalIndex", 1), 3);  // the longest line held
+    std::remove(path.c_str());
+}
+
 TEST(IniFileTest, MissingFileIsNotLoaded) {
     platform::IniFile ini("/nonexistent/Game.ini");
     EXPECT_FALSE(ini.Loaded());
