@@ -59,8 +59,6 @@ void TGameApplication::TakeCharacter() {
     FBottomMessage->OnChange = [this] { FDirty = true; };
 }
 
-void TGameApplication::OnStartAccepted() { FBottomMessage->SetKind(slot::bmInfo); }
-
 // The screen is drawn at once, so the spin's first frame shows the reels starting.
 void TGameApplication::OnReelsStarted() {
     FDirty = false;

@@ -59,12 +59,13 @@ class TGameApplication final : public slot::TSlotGame {
     std::unique_ptr<TDXBitmap> FHair;
 
   protected:
-    void OnStartAccepted() override;
+    // bmInfo also when Start is accepted.
+    bool ShowsInfo(slot::TInfoMoment, slot::TGameState) const override { return true; }
     void OnReelsStarted() override;
     void OnIdle() override { FCharacter->Reset(); }
     void OnAttendant() override { FCharacter->Talk(TDrovan::phrase_attendant); }
     void OnTimersStopped() override { FCharacter->Reset(); }
-    void OnDemoEnding() override { TakeCharacter(); }
+    void OnDemoEnded() override { TakeCharacter(); }
     void OnFeatureEnded() override { TakeCharacter(); }
     void OnPrizeLine(int index) override {
         if (index == 0) FCharacter->Gesture();
