@@ -21,8 +21,12 @@ class ScriptedMath : public math::TStandardMath {
   public:
     ScriptedMath(TGameModule* owner, TIOManager* io)
         : TStandardMath(owner, io, Drovan::GameConfig.Math, Drovan::GameConfig.Bonus) {}
-    void DrawBonusPrize() override { Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); }); }
-    void DrawSuperPrize() override { Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); }); }
+    void DrawBonusPrize() override {
+        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
+    }
+    void DrawSuperPrize() override {
+        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
+    }
 
     std::deque<int32_t> bonus_draws, super_draws;
 
@@ -59,7 +63,8 @@ class DrovanTest : public GameTest {
     int Plays(std::string_view sound) const {
         const int index = game->FSoundTable->Index(sound);
         int n = 0;
-        for (const TSoundEvent& e : app->FSounds->Events()) n += e.kind == TSoundEvent::Play && e.index == index;
+        for (const TSoundEvent& e : app->FSounds->Events())
+            n += e.kind == TSoundEvent::Play && e.index == index;
         return n;
     }
     // The math's win set, take-or-risk offered and the double-up opened on its first deal.
@@ -105,9 +110,9 @@ TEST_F(DrovanTest, ATalksTimeline) {
         int tick;
         bool mouth, finger, busy, phrase_on, phrase_shown;
     } rows[] = {
-        {11, true, false, true, false, false}, {12, true, true, true, false, false},
-        {35, true, true, true, false, false},  {36, false, false, true, true, false},
-        {52, false, false, true, true, false}, {53, false, false, false, true, false},
+        {11, true, false, true, false, false},  {12, true, true, true, false, false},
+        {35, true, true, true, false, false},   {36, false, false, true, true, false},
+        {52, false, false, true, true, false},  {53, false, false, false, true, false},
         {67, false, false, false, true, false}, {68, false, false, false, true, true},
     };
     int now = 0;
@@ -154,24 +159,31 @@ TEST_F(DrovanTest, OneGesturePerSeriesOfLines) {
         ASSERT_TRUE(Until([&] { return game->State() == gsIdle && game->Focused(); }, 20000));
         if (M().FCredit < 100) M().AddCredit(1000);
         Press(kStart);
-        ASSERT_TRUE(Until([&] { return game->State() != gsStarting && game->State() != gsSpinning &&
-                                       game->State() != gsReelsStopped; },
-                          2000));
+        ASSERT_TRUE(Until(
+            [&] {
+                return game->State() != gsStarting && game->State() != gsSpinning &&
+                       game->State() != gsReelsStopped;
+            },
+            2000));
         if (game->State() != gsPrizeLines || M().FWinCount < 2 || M().HasFlag(rfBonus)) {
-            Until([&] {
-                if (game->State() == gsTakeOrRisk || game->State() == gsCountUp) Press(kStart);
-                if (!game->Focused()) Press('1');
-                return game->State() == gsIdle && game->Focused();
-            }, 20000);
+            Until(
+                [&] {
+                    if (game->State() == gsTakeOrRisk || game->State() == gsCountUp) Press(kStart);
+                    if (!game->Focused()) Press('1');
+                    return game->State() == gsIdle && game->Focused();
+                },
+                20000);
             continue;
         }
-        ASSERT_TRUE(Until([&] {
-            const bool talking = man().FIdleChoice == TDrovan::talking;
-            talks += talking && !was_talking;
-            was_talking = talking;
-            bubble = bubble || man().FPhraseOn;
-            return game->State() != gsPrizeLines;
-        }, 5000));
+        ASSERT_TRUE(Until(
+            [&] {
+                const bool talking = man().FIdleChoice == TDrovan::talking;
+                talks += talking && !was_talking;
+                was_talking = talking;
+                bubble = bubble || man().FPhraseOn;
+                return game->State() != gsPrizeLines;
+            },
+            5000));
         break;
     }
     EXPECT_EQ(talks, 1);
@@ -218,7 +230,8 @@ TEST_F(DrovanTest, DoubleUpResultsSoundAndSpeak) {
         uint8_t outcome;
         const char* sound;
         int32_t phrase;
-    } cases[] = {{doLose, "", TDrovan::phrase_loss}, {doTie, "Forward", TDrovan::phrase_tie},
+    } cases[] = {{doLose, "", TDrovan::phrase_loss},
+                 {doTie, "Forward", TDrovan::phrase_tie},
                  {doWin, "OpenUser", TDrovan::phrase_win}};
     for (const Case& c : cases) {
         Risk(10);
@@ -373,7 +386,8 @@ TEST_F(DrovanTest, ADemoBonusPlaysLeftToRight) {
     EXPECT_EQ(man().FMode, 2);
     const int32_t win = M().FWin;
     for (int i = 0; i < TBonus::corks; ++i) {
-        ASSERT_TRUE(Until([&] { return bonus().FCorkStates[static_cast<size_t>(i)] == TBonus::csOpened; }, 200))
+        ASSERT_TRUE(
+            Until([&] { return bonus().FCorkStates[static_cast<size_t>(i)] == TBonus::csOpened; }, 200))
             << i;
         for (int j = i + 1; j < TBonus::corks; ++j) EXPECT_EQ(bonus().FCorkStates[static_cast<size_t>(j)], 0);
         EXPECT_NE(bonus().FCorkPrizes[static_cast<size_t>(i)], -1);

@@ -26,30 +26,84 @@ inline constexpr Colour kCream = Rgb(0xFFF2D0);
 
 constexpr Art Picture(std::string_view path, Kind kind, int w, int h, Colour base, Colour accent,
                       std::string_view label = {}) {
-    return {.path = path, .kind = kind, .width = w, .height = h, .base = base, .accent = accent, .ink = kCream,
+    return {.path = path,
+            .kind = kind,
+            .width = w,
+            .height = h,
+            .base = base,
+            .accent = accent,
+            .ink = kCream,
             .label = label};
 }
-constexpr Art Figure(std::string_view path, int w, int h, Shape shape, Motion motion, Colour base, Colour accent,
-                     Colour ink = kCream, std::string_view label = {}, std::string_view glyph = {}) {
-    return {.path = path, .kind = Kind::Figure, .width = w, .height = h, .base = base, .accent = accent, .ink = ink,
-            .label = label, .glyph = glyph, .shape = shape, .motion = motion};
+constexpr Art Figure(std::string_view path, int w, int h, Shape shape, Motion motion, Colour base,
+                     Colour accent, Colour ink = kCream, std::string_view label = {},
+                     std::string_view glyph = {}, const Underlay* over = nullptr) {
+    return {.path = path,
+            .kind = Kind::Figure,
+            .width = w,
+            .height = h,
+            .base = base,
+            .accent = accent,
+            .ink = ink,
+            .label = label,
+            .glyph = glyph,
+            .shape = shape,
+            .motion = motion,
+            .over = over};
 }
+// The opaque pieces of the head and the gramophone, drawn over the main screen's background where
+// they stand, so they join it.
+inline constexpr Underlay kOverGramophone = {.path = "Drovan\\Graphics\\MainBack.bmp", .x = 319, .y = 384};
+inline constexpr Underlay kOverDblGramophone = {
+    .path = "Drovan\\Graphics\\Double\\back.bmp", .x = 319, .y = 384};
+inline constexpr Underlay kOverBonusGramophone = {
+    .path = "Drovan\\Graphics\\Bonus\\Back.bmp", .x = 319, .y = 384};
+inline constexpr Underlay kOverEyes = {.path = "Drovan\\Graphics\\MainBack.bmp", .x = 224, .y = 384};
+inline constexpr Underlay kOverMouth = {.path = "Drovan\\Graphics\\MainBack.bmp", .x = 221, .y = 414};
+inline constexpr Underlay kOverHand = {.path = "Drovan\\Graphics\\MainBack.bmp", .x = 123, .y = 384};
+inline constexpr Underlay kOverDblHand = {.path = "Drovan\\Graphics\\Double\\back.bmp", .x = 122, .y = 362};
 constexpr Art Digits(std::string_view path, int w, int h, Colour base, Colour ink) {
-    return {.path = path, .kind = Kind::Digits, .width = w, .height = h, .base = base, .accent = Rgb(0x000000),
+    return {.path = path,
+            .kind = Kind::Digits,
+            .width = w,
+            .height = h,
+            .base = base,
+            .accent = Rgb(0x000000),
             .ink = ink};
 }
-constexpr Art Symbol(std::string_view path, Colour base, Colour accent, Shape shape, std::string_view label = {},
-                     std::string_view glyph = {}, Motion motion = Motion::None) {
-    return {.path = path, .kind = Kind::Symbol, .width = 96, .height = 112, .base = base, .accent = accent,
-            .ink = kCream, .label = label, .glyph = glyph, .shape = shape, .motion = motion, .param = 18};
+constexpr Art Symbol(std::string_view path, Colour base, Colour accent, Shape shape,
+                     std::string_view label = {}, std::string_view glyph = {}, Motion motion = Motion::None) {
+    return {.path = path,
+            .kind = Kind::Symbol,
+            .width = 96,
+            .height = 112,
+            .base = base,
+            .accent = accent,
+            .ink = kCream,
+            .label = label,
+            .glyph = glyph,
+            .shape = shape,
+            .motion = motion,
+            .param = 18};
 }
-constexpr Art SoundArt(std::string_view path, Tone tone) { return {.path = path, .kind = Kind::Sound, .tone = tone}; }
-constexpr Art Message(std::string_view path, Colour base, std::string_view label, const Scene* scene = nullptr) {
-    return {.path = path, .kind = Kind::Panel, .width = 192, .height = 64, .base = base, .accent = kBrass,
-            .ink = kCream, .label = label, .scene = scene};
+constexpr Art SoundArt(std::string_view path, Tone tone) {
+    return {.path = path, .kind = Kind::Sound, .tone = tone};
 }
-constexpr Art Gramophone(std::string_view path) {
-    return Figure(path, 112, 96, Shape::Glyph, Motion::Spin, Rgb(0x5A3010), kBrass, kBrass, "", "\u266B");
+constexpr Art Message(std::string_view path, Colour base, std::string_view label,
+                      const Scene* scene = nullptr) {
+    return {.path = path,
+            .kind = Kind::Panel,
+            .width = 192,
+            .height = 64,
+            .base = base,
+            .accent = kBrass,
+            .ink = kCream,
+            .label = label,
+            .scene = scene};
+}
+constexpr Art Gramophone(std::string_view path, const Underlay* over = &kOverGramophone) {
+    return Figure(path, 112, 96, Shape::Glyph, Motion::Spin, Rgb(0x5A3010), kBrass, kBrass, "", "\u266B",
+                  over);
 }
 
 // ---- Main screen -------------------------------------------------------------------------------
@@ -66,11 +120,20 @@ inline constexpr ScenePanel kMainPanels[] = {
     // The parlour's wood band under the reels, where the head and the gramophone stand.
     {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
 };
+// The head stands on every screen he is lent to; his eyes, mouth and hand move over it.
+inline constexpr SceneFigure kHead[] = {
+    {.shape = Shape::Man,
+     .rect = {192, 360, 124, 120},
+     .base = Rgb(0x2A3A6A),
+     .accent = kHairColour,
+     .ink = kSkin},
+};
 inline constexpr Scene kMainScene = {.title = "DROVAN",
                                      .subtitle = "THE CORK PARLOUR",
                                      .panels = kMainPanels,
                                      .reels = &artgen::slot::kReels,
-                                     .title_box = {12, 404, 110, 60}};
+                                     .title_box = {12, 404, 110, 60},
+                                     .figures = kHead};
 
 inline constexpr Rect kPrizeTitle = {6, 4, 72, 48};
 inline constexpr ScenePanel kPrizePanels[] = {
@@ -79,35 +142,56 @@ inline constexpr ScenePanel kPrizePanels[] = {
 };
 inline constexpr Scene kPrizeScene = {.panels = kPrizePanels, .title_box = kPrizeTitle};
 
-inline constexpr std::string_view kNames[] = {"CORK", "CROWN", "WILD", "BELL", "BAR",
+inline constexpr std::string_view kNames[] = {"CORK",    "CROWN",  "WILD",  "BELL",  "BAR",
                                               "DIAMOND", "GRAPES", "LEMON", "CHERRY"};
 inline constexpr std::string_view kRules1[] = {
     "Wins pay left to right on played lines, times the bet per line; the highest win per line is paid.",
     "The wild stands in for bell, bar, diamond, grapes, lemon and cherry."};
 inline constexpr std::string_view kRules4[] = {
     "Three or more corks open the cork bonus: open the five corks with 1-5. Each holds a prize or the exit.",
-    "Five prizes lead to the extra stage: 2 lifts the left cover, 4 the right. A chicken wins a super prize."};
+    "Five prizes lead to the extra stage: 2 lifts the left cover, 4 the right. A chicken wins a super "
+    "prize."};
 inline constexpr std::string_view kRules5[] = {
     "After a win press UP to risk it: pick a can higher than the dealer's to double the win.",
     "DOWN takes the win. LEFT chooses lines, RIGHT the bet per line, 1-5 play 1, 3, 5, 7 or 9 lines."};
 inline constexpr auto kPays = std::span(GameConfig.Math.PayTable);
 inline constexpr HelpPage kHelp[] = {
-    {.title = "PAYTABLE", .pays = kPays.subspan(0, 12), .symbol_names = kNames, .rules = kRules1, .page = 1,
-     .pages = 5, .symbol_pictures = "Drovan\\Graphics\\Tile\\{}.bmp"},
-    {.title = "PAYTABLE", .pays = kPays.subspan(12), .symbol_names = kNames, .page = 2, .pages = 5,
+    {.title = "PAYTABLE",
+     .pays = kPays.subspan(0, 12),
+     .symbol_names = kNames,
+     .rules = kRules1,
+     .page = 1,
+     .pages = 5,
+     .symbol_pictures = "Drovan\\Graphics\\Tile\\{}.bmp"},
+    {.title = "PAYTABLE",
+     .pays = kPays.subspan(12),
+     .symbol_names = kNames,
+     .page = 2,
+     .pages = 5,
      .symbol_pictures = "Drovan\\Graphics\\Tile\\{}.bmp"},
     {.title = "PAY LINES", .lines = GameConfig.Math.Lines, .first_line = 1, .page = 3, .pages = 5},
     {.title = "CORK BONUS", .rules = kRules4, .page = 4, .pages = 5},
     {.title = "RISK AND BUTTONS", .rules = kRules5, .page = 5, .pages = 5},
 };
 constexpr Art HelpArt(std::string_view path, int i) {
-    return {.path = path, .kind = Kind::Help, .width = 640, .height = 480, .base = Rgb(0x0E1A3A), .accent = kBrass,
+    return {.path = path,
+            .kind = Kind::Help,
+            .width = 640,
+            .height = 480,
+            .base = Rgb(0x0E1A3A),
+            .accent = kBrass,
             .help = &kHelp[i]};
 }
 
 inline constexpr Art kArt[] = {
-    {.path = "Drovan\\Graphics\\MainBack.bmp", .kind = Kind::Background, .width = 640, .height = 480, .base = kNavy,
-     .accent = kBrass, .ink = kCream, .scene = &kMainScene},
+    {.path = "Drovan\\Graphics\\MainBack.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = kNavy,
+     .accent = kBrass,
+     .ink = kCream,
+     .scene = &kMainScene},
     Symbol("Drovan\\Graphics\\Tile\\0.bmp", kWine, kCork, Shape::Can, "BONUS"),
     Symbol("Drovan\\Graphics\\Tile\\1.bmp", Rgb(0x6A1A7A), Rgb(0xFFD060), Shape::Crown, "CROWN"),
     Symbol("Drovan\\Graphics\\Tile\\2.bmp", Rgb(0x1A5A3A), Rgb(0xFFD060), Shape::Man, "WILD"),
@@ -120,11 +204,19 @@ inline constexpr Art kArt[] = {
     // The bonus symbol's cork pops over the frames of the bonus intro.
     Symbol("Drovan\\Graphics\\Tile\\Corc.bmp", kWine, Rgb(0xFFE060), Shape::Can, "BONUS", {}, Motion::Pulse),
     Picture("Drovan\\Graphics\\Tile\\Null.bmp", Kind::Panel, 96, 320, Rgb(0x808080), Rgb(0x808080)),
-    {.path = "Drovan\\Graphics\\Lines\\Normal\\{}.bmp", .kind = Kind::Line, .width = 560,
+    {.path = "Drovan\\Graphics\\Lines\\Normal\\{}.bmp",
+     .kind = Kind::Line,
+     .width = 560,
      .line = &artgen::slot::kWinLines},
-    {.path = "Drovan\\Graphics\\Lines\\Stricted\\{}.bmp", .kind = Kind::Line, .width = 560,
+    {.path = "Drovan\\Graphics\\Lines\\Stricted\\{}.bmp",
+     .kind = Kind::Line,
+     .width = 560,
      .line = &artgen::slot::kSelectionLines},
-    {.path = "Drovan\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 32, .param = 9},
+    {.path = "Drovan\\Graphics\\Lines\\Light.bmp",
+     .kind = Kind::Lamps,
+     .width = 32,
+     .height = 32,
+     .param = 9},
     Digits("Drovan\\Fonts\\BetFont.bmp", 11, 20, kPaper, kBrass),
     Digits("Drovan\\Fonts\\BackFont.bmp", 20, 36, kPaper, Rgb(0xFF8A40)),
     Digits("Drovan\\Fonts\\HlpFont.bmp", 12, 18, kMessage, Rgb(0xFFE080)),
@@ -147,7 +239,7 @@ inline constexpr Art kArt[] = {
     HelpArt("Drovan\\Graphics\\Help\\Page4.bmp", 3),
     HelpArt("Drovan\\Graphics\\Help\\Page5.bmp", 4),
     Gramophone("Drovan\\Graphics\\gramphn.bmp"),
-    Gramophone("Drovan\\Graphics\\Help\\gramphn.bmp"),
+    Gramophone("Drovan\\Graphics\\Help\\gramphn.bmp", nullptr),
 };
 
 // ---- The talking head ---------------------------------------------------------------------------
@@ -156,30 +248,34 @@ inline constexpr Art kCharacterArt[] = {
     Figure("Drovan\\Graphics\\Drovan\\Hair.bmp", 96, 24, Shape::Cloud, Motion::None, kHairColour,
            Rgb(0x5A3A24)),
     Figure("Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 64, 30, Shape::Glyph, Motion::Spin, kSkin, Rgb(0x202020),
-           Rgb(0x202020), "", "\u25C9"),
-    Figure("Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 64, 30, Shape::Glyph, Motion::Blink, kSkin, Rgb(0x202020),
-           Rgb(0x202020), "", "\u25C9"),
+           Rgb(0x202020), "", "\u25C9", &kOverEyes),
+    Figure("Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 64, 30, Shape::Glyph, Motion::Blink, kSkin,
+           Rgb(0x202020), Rgb(0x202020), "", "\u25C9", &kOverEyes),
     Figure("Drovan\\Graphics\\Drovan\\EyeRound.bmp", 64, 30, Shape::Glyph, Motion::Spin, kSkin, Rgb(0x202020),
-           Rgb(0x202020), "", "\u25CE"),
+           Rgb(0x202020), "", "\u25CE", &kOverEyes),
     Figure("Drovan\\Graphics\\Drovan\\Mouse.bmp", 70, 24, Shape::Glyph, Motion::Open, kSkin, Rgb(0xA02020),
-           Rgb(0xA02020), "", "\u25E1"),
-    Figure("Drovan\\Graphics\\Drovan\\Hand.bmp", 96, 96, Shape::Glyph, Motion::Rise, kSkin, Rgb(0x8A5A3A), kSkin,
-           "", "\u261D"),
+           Rgb(0xA02020), "", "\u25E1", &kOverMouth),
+    Figure("Drovan\\Graphics\\Drovan\\Hand.bmp", 96, 96, Shape::Glyph, Motion::Rise, kSkin, Rgb(0x8A5A3A),
+           kSkin, "", "\u261D", &kOverHand),
     Figure("Drovan\\Graphics\\Drovan\\DblHand.bmp", 96, 96, Shape::Glyph, Motion::Rise, kSkin, Rgb(0x8A5A3A),
-           kSkin, "", "\u261D"),
+           kSkin, "", "\u261D", &kOverDblHand),
     Figure("Drovan\\Graphics\\Drovan\\Finger.bmp", 48, 40, Shape::Glyph, Motion::None, kSkin, Rgb(0x8A5A3A),
            kSkin, "", "\u261E"),
-    Figure("Drovan\\Graphics\\AnmFrase.bmp", 200, 90, Shape::Bubble, Motion::Grow, Rgb(0xFFFFFF), Rgb(0x203040),
-           Rgb(0x203040)),
+    Figure("Drovan\\Graphics\\AnmFrase.bmp", 200, 90, Shape::Bubble, Motion::Grow, Rgb(0xFFFFFF),
+           Rgb(0x203040), Rgb(0x203040)),
     Figure("Drovan\\Graphics\\Frases.bmp", 124, 60, Shape::Bubble, Motion::None, Rgb(0xFFFFFF), Rgb(0x203040),
            Rgb(0x203040), "WELL, WELL!"),
 };
 
 inline constexpr Art kSoundArt[] = {
-    SoundArt("Drovan\\Sounds\\Tone1.wav", {.sound = Sound::Chime, .pitch = 587, .ms = 380, .notes = 3, .step = 4}),
-    SoundArt("Drovan\\Sounds\\Tone2.wav", {.sound = Sound::Chime, .pitch = 659, .ms = 380, .notes = 3, .step = 4}),
-    SoundArt("Drovan\\Sounds\\Tone3.wav", {.sound = Sound::Chime, .pitch = 740, .ms = 380, .notes = 3, .step = 4}),
-    SoundArt("Drovan\\Sounds\\Tone4.wav", {.sound = Sound::Chime, .pitch = 880, .ms = 480, .notes = 4, .step = 4}),
+    SoundArt("Drovan\\Sounds\\Tone1.wav",
+             {.sound = Sound::Chime, .pitch = 587, .ms = 380, .notes = 3, .step = 4}),
+    SoundArt("Drovan\\Sounds\\Tone2.wav",
+             {.sound = Sound::Chime, .pitch = 659, .ms = 380, .notes = 3, .step = 4}),
+    SoundArt("Drovan\\Sounds\\Tone3.wav",
+             {.sound = Sound::Chime, .pitch = 740, .ms = 380, .notes = 3, .step = 4}),
+    SoundArt("Drovan\\Sounds\\Tone4.wav",
+             {.sound = Sound::Chime, .pitch = 880, .ms = 480, .notes = 4, .step = 4}),
     SoundArt("Drovan\\Sounds\\Hold1.wav", {.sound = Sound::Click, .pitch = 900, .ms = 80}),
     SoundArt("Drovan\\Sounds\\Hold2.wav", {.sound = Sound::Click, .pitch = 1000, .ms = 80}),
     SoundArt("Drovan\\Sounds\\Hold3.wav", {.sound = Sound::Click, .pitch = 1100, .ms = 80}),
@@ -188,7 +284,8 @@ inline constexpr Art kSoundArt[] = {
     SoundArt("Drovan\\Sounds\\Credit.wav", {.sound = Sound::Coin, .pitch = 1320, .ms = 600}),
     SoundArt("Drovan\\Sounds\\Forward.wav", {.sound = Sound::Whoosh, .pitch = 800, .ms = 300}),
     SoundArt("Drovan\\Sounds\\OpenCard.wav", {.sound = Sound::Whoosh, .pitch = 1200, .ms = 200}),
-    SoundArt("Drovan\\Sounds\\OpenUser.wav", {.sound = Sound::Chime, .pitch = 784, .ms = 500, .notes = 3, .step = 5}),
+    SoundArt("Drovan\\Sounds\\OpenUser.wav",
+             {.sound = Sound::Chime, .pitch = 784, .ms = 500, .notes = 3, .step = 5}),
     SoundArt("Drovan\\Sounds\\Bet.wav", {.sound = Sound::Click, .pitch = 1400, .ms = 90}),
     SoundArt("Drovan\\Sounds\\Rotate.wav", {.sound = Sound::Loop, .pitch = 120, .ms = 500}),
     SoundArt("Drovan\\Sounds\\Stop.wav", {.sound = Sound::Click, .pitch = 300, .ms = 120}),
@@ -197,7 +294,8 @@ inline constexpr Art kSoundArt[] = {
     SoundArt("Drovan\\Sounds\\CorcOpen.wav", {.sound = Sound::Boom, .pitch = 400, .ms = 250}),
     SoundArt("Drovan\\Sounds\\ExtrOpen.wav", {.sound = Sound::Whoosh, .pitch = 600, .ms = 500}),
     SoundArt("Drovan\\Sounds\\ExtraWin.wav", {.sound = Sound::Fanfare, .pitch = 659, .ms = 1500}),
-    SoundArt("Drovan\\Sounds\\GoExtra.wav", {.sound = Sound::Chime, .pitch = 523, .ms = 1200, .notes = 5, .step = 3}),
+    SoundArt("Drovan\\Sounds\\GoExtra.wav",
+             {.sound = Sound::Chime, .pitch = 523, .ms = 1200, .notes = 5, .step = 3}),
     SoundArt("Drovan\\Sounds\\WaitExtr.wav", {.sound = Sound::Tone, .pitch = 440, .ms = 150}),
 };
 
@@ -216,10 +314,31 @@ inline constexpr ScenePanel kDoublePanels[] = {
 };
 inline constexpr SceneFigure kClosedCans[] = {
     {.shape = Shape::Can, .rect = {43, 112, 96, 144}, .base = Rgb(0x6A6A72), .accent = kBrass, .ink = kCream},
-    {.shape = Shape::Can, .rect = {155, 112, 96, 144}, .base = Rgb(0x6A6A72), .accent = kBrass, .ink = kCream},
-    {.shape = Shape::Can, .rect = {267, 112, 96, 144}, .base = Rgb(0x6A6A72), .accent = kBrass, .ink = kCream},
-    {.shape = Shape::Can, .rect = {379, 112, 96, 144}, .base = Rgb(0x6A6A72), .accent = kBrass, .ink = kCream},
-    {.shape = Shape::Can, .rect = {491, 112, 96, 144}, .base = Rgb(0x6A6A72), .accent = kBrass, .ink = kCream},
+    {.shape = Shape::Can,
+     .rect = {155, 112, 96, 144},
+     .base = Rgb(0x6A6A72),
+     .accent = kBrass,
+     .ink = kCream},
+    {.shape = Shape::Can,
+     .rect = {267, 112, 96, 144},
+     .base = Rgb(0x6A6A72),
+     .accent = kBrass,
+     .ink = kCream},
+    {.shape = Shape::Can,
+     .rect = {379, 112, 96, 144},
+     .base = Rgb(0x6A6A72),
+     .accent = kBrass,
+     .ink = kCream},
+    {.shape = Shape::Can,
+     .rect = {491, 112, 96, 144},
+     .base = Rgb(0x6A6A72),
+     .accent = kBrass,
+     .ink = kCream},
+    {.shape = Shape::Man,
+     .rect = {192, 360, 124, 120},
+     .base = Rgb(0x2A3A6A),
+     .accent = kHairColour,
+     .ink = kSkin},
 };
 inline constexpr Scene kDoubleScene = {.title = "RISK",
                                        .subtitle = "PICK A CAN HIGHER THAN THE DEALER'S",
@@ -228,8 +347,14 @@ inline constexpr Scene kDoubleScene = {.title = "RISK",
                                        .figures = kClosedCans};
 
 inline constexpr Art kDoubleArt[] = {
-    {.path = "Drovan\\Graphics\\Double\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x0E2A5A), .accent = kBrass, .ink = kCream, .scene = &kDoubleScene},
+    {.path = "Drovan\\Graphics\\Double\\back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = Rgb(0x0E2A5A),
+     .accent = kBrass,
+     .ink = kCream,
+     .scene = &kDoubleScene},
     Digits("Drovan\\Fonts\\DblFont.bmp", 20, 36, kPaper, kBrass),
     Digits("Drovan\\Fonts\\RiskStep.bmp", 22, 34, kPaper, Rgb(0xFF7A40)),
     Figure("Drovan\\Graphics\\Double\\Cans\\Joker.bmp", 96, 144, Shape::Can, Motion::None, Rgb(0x8C1ABF),
@@ -246,7 +371,7 @@ inline constexpr Art kDoubleArt[] = {
     Digits("Drovan\\Graphics\\Double\\Digits\\1.bmp", 96, 48, Rgb(0xB01818), kCream),
     Digits("Drovan\\Graphics\\Double\\Digits\\2.bmp", 96, 48, Rgb(0xC04010), kCream),
     Digits("Drovan\\Graphics\\Double\\Digits\\3.bmp", 96, 48, Rgb(0x1A5A2A), kCream),
-    Gramophone("Drovan\\Graphics\\Double\\gramphn.bmp"),
+    Gramophone("Drovan\\Graphics\\Double\\gramphn.bmp", &kOverDblGramophone),
 };
 
 // ---- The cork bonus ------------------------------------------------------------------------------
@@ -265,6 +390,11 @@ inline constexpr SceneFigure kClosedCorks[] = {
     {.shape = Shape::Can, .rect = {266, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
     {.shape = Shape::Can, .rect = {378, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
     {.shape = Shape::Can, .rect = {490, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
+    {.shape = Shape::Man,
+     .rect = {192, 360, 124, 120},
+     .base = Rgb(0x2A3A6A),
+     .accent = kHairColour,
+     .ink = kSkin},
 };
 inline constexpr Scene kBonusScene = {.title = "CORK BONUS",
                                       .subtitle = "OPEN A CORK WITH 1 - 5",
@@ -283,18 +413,32 @@ inline constexpr ScenePanel kExtraPanels[] = {
 inline constexpr Scene kExtraScene = {.title = "EXTRA",
                                       .subtitle = "2 LEFT - 4 RIGHT",
                                       .panels = kExtraPanels,
-                                      .title_box = {250, 330, 140, 64}};
+                                      .title_box = {250, 330, 140, 64},
+                                      .figures = kHead};
 
 inline constexpr Art kBonusArt[] = {
-    {.path = "Drovan\\Graphics\\Bonus\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x3A1A2A), .accent = kBrass, .ink = kCream, .scene = &kBonusScene},
-    {.path = "Drovan\\Graphics\\Extra\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x1A2A3A), .accent = kBrass, .ink = kCream, .scene = &kExtraScene},
-    Gramophone("Drovan\\Graphics\\Bonus\\gramphn.bmp"),
+    {.path = "Drovan\\Graphics\\Bonus\\Back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = Rgb(0x3A1A2A),
+     .accent = kBrass,
+     .ink = kCream,
+     .scene = &kBonusScene},
+    {.path = "Drovan\\Graphics\\Extra\\Back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = Rgb(0x1A2A3A),
+     .accent = kBrass,
+     .ink = kCream,
+     .scene = &kExtraScene},
+    Gramophone("Drovan\\Graphics\\Bonus\\gramphn.bmp", &kOverBonusGramophone),
     Digits("Drovan\\Fonts\\BnsFont.bmp", 20, 36, kPaper, kBrass),
     Digits("Drovan\\Fonts\\CorcFnt.bmp", 16, 26, Rgb(0xE8D8B0), Rgb(0x8A1A1A)),
     Digits("Drovan\\Fonts\\Yellow.bmp", 20, 36, kPaper, Rgb(0xFFE040)),
-    Figure("Drovan\\Graphics\\Bonus\\CorcAnm.bmp", 96, 160, Shape::Can, Motion::Explode, kCork, Rgb(0x6A4020)),
+    Figure("Drovan\\Graphics\\Bonus\\CorcAnm.bmp", 96, 160, Shape::Can, Motion::Explode, kCork,
+           Rgb(0x6A4020)),
     Figure("Drovan\\Graphics\\Bonus\\Corc.bmp", 96, 160, Shape::Can, Motion::Opened, Rgb(0xE8D8B0), kCork,
            Rgb(0x8A1A1A)),
     Picture("Drovan\\Graphics\\Bonus\\BetCapt.bmp", Kind::Panel, 56, 20, Rgb(0x8A1A1A), kBrass, "x BET"),

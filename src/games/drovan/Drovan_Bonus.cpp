@@ -166,7 +166,8 @@ void TBonus::OpeningEnded() {
     FCorkStates[i] = csOpened;
     FCorkPrizes[i] = FMath->FPrizeIndex;
     FAllPrizes = true;
-    for (size_t c = 0; c < corks; ++c) FAllPrizes = FAllPrizes && FCorkStates[c] == csOpened && FCorkPrizes[c] != -1;
+    for (size_t c = 0; c < corks; ++c)
+        FAllPrizes = FAllPrizes && FCorkStates[c] == csOpened && FCorkPrizes[c] != -1;
     if (FDemo) {
         ++FDemoPicks;
         if (FDemoPicks >= corks) {

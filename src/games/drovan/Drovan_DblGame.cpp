@@ -55,9 +55,15 @@ void TDouble::OnBegin() {
 
 void TDouble::OnResult(uint8_t outcome) {
     switch (outcome) {
-        case doWin: FCharacter->Talk(TDrovan::phrase_win); break;
-        case doTie: FCharacter->Talk(TDrovan::phrase_tie); break;
-        default: FCharacter->Talk(TDrovan::phrase_loss); break;
+        case doWin:
+            FCharacter->Talk(TDrovan::phrase_win);
+            break;
+        case doTie:
+            FCharacter->Talk(TDrovan::phrase_tie);
+            break;
+        default:
+            FCharacter->Talk(TDrovan::phrase_loss);
+            break;
     }
 }
 

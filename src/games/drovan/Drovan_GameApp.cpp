@@ -11,10 +11,9 @@ namespace Drovan {
 namespace {
 slot::TSlotParts Parts(const TGameApplication::TMathFactory& math) {
     return {
-        .math = math ? math
-                     : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-                           return std::make_unique<TMath>(owner, manager);
-                       },
+        .math = math ? math : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+            return std::make_unique<TMath>(owner, manager);
+        },
         .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
             return std::make_unique<TDouble>(game);
         },

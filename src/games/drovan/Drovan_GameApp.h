@@ -16,9 +16,9 @@ namespace Drovan {
 
 // The game's sounds, in the order they join the bank (Tone1..Tone4 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",  "Tone2",  "Tone3",    "Tone4",    "Hold1",   "Hold2",    "Hold3",    "Hold4",
-    "Hold5",  "Credit", "Forward",  "OpenCard", "OpenUser", "Bet",     "Rotate",   "Stop",
-    "Money",  "BnsIntro", "CorcOpen", "ExtrOpen", "ExtraWin", "GoExtra", "WaitExtr",
+    "Tone1", "Tone2",    "Tone3",    "Tone4",    "Hold1",    "Hold2",   "Hold3",    "Hold4",
+    "Hold5", "Credit",   "Forward",  "OpenCard", "OpenUser", "Bet",     "Rotate",   "Stop",
+    "Money", "BnsIntro", "CorcOpen", "ExtrOpen", "ExtraWin", "GoExtra", "WaitExtr",
 };
 
 inline constexpr slot::SlotConfig kSlot{
@@ -30,7 +30,10 @@ inline constexpr slot::SlotConfig kSlot{
     .timers = {.blink = 50},
     .lines = slot::kNineLines,
     .panel = {.caption = {244, 7}},
-    .message = {.picture = {446, 410}, .line_win = {531, 420}, .line_number = {531, 444}, .doubled = {511, 432},
+    .message = {.picture = {446, 410},
+                .line_win = {531, 420},
+                .line_number = {531, 444},
+                .doubled = {511, 432},
                 .quote_y = 431},
     .help = {.refresh_ticks = 10},
     .intro = {.frames = 9, .interval = 12, .runs = 7},
