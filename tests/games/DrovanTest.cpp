@@ -4,39 +4,18 @@
 #include <deque>
 #include <functional>
 
+#include "DrovanScripted.h"
 #include "GameFixture.h"
 #include "games/drovan/Drovan_Bonus.h"
 #include "games/drovan/Drovan_DblGame.h"
 #include "games/drovan/Drovan_GameApp.h"
-#include "math/StandardMath.h"
 
 namespace {
 
 using Drovan::TBonus;
 using Drovan::TDrovan;
 using namespace slot;
-
-// Game 2's math, except that the bonus and super draws listed come out first.
-class ScriptedMath : public math::TStandardMath {
-  public:
-    ScriptedMath(TGameModule* owner, TIOManager* io)
-        : TStandardMath(owner, io, Drovan::GameConfig.Math, Drovan::GameConfig.Bonus) {}
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
-    }
-
-    std::deque<int32_t> bonus_draws, super_draws;
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
-};
+using drovan_test::ScriptedMath;
 
 class DrovanTest : public GameTest {
   protected:
