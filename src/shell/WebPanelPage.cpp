@@ -12,12 +12,12 @@ const char* const panel_page = R"page(<!DOCTYPE html>
 <title>Kalvero terminal</title>
 <style>
   body { margin: 0; background: #15161a; color: #e8e6df; font: 15px/1.4 "DejaVu Sans", sans-serif; }
-  main { max-width: 960px; margin: 0 auto; padding: 12px 16px; }
+  main { max-width: 800px; margin: 0 auto; padding: 10px 16px; }
   header { display: flex; justify-content: space-between; align-items: baseline; }
   h1 { font-size: 18px; margin: 0 0 8px; letter-spacing: 0.05em; }
   #link { font-size: 13px; color: #8c8; }
   #link.lost { color: #e77; }
-  #screen { width: 100%; max-width: 960px; image-rendering: pixelated; background: #000; display: block;
+  #screen { width: 100%; max-width: 800px; image-rendering: pixelated; background: #000; display: block;
             border: 1px solid #333; aspect-ratio: 4 / 3; }
   .row { display: flex; gap: 8px; margin-top: 10px; flex-wrap: wrap; }
   button { flex: 1; min-width: 70px; padding: 12px 6px; font: bold 15px "DejaVu Sans", sans-serif;
