@@ -3,6 +3,9 @@
 #include <SDL_surface.h>
 #include <openssl/evp.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <csetjmp>
@@ -55,6 +58,7 @@ std::vector<uint8_t> EncodePng(const uint32_t* pixels, int pitch, int x, int y, 
     png_set_write_fn(png, &out, AppendPng, nullptr);
     // The fastest compression: the picture goes over loopback or a local network many times a second.
     png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, 0, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -206,6 +210,9 @@ std::string FrameFeed::Keyframe(uint64_t& seq) {
 }
 
 void FrameFeed::Encode() {
+    // The encoder yields to the terminal's main thread whenever both want the processor, so a busy
+    // machine delays the page's pictures rather than the ticks.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::vector<uint32_t> incoming;
     auto next = std::chrono::steady_clock::now();
     for (;;) {
