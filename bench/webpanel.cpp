@@ -1,8 +1,9 @@
 // What the web panel adds to the terminal: game 0 on the real clock (its emulator in-process), first
 // without the panel, then with the panel and a page connected to its stream, each idle and with the
 // reels spinning one spin after another. Reports per phase the tick's p99 lateness against the
-// loop's 10 ms schedule, the process's CPU use (encoder, server and the page's reading thread included) and
-// the frames the page received.
+// loop's 10 ms schedule, the terminal's CPU use (the process's, encoder and server threads included,
+// less the page's reading thread, which a browser runs in a process of its own) and the frames the
+// page received.
 //
 //   kalvero-bench-webpanel [seconds per phase]   (default 5; run from build/bin or with KALVERO_HOME)
 #include "shell/WebPanel.h"
@@ -39,6 +40,10 @@ class Page {
                     const std::string_view text(data, size);
                     for (size_t at = 0; (at = text.find("event: frame", at)) != std::string_view::npos; ++at)
                         ++frames_;
+                    timespec t{};
+                    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+                    cpu_ns_ =
+                        static_cast<uint64_t>(t.tv_sec) * 1000000000u + static_cast<uint64_t>(t.tv_nsec);
                     return !stop_.load();
                 });
             }
@@ -50,11 +55,14 @@ class Page {
         thread_.join();
     }
     uint64_t Frames() const { return frames_; }
+    // CPU time the page's reading thread used so far; a browser spends it in a process of its own.
+    double CpuSeconds() const { return static_cast<double>(cpu_ns_) / 1e9; }
 
   private:
     httplib::Client client_;
     std::atomic<bool> stop_{false};
     std::atomic<uint64_t> frames_{0};
+    std::atomic<uint64_t> cpu_ns_{0};
     std::thread thread_;
 };
 
@@ -64,7 +72,9 @@ struct Result {
 };
 
 // Runs the terminal for `seconds`; spinning: a new spin whenever the game is idle again.
-Result Phase(harness::Terminal& t, Kolvat::TGameApplication& game, double seconds, bool spinning) {
+// page: the connected page, whose reading thread's CPU time is not the terminal's.
+Result Phase(harness::Terminal& t, Kolvat::TGameApplication& game, double seconds, bool spinning,
+             const Page* page = nullptr) {
     std::vector<uint64_t> stamps;
     TTimer probe(nullptr);
     probe.FInterval = 0;
@@ -81,11 +91,11 @@ Result Phase(harness::Terminal& t, Kolvat::TGameApplication& game, double second
         if (game.Math().FCredit < 1000) t.Controller().InsertCredit(0, 5000);
     };
     probe.SetEnabled(true);
-    const double cpu0 = bench::CpuSeconds();
+    const double cpu0 = bench::CpuSeconds() - (page ? page->CpuSeconds() : 0.0);
     const uint64_t wall0 = t.App().Platform().NowUs();
     t.App().RunTicks(static_cast<int>(seconds * 100));
     const double wall = static_cast<double>(t.App().Platform().NowUs() - wall0) / 1e6;
-    const double cpu = bench::CpuSeconds() - cpu0;
+    const double cpu = bench::CpuSeconds() - (page ? page->CpuSeconds() : 0.0) - cpu0;
     probe.SetEnabled(false);
     // Each tick against the time it was due, on the loop's own schedule: a tick is due one period
     // after the previous one was due, or one period after it fired when it fired later than that.
@@ -139,10 +149,10 @@ int main(int argc, char** argv) {
         Page page(panel.Port());
         t.App().RunTicks(50);
         uint64_t frames = page.Frames();
-        const Result idle = Phase(t, game, seconds, false);
+        const Result idle = Phase(t, game, seconds, false, &page);
         report("idle, page connected", idle, page.Frames() - frames);
         frames = page.Frames();
-        const Result spin = Phase(t, game, seconds, true);
+        const Result spin = Phase(t, game, seconds, true, &page);
         report("spinning, page connected", spin, page.Frames() - frames);
     }
     return cmdline::exit_success;

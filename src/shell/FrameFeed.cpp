@@ -44,6 +44,8 @@ std::string Event(const std::string& kind, const std::string& data) {
 
 std::vector<uint8_t> EncodePng(const uint32_t* pixels, int pitch, int x, int y, int width, int height) {
     std::vector<uint8_t> out;
+    // Room for the picture uncompressed, so the output is never moved while it grows.
+    out.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 3 + 1024);
     std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -180,10 +182,17 @@ namespace {
 
 std::string FrameJson(const std::vector<uint8_t>& png, int x, int y, int w, int h, int width, int height,
                       bool whole, uint64_t seq) {
-    const nlohmann::json j = {{"seq", seq},       {"x", x},         {"y", y},
-                              {"w", w},           {"h", h},         {"width", width},
-                              {"height", height}, {"whole", whole}, {"png", Base64(png)}};
-    return Event("frame", j.dump());
+    std::string j = nlohmann::json{{"seq", seq}, {"x", x},         {"y", y},           {"w", w},
+                                   {"h", h},     {"width", width}, {"height", height}, {"whole", whole}}
+                        .dump();
+    // Base64 needs no escaping, so the picture is appended as it is rather than copied through the
+    // JSON writer character by character.
+    j.pop_back();
+    const std::string picture = Base64(png);
+    std::string event;
+    event.reserve(picture.size() + j.size() + 40);
+    event.append("event: frame\ndata: ").append(j).append(",\"png\":\"").append(picture).append("\"}\n\n");
+    return event;
 }
 
 }  // namespace
