@@ -132,7 +132,7 @@ Server::Server(const Endpoint& endpoint, std::string token)
     }
     httplib::Server& http = impl_->http;
     http.set_keep_alive_max_count(1000);
-    http.set_payload_max_length(64 * 1024);
+    http.set_payload_max_length(size_t{64} * 1024);
     http.set_pre_routing_handler([this, loopback](const httplib::Request& req, httplib::Response& res) {
         if (loopback) {
             // The Host header names the page's site; a name other than loopback's means the page was

@@ -208,8 +208,8 @@ std::string FrameFeed::Keyframe(uint64_t& seq) {
         width = width_;
         height = height_;
     }
-    const std::string event = FrameJson(EncodePng(pixels.data(), width, 0, 0, width, height), 0, 0, width,
-                                        height, width, height, true, seq);
+    std::string event = FrameJson(EncodePng(pixels.data(), width, 0, 0, width, height), 0, 0, width, height,
+                                  width, height, true, seq);
     std::lock_guard lock(mutex_);
     if (seq >= keyframe_seq_) {
         keyframe_seq_ = seq;

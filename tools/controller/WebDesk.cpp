@@ -13,7 +13,7 @@ namespace {
 // A parameter that must be a whole number: digits only, so nothing else can reach the command line.
 std::string Digits(const web::Request& request, const std::string& name) {
     const auto it = request.params.find(name);
-    const std::string value = it == request.params.end() ? std::string() : it->second;
+    std::string value = it == request.params.end() ? std::string() : it->second;
     if (value.empty() || value.size() > 9 ||
         !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         throw std::invalid_argument(name + " must be a whole number");
