@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "math/Random.h"
@@ -76,8 +77,9 @@ void TReelSet::LoadResult(const TScreen& screen, int32_t speed) {
     }
 }
 
-void TReelSet::SpinStep(int32_t spin_speed) {
+int32_t TReelSet::SpinStep(int32_t spin_speed) {
     const int32_t cell_h = config_.reels.cell_h;
+    const ReelMotion& m = config_.motion;
     for (TLine& reel : reels_) {
         reel.FPosition += reel.FSpeed;
         while (reel.FPosition >= cell_h) {
@@ -88,6 +90,8 @@ void TReelSet::SpinStep(int32_t spin_speed) {
                 if (reel.FShiftsLeft == 0) reel.FSpeed = 0;
             }
         }
+        if (reel.FIndex == 0 && reel.FShiftsLeft == 0 && m.decay > 0)
+            spin_speed = std::max(m.min_speed, spin_speed - m.decay);
         if (reel.FSpeed > 0) reel.FSpeed = spin_speed;
         if (reel.FShiftsLeft < 2) reel.FSpeed = config_.motion.last_speed;
         if (reel.FShiftsLeft == 0) {
@@ -107,6 +111,7 @@ void TReelSet::SpinStep(int32_t spin_speed) {
             }
         }
     }
+    return spin_speed;
 }
 
 TScreen TReelSet::Visible() const {
