@@ -2,6 +2,7 @@
 
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/lurra/Lurra_GameApp.h"
 #include "link/IOManage.h"
 #include "link/LinkSettings.h"
 #include "selector/Selector.h"
@@ -14,7 +15,7 @@ std::vector<TGameEntry> StandardGames() {
     return {
         {0, "Kolvat.dat", [](TIOManager* io) { return std::make_unique<Kolvat::TGameApplication>(io); }},  {1, "Pelunda.dat", {}}, {2, "Drovan.dat", {}},
         {3, "Tabbun.dat", {}},  {4, "Ulmarek.dat", {}}, {5, "Fendor.dat", {}},
-        {6, "Lurra.dat", {}},   {7, "Yaskul.dat", {}},  {8, "Pomaro.dat", {}},
+        {6, "Lurra.dat", [](TIOManager* io) { return std::make_unique<Lurra::TGameApplication>(io); }},   {7, "Yaskul.dat", {}},  {8, "Pomaro.dat", {}},
     };
 }
 

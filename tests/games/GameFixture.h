@@ -15,6 +15,7 @@
 
 #include "../link/LinkFixture.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/lurra/Lurra_GameApp.h"
 #include "games/slot/SlotGame.h"
 
 // A game the shared suite runs: its name and how to build its module.
@@ -28,6 +29,7 @@ inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
 inline std::vector<GameCase> SlotGames() {
     return {
         {"Kolvat", [](TIOManager* io) { return std::make_unique<Kolvat::TGameApplication>(io); }},
+        {"Lurra", [](TIOManager* io) { return std::make_unique<Lurra::TGameApplication>(io); }},
     };
 }
 

@@ -77,14 +77,19 @@ TBonus::TBonus(slot::TSlotGame& game)
     FSkyFont = std::make_unique<TDigitFont>(&game);
     FSkyFont->SetFileName("Lurra\\Fonts\\SkyFont.bmp");
     FSkyFont->FAlignment = TDigitFont::faCentre;
-    const slot::TSoundTable& sounds = *game.FSoundTable;
+    FOpened.fill(closed);
+}
+
+void TBonus::FindSounds() {
+    // The game registers its sounds after its bonus exists: they are looked up on first use.
+    if (move_sound_ >= 0) return;
+    const slot::TSoundTable& sounds = *game_.FSoundTable;
     move_sound_ = sounds.Index("BonusMove");
     stop_sound_ = sounds.Index("ExtraStop");
     up_sound_ = sounds.Index("UpAnimal");
     yes_sound_ = sounds.Index("Yes");
     lose_sound_ = sounds.Index("LoseBonus");
     DXApplication->FSounds->Item(move_sound_).SetLooped(true);
-    FOpened.fill(closed);
 }
 
 int32_t TBonus::Target() const { return math_.FHiddenPick; }
@@ -92,6 +97,7 @@ int32_t TBonus::Target() const { return math_.FHiddenPick; }
 bool TBonus::Won() const { return math_.FPrizeIndex == Target(); }
 
 void TBonus::Begin(bool demo) {
+    FindSounds();
     FDemo = demo;
     FRememberedKey = 0;
     TakeFocus();

@@ -67,10 +67,11 @@ class TBonus final : public slot::TFeature {
     void ResultPause();
     void Finish();
     bool Won() const;
+    void FindSounds();
 
     slot::TSlotGame& game_;
     TMath& math_;
-    int move_sound_, stop_sound_, up_sound_, yes_sound_, lose_sound_;
+    int move_sound_ = -1, stop_sound_ = -1, up_sound_ = -1, yes_sound_ = -1, lose_sound_ = -1;
 };
 
 }  // namespace Lurra

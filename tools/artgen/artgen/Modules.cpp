@@ -5,6 +5,8 @@
 #include "games/kolvat/Kolvat_Art.h"
 #include "games/kolvat/Kolvat_DblArt.h"
 #include "games/kolvat/Kolvat_GameApp.h"
+#include "games/lurra/Lurra_Art.h"
+#include "games/lurra/Lurra_GameApp.h"
 #include "selector/Selector.h"
 #include "selector/Selector_Art.h"
 
@@ -18,6 +20,10 @@ std::vector<Registered> SelectorRegistered() {
 
 std::vector<Registered> KolvatRegistered() {
     return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Kolvat::TGameApplication>(&world.IO()); });
+}
+
+std::vector<Registered> LurraRegistered() {
+    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Lurra::TGameApplication>(&world.IO()); });
 }
 
 }  // namespace
@@ -35,6 +41,11 @@ const std::vector<ModuleArt>& AllModules() {
                               .tables = {Kolvat::art::kArt, Kolvat::art::kDoubleArt, GameIconArt(0)},
                               .previews = Kolvat::art::kPreviews,
                               .registered = KolvatRegistered});
+        m.push_back(ModuleArt{.name = "Lurra",
+                              .archive = "Lurra.dat",
+                              .tables = {Lurra::art::kArt, GameIconArt(6)},
+                              .previews = Lurra::art::kPreviews,
+                              .registered = LurraRegistered});
         return m;
     }();
     return modules;

@@ -175,6 +175,17 @@ double Brightness(const Art& art, const Frame& f) {
     }
 }
 
+// A strip whose frames say different things writes their labels one after another, split by '|';
+// frame i shows the i-th (the last one when there are fewer).
+std::string_view FrameLabel(std::string_view label, int index) {
+    for (int i = 0; i < index; ++i) {
+        const size_t bar = label.find('|');
+        if (bar == std::string_view::npos) break;
+        label.remove_prefix(bar + 1);
+    }
+    return label.substr(0, label.find('|'));
+}
+
 void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
     const double b = Brightness(art, f);
     const Colour base = Shade(art.base, b), rim = Shade(art.accent, b);
@@ -195,7 +206,7 @@ void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
     // where the program draws numbers (positions relative to the picture).
     Rect box{8, 2, static_cast<int>(f.w) - 16, static_cast<int>(f.h) - 4};
     if (art.scene && art.scene->title_box.w > 0) box = art.scene->title_box;
-    DrawText(cr, art.label, box.x, box.y, box.w, box.h, s);
+    DrawText(cr, FrameLabel(art.label, f.index), box.x, box.y, box.w, box.h, s);
     if (art.scene)
         for (const ScenePanel& p : art.scene->panels) PaintScenePanel(cr, art, p);
 }
