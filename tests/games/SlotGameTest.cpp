@@ -58,7 +58,9 @@ TEST_P(SlotGameTest, SpinStopsReelsLeftToRightWithTheirSounds) {
     ASSERT_EQ(G().State(), gsStarting);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
     const TScreen result = M().FScreen;
-    EXPECT_EQ(G().Reels().Reel(4).FStrip[83], result[math::Cell(0, 4)]);
+    const slot::ReelMotion& motion = G().Config().motion;
+    const int entry = motion.entry_base - motion.entry_step * 4;
+    EXPECT_EQ(G().Reels().Reel(4).FStrip[static_cast<size_t>(entry)], result[math::Cell(0, 4)]);
     std::vector<uint64_t> stops;
     uint64_t settled_tick = 0;
     ASSERT_TRUE(Until([&] { return G().State() != gsSpinning; }, 1000));
@@ -71,7 +73,8 @@ TEST_P(SlotGameTest, SpinStopsReelsLeftToRightWithTheirSounds) {
     ASSERT_EQ(stops.size(), 5u);
     EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end()));
     EXPECT_EQ(rotate_stop, stops.back());          // Rotate ends when reel 4 arrives ...
-    EXPECT_EQ(settled_tick, stops.back() + 8);     // ... and the result comes on its ninth bounce tick
+    // ... and the result comes on its ninth bounce step.
+    EXPECT_EQ(settled_tick, stops.back() + 8 * static_cast<uint64_t>(G().Config().timers.spin));
     EXPECT_EQ(G().Reels().Visible(), result);
     EXPECT_EQ(M().FCredit, 100 - M().TotalBet() + 0);
 }
@@ -86,26 +89,32 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 5 && !x.Bonus && !x.FeatureB; }, r));
     M().ApplyResult(r);
     DXApplication->FSounds->ClearEvents();
+    const int tone_count = G().Config().roles.prize_lines;
     G().ShowPrizeLines();
-    ASSERT_TRUE(Until([&] { return G().State() != gsPrizeLines; }, 100 * 25));
+    ASSERT_TRUE(Until([&] { return G().State() != gsPrizeLines; }, G().Config().timers.prize_line * 25));
     std::vector<int> tones;
     for (const TSoundEvent& e : DXApplication->FSounds->Events())
-        if (e.kind == TSoundEvent::Play && e.index >= G().FToneSound && e.index < G().FToneSound + 4)
+        if (e.kind == TSoundEvent::Play && e.index >= G().FToneSound && e.index < G().FToneSound + tone_count)
             tones.push_back(e.index - G().FToneSound);
     ASSERT_EQ(tones.size(), static_cast<size_t>(r.WinCount));
-    for (size_t k = 0; k < tones.size(); ++k) EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), 3));
+    for (size_t k = 0; k < tones.size(); ++k) EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), tone_count - 1));
     EXPECT_EQ(G().State(), gsTakeOrRisk);
-    EXPECT_EQ(G().FBottomMessage->Kind(), bmTakeRisk);
+    // A game without the bottom bar says take-or-risk its own way.
+    if (G().Config().art.bottom_message) EXPECT_EQ(G().FBottomMessage->Kind(), bmTakeRisk);
 }
 
 TEST_P(SlotGameTest, LampsByState) {
     StartGame();
-    const Point left{G().Config().lines.lamp_left_x, 0};
+    // The lamp on the left of a pair, or a game's single lamp.
+    auto lamp_x = [&](int line) {
+        const auto& l = G().Config().lines;
+        return l.lamp_x.empty() ? l.lamp_left_x : l.lamp_x[static_cast<size_t>(line - 1)];
+    };
     auto lamp_sum = [&](int line) {
         const int y = G().Config().lines.lamp_y[static_cast<size_t>(line - 1)];
         uint64_t sum = 0;
         for (int dy = 0; dy < 16; ++dy)
-            for (int dx = 0; dx < 24; ++dx) sum += Pixel(left.x + 4 + dx, y + dy) & 0xFFFFFF;
+            for (int dx = 0; dx < 24; ++dx) sum += Pixel(lamp_x(line) + 4 + dx, y + dy) & 0xFFFFFF;
         return sum;
     };
     // Idle at zero credit: no lamp; with credit the played lines' lamps are lit.
@@ -178,7 +187,7 @@ TEST_P(SlotGameTest, DemoStartsAfterIdleAndACreditEndsIt) {
     const TScreen screen = G().Reels().Visible();
     // Idle was entered when the game started, before the first tick.
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
-    EXPECT_EQ(app->TickCount(), 500u);
+    EXPECT_EQ(app->TickCount(), static_cast<uint64_t>(G().Config().timers.demo));
     EXPECT_EQ(G().FLines, G().Config().lines.count);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
     // Keys are ignored, but Exit would work; a credit ends the demonstration at once.
@@ -211,8 +220,16 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     watch(*G().FHelp, "help");
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
     // A demonstration spins until it wins; every win goes through the whole cycle.
-    ASSERT_TRUE(Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
-    EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
+    if (G().Config().demo_alternates) {
+        // Demo spins and help pages take turns; the winning spin goes through double-up and bonus.
+        ASSERT_TRUE(Until([&] { return !order.empty() && order.back() == "bonus" && G().Focused(); }, 400000));
+        ASSERT_GE(order.size(), 3u);
+        EXPECT_EQ(order[order.size() - 2], "double");
+        for (size_t i = 0; i + 2 < order.size(); ++i) EXPECT_EQ(order[i], "help");
+    } else {
+        ASSERT_TRUE(Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
+        EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
+    }
     EXPECT_TRUE(G().FDemo);
     const std::vector<int32_t> meters = emulator->Meters(0);
     EXPECT_EQ(meters[4], 0);  // nothing staked

@@ -126,18 +126,6 @@ void TGameApplication::PlayHold(int k) {
     TSoundTable::Play(FToneSound + std::min(lines, 10));
 }
 
-void TGameApplication::PlayDemo() {
-    // Demonstrations alternate: a demo spin, then the help pages, then a spin again.
-    if (!FDemoTurn) {
-        FDemoTurn = true;
-        FMath->FDemoMode = true;
-        StartPressed();
-    } else {
-        FDemoTurn = false;
-        ShowHelp();
-    }
-}
-
 void TGameApplication::StopTimers() {
     slot::TSlotGame::StopTimers();
     FMultiplyEndTimer->SetEnabled(false);

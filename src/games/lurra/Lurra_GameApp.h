@@ -76,6 +76,7 @@ inline constexpr slot::SlotConfig kSlot{
     .roles = {.prize_line = "Line", .prize_lines = 15, .hold = {}, .lines_key = false, .intro = "ExtraIntro",
               .rotate_looped = false},
     .overlay_count = 0,
+    .demo_alternates = true,
     .sounds = kSounds,
 };
 static_assert(slot::Valid(kSlot));
@@ -124,7 +125,6 @@ class TGameApplication final : public slot::TSlotGame {
     bool FExtraPending = false;
     std::array<int32_t, columns> FColumnValue{};
     std::array<int32_t, columns> FColumnMarker{};
-    bool FDemoTurn = false;
     // The features of the spin already played, and what they paid into the credit on the way.
     bool FBonusPlayed = false, FMultiplyPlayed = false;
     int32_t FFeaturesPaid = 0;
@@ -135,7 +135,6 @@ class TGameApplication final : public slot::TSlotGame {
     void OnSpinStarted() override;
     bool StartFeatures() override;
     void PlayHold(int k) override;
-    void PlayDemo() override;
     void StopTimers() override;
     void BonusEnded() override;
     void DrawScreen() override;

@@ -139,6 +139,9 @@ struct SlotConfig {
     ScreenArt art = {};
     SoundRoles roles = {};
     int32_t overlay_count = 7;
+    // false: a demonstration spins, doubles, plays the bonus and shows the help; true: demonstrations
+    // alternate a demo spin (with its double-up and bonus) and the help pages.
+    bool demo_alternates = false;
     // The game's sounds by file name (without folder and ".wav"), in the order they join the bank.
     std::span<const std::string_view> sounds;
 };

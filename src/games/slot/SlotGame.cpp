@@ -610,6 +610,12 @@ void TSlotGame::StartDemo() {
 }
 
 void TSlotGame::PlayDemo() {
+    if (config_.demo_alternates && FDemoTurn) {
+        FDemoTurn = false;
+        ShowHelp();
+        return;
+    }
+    FDemoTurn = config_.demo_alternates;
     FMath->FDemoMode = true;
     StartPressed();
 }

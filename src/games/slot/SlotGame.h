@@ -185,6 +185,7 @@ class TSlotGame : public TGameModule {
     int FCreditSound = -1, FBetSound = -1, FRotateSound = -1, FStopSound = -1, FMoneySound = -1;
     int FIntroSound = -1;
     int32_t FIntroRuns = 0;
+    bool FDemoTurn = false;  // alternating demonstrations: the next one shows the help pages
 
   protected:
     // Ends construction: sets bet and lines, fills the reels with a screen without a win and enters
