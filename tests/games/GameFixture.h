@@ -96,6 +96,14 @@ class GameTest : public LinkTest {
         for (const TSoundEvent& e : DXApplication->FSounds->Events()) n += e.kind == kind && e.index == index;
         return n;
     }
+    // Plays a game's own features through (a bonus screen, a pick on the main screen) with Start and
+    // the number keys; nothing while the game holds the focus outside such a pick.
+    void PlayOwnFeatures() {
+        if (game->Focused() && game->State() != slot::gsMultiply) return;
+        for (uint16_t key : {uint16_t(slot::kStart), uint16_t('1'), uint16_t('2'), uint16_t('3'), uint16_t('4'),
+                             uint16_t('5'), uint16_t('6')})
+            Press(key);
+    }
     // The presented frame after a forced redraw.
     std::vector<uint32_t> Frame() {
         game->Redraw(true);

@@ -281,17 +281,9 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
     int rounds = 0;
     for (; rounds < 200 && M().FCredit >= M().TotalBet(); ++rounds) {
         Press(kStart);
-        // A game's own features (a bonus screen, a pick on the main screen) are played through with
-        // Start and the number keys.
-        auto play_features = [&] {
-            if (G().Focused() && G().State() != gsMultiply) return;
-            for (uint16_t key : {kStart, uint16_t('1'), uint16_t('2'), uint16_t('3'), uint16_t('4'), uint16_t('5'),
-                                 uint16_t('6')})
-                Press(key);
-        };
         ASSERT_TRUE(Until(
             [&] {
-                play_features();
+                PlayOwnFeatures();
                 return G().State() == gsIdle || G().State() == gsTakeOrRisk;
             },
             20000))
