@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../tests/archive/Fixtures.h"
+#include "BenchMain.h"
 #include "Measure.h"
 #include "engine/DXCore.h"
 #include "pack/ArchiveWriter.h"
@@ -199,4 +200,4 @@ BENCHMARK(BM_DrawFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-activation")

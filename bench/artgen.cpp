@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/artgen/FixtureArt.h"
+#include "BenchMain.h"
 #include "artgen/Generator.h"
 #include "artgen/Modules.h"
 
@@ -22,4 +23,4 @@ static void BM_SampleGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-artgen")

@@ -8,9 +8,6 @@
 //
 //   kalvero-bench-game [--benchmark_repetitions=N] [--idle-seconds=S]
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +17,7 @@
 
 #include "Harness.h"
 #include "Measure.h"
+#include "platform/CommandLine.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "platform/headless/Headless.h"
@@ -40,9 +38,10 @@ struct World {
     // The credit stays below the credit limit, so the game never waits for the attendant.
     // Starts a spin and runs it until the reels are moving.
     void Spin() {
-        // Finish the round in progress: Start takes a win and ends a count-up (bounded).
-        for (int i = 0; i < 100000 && game->State() != slot::gsIdle; ++i) {
-            terminal.Headless().InjectKey(slot::kStart);
+        // Finish the round in progress: Start takes a win and ends a count-up, Hold2..Hold5 play a
+        // bonus that holds the focus (bounded).
+        for (int i = 0; i < 100000 && !(game->Focused() && game->State() == slot::gsIdle); ++i) {
+            terminal.Headless().InjectKey(game->Focused() ? slot::kStart : static_cast<uint16_t>('2' + i % 4));
             terminal.App().RunTicks(1);
         }
         if (game->Math().FCredit < 1000) {
@@ -123,12 +122,27 @@ void IdleReport(double seconds) {
 
 int main(int argc, char** argv) {
     double idle_seconds = 5;
+    int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--idle-seconds=", 15) == 0) idle_seconds = std::atof(argv[i] + 15);
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", cmdline::VersionText("kalvero-bench-game").c_str());
+            return cmdline::exit_success;
+        }
+        if (std::strncmp(argv[i], "--idle-seconds=", 15) == 0) {
+            idle_seconds = std::atof(argv[i] + 15);
+            if (!(idle_seconds > 0 && idle_seconds <= 3600)) {
+                std::fprintf(stderr, "kalvero-bench-game: --idle-seconds must be above 0 and at most 3600\n");
+                return cmdline::exit_usage;
+            }
+            continue;
+        }
+        argv[kept++] = argv[i];
     }
+    argc = kept;
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return cmdline::exit_usage;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     IdleReport(idle_seconds);
-    return 0;
+    return cmdline::exit_success;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BenchMain.h"
 #include "EmulatorThread.h"
 #include "engine/DXCore.h"
 #include "link/IOManage.h"
@@ -113,4 +114,4 @@ BENCHMARK(BM_CreditInLatency)->UseManualTime()->Iterations(2000)->Unit(benchmark
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-link")

@@ -2,6 +2,7 @@
 // the game's lines played), and a regulated spin with its stake and collect.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "games/GameMaths.h"
 #include "math/Random.h"
 
@@ -47,4 +48,4 @@ void RegulatedSpin(benchmark::State& state) {
 BENCHMARK(DrawAndEvaluate)->DenseRange(0, games::game_count - 1);
 BENCHMARK(RegulatedSpin)->DenseRange(0, games::game_count - 1);
 
-BENCHMARK_MAIN();
+KALVERO_BENCHMARK_MAIN("kalvero-bench-math")

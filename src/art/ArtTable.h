@@ -1,8 +1,9 @@
 // The vocabulary of the per-module art tables: what each registered picture, animation strip and
 // sound looks or sounds like. A module's table sits next to its code as constexpr data written with
 // designated initializers; the generator walks what the module registered and looks every asset up
-// here for its size and looks. Header-only; besides the standard library it uses only the game
-// mathematics' table types, so line pictures and help pages take a game's own lines and pay table.
+// here for its size and looks. Header-only; besides the standard library it uses only the engine's
+// colour key and the game mathematics' table types, so line pictures and help pages take a game's
+// own lines and pay table.
 //
 // Fields of Art must be given in declaration order (designated initializers), for example
 //   {.path = "Selector\\Graphics\\Bar.bmp", .kind = Kind::Frame, .width = 139, .height = 139,
@@ -14,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/KeyColour.h"
 #include "math/MathConfig.h"
 
 namespace artgen {
@@ -37,9 +39,8 @@ constexpr uint32_t ToBGR(Colour c) {
     return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16;
 }
 
-// The common colour key of transparent pictures: red 0x48, green 0x00, blue 0x50.
-inline constexpr uint32_t kKeyColourBGR = 0x500048;
-inline constexpr Colour kKeyColour = FromBGR(kKeyColourBGR);
+// The common colour key of transparent pictures (clTransparentKey) as a colour.
+inline constexpr Colour kKeyColour = FromBGR(clTransparentKey);
 static_assert(kKeyColour.r == 0x48 && kKeyColour.g == 0x00 && kKeyColour.b == 0x50);
 
 // What a picture is; each kind has its own painter.
@@ -89,6 +90,7 @@ enum class Shape : uint8_t {
     Key,     // a key
     Bubble,  // a speech bubble holding the label
     Can,     // a tin can with a label band (accent) and the label
+    SafeHollow,  // a safe whose inside is left empty (transparent), for what it holds to show through
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -104,6 +106,7 @@ enum class Motion : uint8_t {
     Shake,    // shakes from side to side
     Rise,     // drifts upwards and fades (steam, smoke)
     Explode,  // bursts into pieces
+    Opened,   // a door or lid stands fully open in every frame
 };
 
 // Synthesized sound shapes.
@@ -148,6 +151,17 @@ struct Reels {
     int reels = 5, rows = 3;
 };
 
+// An object standing in a scene (a closed safe, a console), drawn as a Figure of that shape.
+struct SceneFigure {
+    Shape shape = Shape::None;
+    Rect rect = {};
+    Colour base = Rgb(0x505A68);
+    Colour accent = Rgb(0xF0C040);
+    Colour ink = Rgb(0xFFFFFF);
+    std::string_view label = {};  // written on the object (a glyph for Shape::Glyph)
+    int param = 0;                // as the shape's Art param
+};
+
 // What a Background shows besides its gradient.
 struct Scene {
     std::string_view title = {};
@@ -157,6 +171,7 @@ struct Scene {
     Rect title_box = {0, 120, 640, 100};
     std::string_view ornament = {};    // a line of decoration under the title box (suits, stars)
     std::span<const Rect> glows = {};  // soft spotlights (accent colour) where things stand
+    std::span<const SceneFigure> figures = {};  // objects standing in the scene, drawn last
 };
 
 // A line's row on each reel (0 top, 1 middle, 2 bottom), as the game's mathematics defines it.

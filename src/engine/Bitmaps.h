@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/KeyColour.h"
 #include "engine/Objects.h"
 #include "engine/Pictures.h"
 
 struct SDL_Surface;
-
-// The common transparent colour, written 0xBBGGRR (red 0x48, green 0x00, blue 0x50).
-inline constexpr uint32_t clTransparentKey = 0x500048;
 
 // One picture item: a picture (or none) and how it is drawn.
 class TPictureItem {

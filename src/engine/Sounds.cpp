@@ -2,7 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/Archive.h"
-#include "platform/headless/Headless.h"
 
 // ---- TWaveItem ---------------------------------------------------------------------------------
 
@@ -30,7 +29,6 @@ void TWaveItem::SetLooped(bool value) {
 TSounds::TSounds() : FApplication(DXApplication) {
     if (!FApplication) throw EGameError("sound bank created without an application");
     FDXSound = &FApplication->Platform().GetAudio();
-    recording_ = dynamic_cast<platform::HeadlessAudio*>(FDXSound) != nullptr;
 }
 
 TSounds::~TSounds() {
@@ -97,7 +95,7 @@ void TSounds::SetEnabled(bool value) {
 }
 
 void TSounds::Record(TSoundEvent::Kind kind, int index, bool heard, bool looped) {
-    if (!recording_) return;
+    if (!Recording()) return;
     if (events_.size() >= kMaxEvents) events_.pop_front();
     events_.push_back({FApplication->TickCount(), kind, index, heard, looped});
 }

@@ -80,9 +80,9 @@ class TSounds {
     // disabled item. Items added later start enabled.
     void SetEnabled(bool value);
 
-    // The recorded events, oldest first (only on the headless backend; the oldest are dropped
-    // beyond kMaxEvents).
-    bool Recording() const { return recording_; }
+    // The recorded events, oldest first (only while the platform's audio records, as the headless
+    // backend's does; the oldest are dropped beyond kMaxEvents).
+    bool Recording() const { return FDXSound->Recording(); }
     const std::deque<TSoundEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     static constexpr size_t kMaxEvents = 1u << 18;
@@ -95,6 +95,5 @@ class TSounds {
   private:
     friend class TWaveItem;
     void Record(TSoundEvent::Kind kind, int index, bool heard = false, bool looped = false);
-    bool recording_ = false;
     std::deque<TSoundEvent> events_;
 };

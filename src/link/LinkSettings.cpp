@@ -20,17 +20,19 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-[[noreturn]] void Invalid(const char* key, const std::string& value, const std::string& accepted) {
-    throw EGameError("Game.ini, section Link: " + std::string(key) + " = \"" + value + "\" is not valid (" +
+[[noreturn]] void Invalid(const std::string& file, const char* key, const std::string& value,
+                          const std::string& accepted) {
+    throw EGameError(file + ", section Link: " + std::string(key) + " = \"" + value + "\" is not valid (" +
                      accepted + ")");
 }
 
-unsigned long Number(const char* key, const std::string& value, unsigned long min, unsigned long max) {
+unsigned long Number(const std::string& file, const char* key, const std::string& value, unsigned long min,
+                     unsigned long max) {
     const std::string accepted = "a number from " + std::to_string(min) + " to " + std::to_string(max);
     long n = 0;
     if (value.empty() || value[0] == '-' || value[0] == '+' || !platform::ParseWholeNumber(value, n) ||
         n < static_cast<long>(min) || static_cast<unsigned long>(n) > max) {
-        Invalid(key, value, accepted);
+        Invalid(file, key, value, accepted);
     }
     return static_cast<unsigned long>(n);
 }
@@ -43,26 +45,27 @@ void IfPresent(const platform::IniFile& ini, const char* key, F read) {
 
 }  // namespace
 
-TLinkSettings ReadLinkSettings(const platform::IniFile& ini) {
+TLinkSettings ReadLinkSettings(const platform::IniFile& ini, const std::string& file_name) {
     TLinkSettings s;
     IfPresent(ini, "ControllerAddress", [&](const std::string& v) {
-        if (!platform::IsIpv4Address(v)) Invalid("ControllerAddress", v, "a dotted IPv4 address");
+        if (!platform::IsIpv4Address(v)) Invalid(file_name, "ControllerAddress", v, "a dotted IPv4 address");
         s.controller_address = v;
     });
     IfPresent(ini, "ControllerPort", [&](const std::string& v) {
-        s.controller_port = static_cast<uint16_t>(Number("ControllerPort", v, 1, 65535));
+        s.controller_port = static_cast<uint16_t>(Number(file_name, "ControllerPort", v, 1, 65535));
     });
     IfPresent(ini, "ChecksumAddend", [&](const std::string& v) {
-        s.constants.checksum_addend = static_cast<uint16_t>(Number("ChecksumAddend", v, 0, 0xFFFF));
+        s.constants.checksum_addend =
+            static_cast<uint16_t>(Number(file_name, "ChecksumAddend", v, 0, 0xFFFF));
     });
     IfPresent(ini, "ChecksumMask", [&](const std::string& v) {
-        s.constants.checksum_mask = static_cast<uint16_t>(Number("ChecksumMask", v, 0, 0xFFFF));
+        s.constants.checksum_mask = static_cast<uint16_t>(Number(file_name, "ChecksumMask", v, 0, 0xFFFF));
     });
     IfPresent(ini, "ScrambleA", [&](const std::string& v) {
-        s.constants.scramble_a = static_cast<uint8_t>(Number("ScrambleA", v, 0, 0xFF));
+        s.constants.scramble_a = static_cast<uint8_t>(Number(file_name, "ScrambleA", v, 0, 0xFF));
     });
     IfPresent(ini, "ScrambleC", [&](const std::string& v) {
-        s.constants.scramble_c = static_cast<uint8_t>(Number("ScrambleC", v, 0, 0xFF));
+        s.constants.scramble_c = static_cast<uint8_t>(Number(file_name, "ScrambleC", v, 0, 0xFF));
     });
     IfPresent(ini, "DestinationPort", [&](const std::string& v) {
         if (strcasecmp(v.c_str(), "random") == 0) {
@@ -70,14 +73,14 @@ TLinkSettings ReadLinkSettings(const platform::IniFile& ini) {
         } else if (strcasecmp(v.c_str(), "header") == 0) {
             s.destination_port = TDestinationPort::Header;
         } else {
-            Invalid("DestinationPort", v, "random or header");
+            Invalid(file_name, "DestinationPort", v, "random or header");
         }
     });
     return s;
 }
 
 TLinkSettings ReadLinkSettings(const std::string& ini_path) {
-    return ReadLinkSettings(platform::IniFile(ini_path));
+    return ReadLinkSettings(platform::IniFile(ini_path), ini_path);
 }
 
 }  // namespace udplink

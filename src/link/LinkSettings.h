@@ -36,9 +36,9 @@ struct TLinkSettings {
 // Reads section "Link" of the INI file at path (keys ControllerAddress, ControllerPort,
 // ChecksumAddend, ChecksumMask, ScrambleA, ScrambleC, DestinationPort; names without regard to
 // case; numbers decimal or 0x-hexadecimal). A missing file, section or key keeps the default.
-// Raises EGameError naming the key and the accepted values when a value is not valid.
+// Raises EGameError naming the file, the key and the accepted values when a value is not valid.
 TLinkSettings ReadLinkSettings(const std::string& ini_path);
-// The same from an INI file already read (the shell reads Game.ini once).
-TLinkSettings ReadLinkSettings(const platform::IniFile& ini);
+// The same from an INI file already read (the shell reads Game.ini once); errors name file_name.
+TLinkSettings ReadLinkSettings(const platform::IniFile& ini, const std::string& file_name = "Game.ini");
 
 }  // namespace udplink

@@ -82,6 +82,15 @@ public:
     virtual void Stop(SampleHandle sample) = 0;
     virtual bool Playing(SampleHandle sample) const = 0;
     virtual void StopAll() = 0;
+
+    // Whether the engine's sound bank keeps a record of what it played, muted and loaded, for
+    // tests and unattended runs to look at. The headless backend records from its creation; the
+    // SDL backend only when asked.
+    bool Recording() const { return recording_; }
+    void SetRecording(bool on) { recording_ = on; }
+
+private:
+    bool recording_ = false;
 };
 
 // A file descriptor the event wait watches (the controller link's socket). The callback runs on

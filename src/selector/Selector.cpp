@@ -22,7 +22,7 @@ TSelector::TSelector(TIOManager* io_manager) : FIOManager(io_manager) {
     FBack->SetFileName("Selector\\Graphics\\Back.bmp");
     FBar = std::make_unique<TDXBitmap>(this);
     FBar->SetFileName("Selector\\Graphics\\Bar.bmp");
-    FBar->SetTransparentColor(key_colour);
+    FBar->SetTransparentColor(clTransparentKey);
     FBar->SetTransparent(true);
 
     FScrollTimer = std::make_unique<TTimer>(this);

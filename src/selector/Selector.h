@@ -16,7 +16,6 @@ class TSelector : public TGameModule {
 public:
     static constexpr int32_t max_icons = 100;
     static constexpr int32_t icon_pitch = 139;
-    static constexpr uint32_t key_colour = 0x500048;
 
     explicit TSelector(TIOManager* io_manager);
     ~TSelector() override;

@@ -1,6 +1,7 @@
 #include "shell/FrameRecorder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@ namespace shell {
 FrameRecorder::FrameRecorder(platform::HeadlessDisplay& display, std::string folder, int every_ticks, int keep)
     : display_(display), folder_(std::move(folder)), keep_(static_cast<size_t>(keep < 0 ? 0 : keep)) {
     if (every_ticks < 1) throw EGameError("frames are saved every 1 or more ticks");
-    mkdir(folder_.c_str(), 0755);
+    created_ = mkdir(folder_.c_str(), 0755) == 0;
     struct stat st {};
     if (stat(folder_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         throw EGameError("frame folder \"" + folder_ + "\" not usable");
@@ -37,6 +38,9 @@ FrameRecorder::FrameRecorder(platform::HeadlessDisplay& display, std::string fol
     timer_->SetEnabled(true);
 }
 
-FrameRecorder::~FrameRecorder() = default;
+// A session that saved nothing leaves no empty folder behind.
+FrameRecorder::~FrameRecorder() {
+    if (created_ && saved_ == 0) rmdir(folder_.c_str());
+}
 
 }  // namespace shell

@@ -1,8 +1,7 @@
 #include "shell/MultiCore.h"
 
 #include "engine/DXCore.h"
-#include "games/kolvat/Kolvat_GameApp.h"
-#include "games/lurra/Lurra_GameApp.h"
+#include "games/GameRegistry.h"
 #include "link/IOManage.h"
 #include "link/LinkSettings.h"
 #include "selector/Selector.h"
@@ -11,12 +10,11 @@
 namespace shell {
 
 std::vector<TGameEntry> StandardGames() {
-    // Game modules join this table as the games are built.
-    return {
-        {0, "Kolvat.dat", [](TIOManager* io) { return std::make_unique<Kolvat::TGameApplication>(io); }},  {1, "Pelunda.dat", {}}, {2, "Drovan.dat", {}},
-        {3, "Tabbun.dat", {}},  {4, "Ulmarek.dat", {}}, {5, "Fendor.dat", {}},
-        {6, "Lurra.dat", [](TIOManager* io) { return std::make_unique<Lurra::TGameApplication>(io); }},   {7, "Yaskul.dat", {}},  {8, "Pomaro.dat", {}},
-    };
+    std::vector<TGameEntry> entries;
+    // A game without a module factory gets an empty one.
+    for (const games::TGameInfo& game : games::Games())
+        entries.push_back({game.Id, game.FileName, game.CreateModule});
+    return entries;
 }
 
 namespace {
@@ -40,8 +38,9 @@ TMultiCore::TMultiCore(const TCoreOptions& options) {
         ++count_;
     }
     if (count_ == 0) {
-        throw EGameError("No game is installed: no game archive (Kolvat.dat ... Pomaro.dat) was found in \"" +
-                         options.program_folder + "\" or in the working folder");
+        throw EGameError(std::string("No game is installed: no game archive (") +
+                         games::Games().front().FileName + " ... " + games::Games().back().FileName +
+                         ") was found in \"" + options.program_folder + "\" or in the working folder");
     }
 
     // 2-4. The terminal's index from Game.ini.

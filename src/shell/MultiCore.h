@@ -25,7 +25,7 @@ struct TGameEntry {
     TGameModuleFactory create;   // empty: this build has no module for the game, which is then left out
 };
 
-// The nine games in id order, with the modules this build contains.
+// The registered games in id order, with the modules this build contains.
 std::vector<TGameEntry> StandardGames();
 
 // Start-up parameters the program entry decides.

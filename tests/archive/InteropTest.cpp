@@ -70,6 +70,15 @@ TEST(Interop, ReaderReadsALibraryBuiltByTheCrossToolchain) {
     EXPECT_EQ(ReadAsset("Kolvat\\Graphics\\MainBack.bmp"), back);
     EXPECT_EQ(ReadAsset("Kolvat\\Sounds\\Bet.wav"), bet);
     CloseArchive();
+
+    // The linker records the standard image checksum; ours agrees with it.
+    const auto file = fixtures::ReadFile(dir / "Kolvat.dll");
+    const size_t at = pack::PeChecksumOffset(file);
+    ASSERT_NE(at, 0u);
+    const uint32_t recorded =
+        file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<uint32_t>(file[at + 3]) << 24;
+    ASSERT_NE(recorded, 0u) << "the linker wrote no checksum";
+    EXPECT_EQ(pack::PeChecksum(file, at), recorded);
 }
 
 }  // namespace

@@ -112,6 +112,34 @@ TEST_F(PackTool, VerifyNamesEveryEntryThatDoesNotDecode) {
     }
 }
 
+// Four flipped bytes inside a picture's pixels still decode, but the file's checksum gives them away;
+// the engine's reader still opens the file as before.
+TEST_F(PackTool, VerifyRefusesADamagedArchive) {
+    auto r = Shell(kTool + " build " + Quote(src) + " " + Quote(dir / "Kolvat.dat"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto file = fixtures::ReadFile(dir / "Kolvat.dat");
+    EXPECT_EQ(pack::CheckFileChecksum(file), "");
+    const auto archive = pack::OpenForTool((dir / "Kolvat.dat").string());
+    const auto* back = archive->Find("BMP", "Kolvat_Graphics_MainBack_bmp");
+    ASSERT_NE(back, nullptr);
+    const size_t pixels = static_cast<size_t>(back->file_offset) + 1000;
+    for (size_t i = 0; i < 4; ++i) file[pixels + 7 * i] ^= 0x5A;
+    fixtures::WriteFile(dir / "Damaged.dat", file);
+
+    r = Shell(kTool + " verify " + Quote(dir / "Damaged.dat"), false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("computed: the file changed after it was written"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("1 problem(s)"), std::string::npos) << r.output;
+    EXPECT_NO_THROW(TResourceArchive::Open((dir / "Damaged.dat").string()));
+
+    // A file that records no checksum (0) is not held against it.
+    const size_t at = pack::PeChecksumOffset(file);
+    ASSERT_NE(at, 0u);
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at), 4, 0);
+    EXPECT_EQ(pack::CheckFileChecksum(file), "");
+}
+
 // An archive whose index would write outside the target folder: such lines are ignored (and
 // reported by verify) and their assets land under flat names made from their resource names.
 TEST(PackExtract, IndexPathsThatLeaveTheFolderAreRefused) {

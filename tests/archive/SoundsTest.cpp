@@ -93,6 +93,26 @@ TEST_F(SoundsTest, MutingStopsALoopedSoundAndSilencesPlayUntilUnmuted) {
     EXPECT_TRUE(muted);
 }
 
+// Recording is the audio backend's option: the bank records only while it is on, and the SDL
+// device starts with it off.
+TEST_F(SoundsTest, RecordsOnlyWhileTheAudioRecords) {
+    game->Activate();
+    headless->Sound().SetRecording(false);
+    EXPECT_FALSE(sounds->Recording());
+    sounds->Item(bet).Play();
+    EXPECT_TRUE(Plays().empty());
+    EXPECT_EQ(headless->Sound().Log().back().op, platform::AudioLogEntry::Play);  // still heard
+    headless->Sound().SetRecording(true);
+    sounds->Item(bet).Play();
+    EXPECT_EQ(Plays(), std::vector<std::string>{"0:heard"});
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        EXPECT_FALSE(platform::CreateSdlAudio()->Recording());
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no SDL audio here: " << e.what();
+    }
+}
+
 TEST_F(SoundsTest, ChangingTheLoopedFlagStopsTheSound) {
     game->Activate();
     sounds->Item(spin).Play();
@@ -139,7 +159,9 @@ TEST_F(SoundsTest, MissingOrDamagedSoundsStopActivation) {
     EXPECT_FALSE(other->FActive);
 }
 
-// The mixer device itself: restart without overlap, several sounds at once, stop, loop.
+// The mixer device itself: restart without overlap, several sounds at once, stop, loop. The device
+// plays in real time on its own thread, so every sound whose playing is checked loops: none can end
+// while the test looks, however slowly it runs (a loaded machine, a sanitizer build).
 TEST(SdlAudio, MixerPlaysRestartsAndStops) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<platform::Audio> audio;
@@ -148,12 +170,11 @@ TEST(SdlAudio, MixerPlaysRestartsAndStops) {
     } catch (const std::exception& e) {
         GTEST_SKIP() << "no SDL audio here: " << e.what();
     }
-    // Long samples, so none ends while the test looks.
-    const auto a = audio->Load(fixtures::Wav(22050 * 10));
-    const auto b = audio->Load(fixtures::Wav(22050 * 10));
+    const auto a = audio->Load(fixtures::Wav(2205));
+    const auto b = audio->Load(fixtures::Wav(2205));
     EXPECT_THROW(audio->Load({'R', 'I', 'F', 'F'}), std::runtime_error);
-    audio->Play(a, false);
-    audio->Play(a, false);
+    audio->Play(a, true);
+    audio->Play(a, true);
     audio->Play(b, true);
     EXPECT_TRUE(audio->Playing(a));
     EXPECT_TRUE(audio->Playing(b));
@@ -163,11 +184,10 @@ TEST(SdlAudio, MixerPlaysRestartsAndStops) {
     EXPECT_TRUE(audio->Playing(b));
     // More sounds at once than the first channels: channels are added.
     std::vector<platform::SampleHandle> many;
-    for (int i = 0; i < 40; ++i) {
-        many.push_back(audio->Load(fixtures::Wav(22050 * 5)));
-        audio->Play(many.back(), false);
-    }
+    for (int i = 0; i < 40; ++i) many.push_back(audio->Load(fixtures::Wav(2205)));
+    for (auto s : many) audio->Play(s, true);
     for (auto s : many) EXPECT_TRUE(audio->Playing(s));
+    EXPECT_EQ(Mix_Playing(-1), 41);
     audio->StopAll();
     EXPECT_EQ(Mix_Playing(-1), 0);
     audio->Unload(a);

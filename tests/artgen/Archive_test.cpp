@@ -86,7 +86,7 @@ TEST(ArtgenArchives, EngineDrawsTransparentStripWithoutItsKey) {
     TSurfacePtr target = NewPicture(frame->w, fh);
     const uint32_t backdrop = 0x123456;
     SDL_FillRect(target.get(), nullptr, backdrop);
-    const uint32_t key = ColourToPixel(artgen::kKeyColourBGR);
+    const uint32_t key = ColourToPixel(clTransparentKey);
     DrawPicture(target.get(), 0, 0, frame.get(), true, key);
     int kept = 0, left_out = 0;
     for (int y = 0; y < fh; ++y)

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "art/ArtTable.h"
+#include "art/SlotLayout.h"
 #include "artgen/GameIcons.h"
 #include "artgen/Generator.h"
-#include "artgen/SlotLayout.h"
 
 namespace fixture {
 

@@ -66,7 +66,7 @@ TEST(ArtgenWalk, ReportsWhatTheModuleRegistered) {
         EXPECT_EQ(found[i].frames, expected[i].frames);
         EXPECT_EQ(found[i].transparent, expected[i].transparent);
         if (expected[i].transparent) {
-            EXPECT_EQ(found[i].key, artgen::kKeyColourBGR);
+            EXPECT_EQ(found[i].key, clTransparentKey);
         }
     }
     EXPECT_EQ(DXApplication, nullptr);  // the world is gone again

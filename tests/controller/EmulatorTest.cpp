@@ -1,12 +1,18 @@
 // The controller emulator on its own: what it answers, what it journals and keeps across a
 // restart, its own requests with their retransmission, and the attendant console.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,7 +289,7 @@ TEST_F(EmulatorTest, ConsoleCommands) {
         const char* contains;
     };
     const Case before[] = {
-        {"help", false, "set <credit-limit|double-limit|percent|high-bet> <index> [terminal]"},
+        {"help", false, "set <setting> <index> [terminal]"},
         {"terminals", false, "no terminal has registered yet"},
         {"insert 10", true, "no terminal has registered yet"},
         {"", false, ""},
@@ -314,7 +320,7 @@ TEST_F(EmulatorTest, ConsoleCommands) {
         {"meters", false, "in - out - bet + won - credit = 0"},
         {"journal 2", false, "setting 7"},
         {"journal x", true, "n must be"},
-        {"ping", false, "pings sent"},
+        {"ping", false, "ping sent"},
         {"notice 300", true, "notice must be"},
     };
     for (const Case& c : after) {
@@ -335,6 +341,97 @@ TEST_F(EmulatorTest, ConsoleCommands) {
     EXPECT_EQ(request->payload, std::vector<uint8_t>{4});  // to the terminal named, not the other one
     EXPECT_EQ(console.Execute("wait 2").wait_ms, 2000u);
     EXPECT_TRUE(console.Execute("quit").quit);
+}
+
+// While alive, the calling thread works in a network namespace of its own, made and brought up
+// here: a private loopback that no other program's datagrams reach. Needs CAP_SYS_ADMIN (see Ok).
+class PrivateNetwork {
+  public:
+    PrivateNetwork() {
+        original_ = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+        if (original_ < 0 || unshare(CLONE_NEWNET) != 0) return;
+        entered_ = true;
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ifreq lo{};
+        std::snprintf(lo.ifr_name, sizeof lo.ifr_name, "lo");
+        up_ = fd >= 0 && ioctl(fd, SIOCGIFFLAGS, &lo) == 0 && ((lo.ifr_flags |= IFF_UP), ioctl(fd, SIOCSIFFLAGS, &lo) == 0);
+        if (fd >= 0) close(fd);
+    }
+    // Back to the namespace the thread had; the private one goes with its last socket.
+    ~PrivateNetwork() {
+        if (entered_) setns(original_, CLONE_NEWNET);
+        if (original_ >= 0) close(original_);
+    }
+    PrivateNetwork(const PrivateNetwork&) = delete;
+    PrivateNetwork& operator=(const PrivateNetwork&) = delete;
+    bool Ok() const { return entered_ && up_; }
+
+  private:
+    int original_ = -1;
+    bool entered_ = false, up_ = false;
+};
+
+// With a raw socket the emulator hears a terminal that sends to any port of its address, while the
+// kernel keeps back what it would not handle: datagrams to other addresses and datagrams whose link
+// header is addressed to another port. Those never wake it.
+TEST_F(EmulatorTest, RawSocketHearsOnlyWhatItHandles) {
+    PrivateNetwork network;
+    if (!network.Ok()) GTEST_SKIP() << "no network namespace of our own here";
+    options.raw = controller::RawMode::Auto;
+    Start();
+    if (!emulator->RawActive()) GTEST_SKIP() << emulator->RawUnavailableReason();
+    const int raw = emulator->Fds().back();
+    platform::UdpSocket sender;
+    sender.Open("127.0.0.1", 0);
+    const uint16_t elsewhere = static_cast<uint16_t>(emulator->Port() == 65535 ? 1024 : emulator->Port() + 1);
+    // Each datagram carries its own scramble key, which tells them apart on the raw socket.
+    const auto send = [&](const std::string& to, uint16_t header_port, uint16_t type,
+                          const std::vector<uint8_t>& payload, uint16_t key) {
+        std::vector<uint8_t> d;
+        udplink::BuildDatagram(d, {type, false, 1, 0, header_port}, payload.data(), payload.size(), key,
+                               udplink::TLinkConstants{});
+        sender.SendTo(to, elsewhere, d);
+    };
+    // Datagrams of every length up to the longest a terminal sends (a write of 100 bytes), each
+    // with a twin addressed to a port that differs in one bit; and one to another address.
+    std::multiset<int> wanted;
+    send("127.0.0.2", emulator->Port(), 10, {}, 71);
+    for (uint16_t i = 0; i < 26; ++i) {
+        const std::vector<uint8_t> payload = Write(0, std::vector<int32_t>(i, 0x01020304 * i));
+        const auto key = static_cast<uint16_t>(1000 + 2477 * i);
+        send("127.0.0.1", static_cast<uint16_t>(emulator->Port() ^ (1u << (i % 16))), 1, payload, 72);
+        send("127.0.0.1", emulator->Port(), 1, payload, key);
+        wanted.insert(key);
+    }
+
+    // Everything wanted arrives, and nothing else of ours with it.
+    std::multiset<int> keys;
+    while (keys.size() < wanted.size()) {
+        pollfd p{raw, POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 5000), 1) << "a datagram the emulator handles never reached its raw socket";
+        uint8_t head[64];
+        const ssize_t n = recv(raw, head, sizeof head, 0);
+        ASSERT_GE(n, 28);
+        const size_t ihl = static_cast<size_t>(head[0] & 0x0F) * 4;
+        const uint16_t source_port = static_cast<uint16_t>(head[ihl] << 8 | head[ihl + 1]);
+        if (source_port == sender.LocalPort()) keys.insert(head[ihl + 8 + 5] | head[ihl + 8 + 6] << 8);
+    }
+    EXPECT_EQ(keys, wanted);
+
+    // And the emulator answers what reaches it so.
+    send("127.0.0.1", emulator->Port(), 10, {}, 74);
+    pollfd p{raw, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    emulator->Service();
+    p = {sender.Fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1) << "no answer to the hello";
+    platform::Datagram answer;
+    ASSERT_TRUE(sender.Receive(answer));
+    udplink::TPacketHeader h;
+    EXPECT_EQ(udplink::DecodeDatagram(answer.bytes.data(), answer.bytes.size(), sender.LocalPort(),
+                                      udplink::TLinkConstants{}, h),
+              udplink::TDecodeResult::Ok);
+    EXPECT_EQ(h.type, 10);
 }
 
 }  // namespace

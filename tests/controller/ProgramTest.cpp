@@ -125,8 +125,10 @@ TEST(ControllerProgram, BadOptionsAreRefused) {
 TEST(ControllerProgram, TerminalAndAttendantAgreeOnTheWire) {
     const std::string db = TempPath("wire") + ".db";
     RemoveDatabase(db);
-    Child child({"--port", "0", "--db", db, "--raw", "off", "--ping-interval", "0"});
+    Child child(
+        {"--port", "0", "--db", db, "--raw", "off", "--ping-interval", "0", "--greeting", "play now"});
     const std::string banner = child.ReadUntil("type help");
+    EXPECT_EQ(banner.find("play now"), std::string::npos) << "the greeting waits for a terminal";
     const size_t at = banner.find("127.0.0.1:");
     ASSERT_NE(at, std::string::npos) << banner;
     const auto port = static_cast<uint16_t>(std::stoi(banner.substr(at + 10)));
@@ -171,6 +173,8 @@ TEST(ControllerProgram, TerminalAndAttendantAgreeOnTheWire) {
     const std::string out = child.ReadUntil("kalvero-controller ends");
     EXPECT_EQ(child.Wait(), 0);
     EXPECT_NE(out.find("terminal 5 registered from 127.0.0.1:"), std::string::npos) << out;
+    EXPECT_NE(out.find("play now"), std::string::npos) << out;
+    EXPECT_EQ(out.find("play now"), out.rfind("play now")) << "said once";
     EXPECT_NE(out.find("terminal 5: credit-in 25 acknowledged"), std::string::npos) << out;
     EXPECT_NE(out.find("terminal 5: stop acknowledged"), std::string::npos) << out;
     EXPECT_NE(out.find("   2  credit                  25"), std::string::npos) << out;

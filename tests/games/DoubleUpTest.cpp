@@ -160,7 +160,9 @@ TEST_P(DoubleUpTest, TakeCountsUpAndCreditsOnClose) {
         if (early) Key(slot::kStart);
         ASSERT_TRUE(UntilState(slot::dsClosed, 400));
         // Without a closing screen the double-up hands back as it closes.
-        if (C().close > 0) EXPECT_EQ(M().FCredit, credit);
+        if (C().close > 0) {
+            EXPECT_EQ(M().FCredit, credit);
+        }
         ASSERT_TRUE(Until([&] { return game->Focused(); }, 40));
         EXPECT_EQ(M().FCredit, credit + 1000);
         EXPECT_EQ(M().FWin, 0);
@@ -277,7 +279,7 @@ TEST_P(DoubleUpTest, CardsOnTheTable) {
             ASSERT_TRUE(Until([&] { return dbl->State() == slot::dsPick || game->Focused(); }));
             if (dbl->State() == slot::dsPick && M().FWin > 1000) Key(slot::kStart);
         }
-        // The last deal may still wait for a pick: take it.
+        // The 150th deal may leave a won risk waiting for a pick: take it.
         if (dbl->State() == slot::dsPick) Key(slot::kStart);
         ASSERT_TRUE(Until([&] { return game->Focused(); }));
     }

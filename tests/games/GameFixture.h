@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "../link/LinkFixture.h"
-#include "games/kolvat/Kolvat_GameApp.h"
-#include "games/lurra/Lurra_GameApp.h"
+#include "engine/Errors.h"
+#include "games/GameRegistry.h"
 #include "games/slot/SlotGame.h"
 
 // A game the shared suite runs: its name and how to build its module.
@@ -26,11 +26,20 @@ struct GameCase {
 
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
 
+// Every registered slot game with a module in this build.
 inline std::vector<GameCase> SlotGames() {
-    return {
-        {"Kolvat", [](TIOManager* io) { return std::make_unique<Kolvat::TGameApplication>(io); }},
-        {"Lurra", [](TIOManager* io) { return std::make_unique<Lurra::TGameApplication>(io); }},
-    };
+    std::vector<GameCase> cases;
+    for (const games::TGameInfo& game : games::Games()) {
+        if (!game.CreateModule || !game.Slot) continue;
+        cases.push_back({game.Name, [create = game.CreateModule, name = game.Name](TIOManager* io) {
+                             std::unique_ptr<TGameModule> module = create(io);
+                             auto* slot_game = dynamic_cast<slot::TSlotGame*>(module.get());
+                             if (!slot_game) throw EGameError(std::string(name) + " is no slot game");
+                             module.release();
+                             return std::unique_ptr<slot::TSlotGame>(slot_game);
+                         }});
+    }
+    return cases;
 }
 
 class GameTest : public LinkTest {

@@ -13,8 +13,10 @@ using namespace slot;
 bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
     for (int i = 0; i < 200000; ++i) {
         m.DrawReels();
-        if (wanted(m.FLastDraw)) {
-            found = m.FLastDraw;
+        TSpinResult r;
+        m.Evaluate(m.FScreen, r);
+        if (wanted(r)) {
+            found = r;
             return true;
         }
     }
@@ -100,7 +102,9 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     for (size_t k = 0; k < tones.size(); ++k) EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), tone_count - 1));
     EXPECT_EQ(G().State(), gsTakeOrRisk);
     // A game without the bottom bar says take-or-risk its own way.
-    if (G().Config().art.bottom_message) EXPECT_EQ(G().FBottomMessage->Kind(), bmTakeRisk);
+    if (G().Config().art.bottom_message) {
+        EXPECT_EQ(G().FBottomMessage->Kind(), bmTakeRisk);
+    }
 }
 
 TEST_P(SlotGameTest, LampsByState) {
@@ -221,11 +225,14 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
     // A demonstration spins until it wins; every win goes through the whole cycle.
     if (G().Config().demo_alternates) {
-        // Demo spins and help pages take turns; the winning spin goes through double-up and bonus.
-        ASSERT_TRUE(Until([&] { return !order.empty() && order.back() == "bonus" && G().Focused(); }, 400000));
-        ASSERT_GE(order.size(), 3u);
-        EXPECT_EQ(order[order.size() - 2], "double");
-        for (size_t i = 0; i + 2 < order.size(); ++i) EXPECT_EQ(order[i], "help");
+        // Demo spins and help pages take turns; a spin with a line win goes through double-up and
+        // bonus (a spin that brings the bonus itself plays only the bonus).
+        auto won = [&] {
+            const size_t n = order.size();
+            return n >= 2 && order[n - 2] == "double" && order[n - 1] == "bonus" && G().Focused();
+        };
+        ASSERT_TRUE(Until(won, 400000));
+        for (size_t i = 0; i + 2 < order.size(); ++i) EXPECT_NE(order[i], "double") << i;
     } else {
         ASSERT_TRUE(Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
         EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
@@ -281,13 +288,19 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
     int rounds = 0;
     for (; rounds < 200 && M().FCredit >= M().TotalBet(); ++rounds) {
         Press(kStart);
-        ASSERT_TRUE(Until(
-            [&] {
-                PlayOwnFeatures();
-                return G().State() == gsIdle || G().State() == gsTakeOrRisk;
-            },
-            20000))
+        auto settled = [&] { return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk); };
+        // A feature that waits for the player: a bonus or extra screen, or a pick on the main screen.
+        auto waiting = [&] { return !G().Focused() || G().State() == gsMultiply; };
+        ASSERT_TRUE(Until([&] { return settled() || waiting(); }, 20000))
             << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
+        // Start and the number keys in turn until the game has the focus back and counts the win.
+        static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5', '6'};
+        for (int k = 0; k < 800 && waiting(); ++k) {
+            Press(keys[k % 7]);
+            app->RunTicks(25);
+        }
+        if (G().State() == gsCountUp) Press(kStart);
+        ASSERT_TRUE(Until(settled, 20000)) << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
         if (G().State() == gsTakeOrRisk) {
             Press(kStart);
             Press(kStart);

@@ -31,4 +31,11 @@ TEST_F(FrameRecorderTest, KeepsOnlyTheNewestFrames) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(FrameRecorderTest, ASessionThatSavedNothingLeavesNoFolder) {
+    const std::string folder = ::testing::TempDir() + "kalvero-frames-none-" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    { shell::FrameRecorder recorder(headless->Screen(), folder, 2); }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 }  // namespace

@@ -97,21 +97,40 @@ std::string Journal(Emulator& e, int n) {
 }  // namespace
 
 std::string Console::Help() {
-    return "commands (terminal = LocalIndex 1..25; left out: the only online terminal):\n"
-           "  terminals                           list the terminals\n"
-           "  insert <amount> [terminal]          credit-in of 1..1000000 credits\n"
-           "  cashout [terminal]                  ask the terminal to pay its credit out\n"
-           "  minimise [terminal]                 system command 0\n"
-           "  stop [terminal]                     system command 1: the terminal program ends\n"
-           "  meters [terminal]                   the 17 meter cells and the accounting check\n"
-           "  set <credit-limit|double-limit|percent|high-bet> <index> [terminal]\n"
-           "                                      a settings cell, read by the terminal at its next start\n"
-           "  ping [terminal]                     pings 8 and 9\n"
-           "  notice <0..255> [terminal]          notice 28\n"
-           "  journal [n]                         the last n journal entries (20)\n"
-           "  wait <seconds>                      serve the link before the next command (scripts)\n"
-           "  help                                this text\n"
-           "  quit                                end the controller";
+    return "commands (a terminal is named by its number 1..25, LocalIndex in its Game.ini; left out,\n"
+           "the command goes to the only terminal online):\n"
+           "  terminals                    which terminals are known, where they are and whether online\n"
+           "  insert <credits> [terminal]  put 1..1000000 credits on the terminal, as a bill acceptor would\n"
+           "  cashout [terminal]           ask the terminal to pay its whole credit out\n"
+           "  meters [terminal]            the terminal's meters (in, out, credit, bets, wins, ...) and\n"
+           "                               whether they add up\n"
+           "  set <setting> <index> [terminal]\n"
+           "                               change a setting: credit-limit 0..7, double-limit 0..7,\n"
+           "                               percent 0..4 (payout level), high-bet 0..20; the terminal\n"
+           "                               takes it at its next start\n"
+           "  ping [terminal]              check that the terminal answers; one that does not is\n"
+           "                               reported as \"link lost\"\n"
+           "  notice <0..255> [terminal]   send the terminal a notice code\n"
+           "  minimise [terminal]          minimise the terminal's window\n"
+           "  stop [terminal]              end the terminal program\n"
+           "  journal [n]                  the last n entries (20) of the journal: registrations,\n"
+           "                               credits, payouts, link losses, accounting faults\n"
+           "  wait <seconds>               keep serving before the next command (for scripts)\n"
+           "  help                         this text\n"
+           "  quit                         end the controller emulator\n"
+           "Tab completes a command; Up and Down recall earlier ones.";
+}
+
+const std::vector<std::string>& Console::Commands() {
+    static const std::vector<std::string> words = {"terminals", "insert", "cashout",  "meters", "set",
+                                                   "ping",      "notice", "minimise", "stop",   "journal",
+                                                   "wait",      "help",   "quit"};
+    return words;
+}
+
+const std::vector<std::string>& Console::Settings() {
+    static const std::vector<std::string> words = {"credit-limit", "double-limit", "percent", "high-bet"};
+    return words;
 }
 
 ConsoleResult Console::Execute(const std::string& line) {
@@ -162,7 +181,7 @@ ConsoleResult Console::Execute(const std::string& line) {
         } else if (c == "ping") {
             const int t = Target(emulator_, w, 1);
             emulator_.Ping(t);
-            r.text = "pings sent to terminal " + std::to_string(t + 1);
+            r.text = "ping sent to terminal " + std::to_string(t + 1);
         } else if (c == "notice") {
             Need(w, 2, "notice <0..255> [terminal]");
             const auto value = static_cast<uint8_t>(Integer(w[1], 0, 255, "notice"));

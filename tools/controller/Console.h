@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Emulator.h"
 
@@ -21,6 +22,9 @@ class Console {
     explicit Console(Emulator& emulator) : emulator_(emulator) {}
     ConsoleResult Execute(const std::string& line);
     static std::string Help();
+    // The command words, and the setting names "set" takes (for completion).
+    static const std::vector<std::string>& Commands();
+    static const std::vector<std::string>& Settings();
 
   private:
     Emulator& emulator_;

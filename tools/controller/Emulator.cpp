@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "RawFilter.h"
 #include "link/MessageTypes.h"
 
 namespace controller {
@@ -75,7 +76,22 @@ Emulator::~Emulator() {
 
 void Emulator::OpenRaw() {
     raw_fd_ = socket(AF_INET, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_UDP);
-    if (raw_fd_ >= 0) return;
+    if (raw_fd_ >= 0) {
+        in_addr listen{};
+        inet_pton(AF_INET, options_.listen_address.c_str(), &listen);
+        std::vector<sock_filter> code = RawSocketFilter(listen.s_addr, Port(), options_.constants);
+        const sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
+        if (setsockopt(raw_fd_, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0) {
+            // Datagrams queued before the filter was attached may still be read; ReadRaw drops them.
+            return;
+        }
+        const int e = errno;
+        ::close(raw_fd_);
+        raw_fd_ = -1;
+        raw_reason_ = std::string("raw socket filter: ") + std::strerror(e);
+        if (options_.raw == RawMode::On) throw platform::SocketError(raw_reason_);
+        return;
+    }
     const int e = errno;
     raw_reason_ = (e == EPERM || e == EACCES) ? "no permission for a raw socket (needs root or CAP_NET_RAW)"
                                               : std::string("raw socket: ") + std::strerror(e);

@@ -95,8 +95,8 @@ constexpr uint32_t kHeadersSize = static_cast<uint32_t>(Align(kSectionTable + 40
 constexpr uint32_t kRsrcRva = kSectionAlign;
 constexpr uint32_t kImageBase = 0x10000000;
 
-// The standard PE image checksum: 16-bit one's-complement-style sum of the file, with the
-// checksum field taken as zero, plus the file length.
+}  // namespace
+
 uint32_t PeChecksum(const std::vector<uint8_t>& image, size_t checksum_at) {
     uint64_t sum = 0;
     for (size_t i = 0; i < image.size(); i += 2) {
@@ -110,7 +110,15 @@ uint32_t PeChecksum(const std::vector<uint8_t>& image, size_t checksum_at) {
     return static_cast<uint32_t>(sum + image.size());
 }
 
-}  // namespace
+size_t PeChecksumOffset(const std::vector<uint8_t>& image) {
+    if (image.size() < 0x40 || image[0] != 'M' || image[1] != 'Z') return 0;
+    const size_t pe =
+        image[0x3C] | image[0x3D] << 8 | image[0x3E] << 16 | static_cast<size_t>(image[0x3F]) << 24;
+    // Signature, file header (20 bytes), then the optional header whose field 64 is the checksum.
+    if (pe > image.size() || image.size() - pe < 4 + 20 + 68) return 0;
+    if (image[pe] != 'P' || image[pe + 1] != 'E' || image[pe + 2] != 0 || image[pe + 3] != 0) return 0;
+    return pe + 4 + 20 + 64;
+}
 
 std::string NormaliseAssetPath(const std::string& path) {
     std::string out = path;

@@ -24,6 +24,13 @@ class PackError : public std::runtime_error {
 inline constexpr const char* kIndexType = "KALVERO";
 inline constexpr const char* kIndexName = "ASSETS";
 
+// The standard PE image checksum (the one Windows tools write and check): the file summed as 16-bit
+// little-endian words with the carries folded back, the 4-byte checksum field at checksum_at
+// counted as zero, plus the file's length.
+uint32_t PeChecksum(const std::vector<uint8_t>& image, size_t checksum_at);
+// Where the checksum field of a PE image lies; 0 when image is not a PE image.
+size_t PeChecksumOffset(const std::vector<uint8_t>& image);
+
 // Turns "/" into "\" so that paths written the POSIX way name the same asset.
 std::string NormaliseAssetPath(const std::string& path);
 

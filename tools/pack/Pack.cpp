@@ -1,8 +1,10 @@
 #include "pack/Pack.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -262,6 +264,33 @@ std::vector<std::string> VerifyArchive(const TResourceArchive& archive) {
             problems.push_back(r.type + "/" + r.name + ": " + e.what());
         }
     }
+    return problems;
+}
+
+std::string CheckFileChecksum(const std::vector<uint8_t>& file) {
+    const size_t at = PeChecksumOffset(file);
+    if (at == 0) return {};
+    const uint32_t stored = static_cast<uint32_t>(file[at]) | static_cast<uint32_t>(file[at + 1]) << 8 |
+                            static_cast<uint32_t>(file[at + 2]) << 16 |
+                            static_cast<uint32_t>(file[at + 3]) << 24;
+    if (stored == 0) return {};
+    const uint32_t computed = PeChecksum(file, at);
+    if (stored == computed) return {};
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "file checksum 0x%08X recorded, 0x%08X computed: the file changed after it was written",
+                  stored, computed);
+    return text;
+}
+
+std::vector<std::string> VerifyArchiveFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw PackError("cannot read " + path);
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> problems;
+    if (std::string bad = CheckFileChecksum(file); !bad.empty()) problems.push_back(std::move(bad));
+    std::vector<std::string> more = VerifyArchive(*OpenForTool(path));
+    problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }
 

@@ -52,4 +52,12 @@ size_t ExtractArchive(const TResourceArchive& archive, const std::string& folder
 // an index line without its resource. Empty when the archive is sound.
 std::vector<std::string> VerifyArchive(const TResourceArchive& archive);
 
+// Empty when the file's PE checksum matches its bytes, or when the file records none (0, as
+// libraries written without one do); otherwise a line with the recorded and the computed value.
+std::string CheckFileChecksum(const std::vector<uint8_t>& file);
+
+// VerifyArchive on the archive file at path, with CheckFileChecksum first. Raises PackError when
+// the file cannot be read or opened as an archive.
+std::vector<std::string> VerifyArchiveFile(const std::string& path);
+
 }  // namespace pack

@@ -2,13 +2,18 @@
 //   kalvero-pack build DIR OUT.dat     every BMP and WAV below DIR, under its path relative to DIR
 //   kalvero-pack list ARCHIVE          one line per asset: type, resource name, size, asset path
 //   kalvero-pack extract ARCHIVE DIR   the assets back into files below DIR
-//   kalvero-pack verify ARCHIVE        checks that every asset decodes; exit status 1 if not
+//   kalvero-pack verify ARCHIVE        checks the file's checksum and that every asset decodes;
+//                                      exit status 1 if not
+//   kalvero-pack --version
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "pack/Pack.h"
+#include "platform/CommandLine.h"
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
+    constexpr const char* program = "kalvero-pack";
     CLI::App app{"Builds, lists, extracts and verifies game archives"};
     app.require_subcommand(1);
     std::string dir, out, archive;
@@ -21,10 +26,16 @@ int main(int argc, char** argv) {
     CLI::App* extract = app.add_subcommand("extract", "Extract an archive's assets into a folder");
     extract->add_option("ARCHIVE", archive, "Archive file")->required();
     extract->add_option("DIR", dir, "Folder to write into")->required();
-    CLI::App* verify = app.add_subcommand("verify", "Check that every asset decodes as BMP or WAV");
+    CLI::App* verify =
+        app.add_subcommand("verify", "Check the file's checksum and that every asset decodes as BMP or WAV");
     verify->add_option("ARCHIVE", archive, "Archive file")->required();
+    cmdline::AddVersion(app, program);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Error& e) {
+        return cmdline::ParseFailure(app, program, e);
+    }
     try {
         if (build->parsed()) {
             pack::ArchiveWriter writer;
@@ -39,18 +50,31 @@ int main(int argc, char** argv) {
             const size_t n = pack::ExtractArchive(*pack::OpenForTool(archive), dir, std::cerr);
             std::cout << "extracted " << n << " assets into " << dir << '\n';
         } else if (verify->parsed()) {
-            const auto opened = pack::OpenForTool(archive);
-            const std::vector<std::string> problems = pack::VerifyArchive(*opened);
+            const std::vector<std::string> problems = pack::VerifyArchiveFile(archive);
             for (const std::string& p : problems) std::cout << p << '\n';
             if (!problems.empty()) {
                 std::cout << archive << ": " << problems.size() << " problem(s)\n";
-                return 1;
+                return cmdline::exit_failure;
             }
-            std::cout << archive << ": " << pack::ListArchive(*opened).size() << " assets, all decode\n";
+            std::cout << archive << ": " << pack::ListArchive(*pack::OpenForTool(archive)).size()
+                      << " assets, checksum right, all decode\n";
         }
     } catch (const std::exception& e) {
-        std::cerr << "kalvero-pack: " << e.what() << '\n';
-        return 1;
+        std::cerr << program << ": " << e.what() << '\n';
+        return cmdline::exit_failure;
     }
-    return 0;
+    return cmdline::exit_success;
+}
+
+// Whatever escapes the program's own handling (an allocation failing) still ends with a message
+// and the failure status.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", "kalvero-pack", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", "kalvero-pack");
+    }
+    return cmdline::exit_failure;
 }

@@ -1,10 +1,10 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat] [--seed N] DIR
+//   kalvero-shots [--game Kolvat] DIR
 //
-// idle, spinning, prize lines, take or risk, count-up, the double-up's states, attendant, help,
-// demo, locked.
+// idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
+// attendant, help, demo, locked.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -15,9 +15,10 @@
 
 #include "Harness.h"
 #include "engine/DXCore.h"
+#include "games/kolvat/Kolvat_Bonus.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "games/slot/DoubleUp.h"
-#include "math/Random.h"
+#include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -56,13 +57,63 @@ struct Shooter {
             Until([&] { return g.State() != gsStarting && g.State() != gsSpinning && g.State() != gsReelsStopped; },
                   2000);
             if (g.State() == gsPrizeLines && g.Math().FWinCount >= wins && !g.Math().HasFlag(rfBonus)) return true;
-            // Take whatever came and go on.
+            // Take whatever came and go on; a bonus is played with Hold2..Hold5.
+            for (int i = 0; i < 20000 && !(g.Focused() && g.State() == gsIdle); ++i) {
+                if (!g.Focused()) {
+                    if (i % 25 == 0) Press(static_cast<uint16_t>('2' + i / 25 % 4));
+                } else if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) {
+                    Press(kStart);
+                }
+                t.App().RunTicks(1);
+            }
+        }
+        return false;
+    }
+    // Spins until the reels bring the bonus and it holds the focus (bounded).
+    bool SpinToBonus() {
+        for (int round = 0; round < 3000; ++round) {
+            Until([&] { return g.State() == gsIdle; }, 5000);
+            if (g.Math().FCredit < g.Math().TotalBet()) Insert(500);
+            Press(kStart);
+            Until([&] {
+                const bool settled = g.State() == gsIdle || g.State() == gsTakeOrRisk;
+                return g.FBonus->Focused() || (g.Focused() && settled);
+            }, 20000);
+            if (g.FBonus->Focused()) return true;
             for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
                 if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
                 t.App().RunTicks(1);
             }
         }
         return false;
+    }
+    // Plays the bonus through (the leftmost closed safe, then the left console), saving a frame a
+    // little into each stage it reaches.
+    void ShootBonus() {
+        static const char* const names[] = {"blank",   "choose",    "ending", "picked",   "opening",
+                                             "prize",   "dynamite",  "",       "blow-out", "explosion",
+                                             "typing",  "reveal",    "extra-win", "extra-loss"};
+        auto& bonus = static_cast<Kolvat::TBonus&>(*g.FBonus);
+        int since = 0;
+        uint8_t stage = 0xFF;
+        for (int i = 0; i < 30000 && bonus.Focused(); ++i) {
+            since = bonus.Stage() == stage ? since + 1 : 0;
+            stage = bonus.Stage();
+            if (since == 20 && stage < 14)
+                Save(std::string("bonus-") + (bonus.FExtraStage ? "extra-" : "") + names[stage]);
+            if (since == 20 && stage == Kolvat::bsChoose) {
+                int32_t safe = 0;
+                while (safe < Kolvat::TBonus::safe_count && bonus.FSafeStates[static_cast<size_t>(safe)] != 0)
+                    ++safe;
+                Press(bonus.FExtraStage ? '2' : static_cast<uint16_t>('2' + safe));
+            }
+            t.App().RunTicks(1);
+        }
+        if (g.State() == gsCountUp) {
+            t.App().RunTicks(40);
+            Save("bonus-count-up");
+            Press(kStart);
+        }
     }
 };
 
@@ -73,14 +124,19 @@ int main(int argc, char** argv) {
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
     cli.add_option("--game", name, "the game (Kolvat)")->check(CLI::IsMember({"Kolvat"}));
-    CLI11_PARSE(cli, argc, argv);
+    cmdline::AddVersion(cli, "kalvero-shots");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Error& e) {
+        return cmdline::ParseFailure(cli, "kalvero-shots", e);
+    }
     std::filesystem::create_directories(dir);
 
     harness::Terminal t(harness::Options{.games = {0}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
-        std::exit(1);
+        std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
     auto game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
@@ -136,6 +192,8 @@ int main(int argc, char** argv) {
         s.Save("double-closed");
         s.Until([&] { return game->Focused(); }, 100);
     }
+    // The bonus, as the math's draws lead it.
+    if (s.SpinToBonus()) s.ShootBonus();
     s.Press(kHelp);
     t.App().RunTicks(40);
     s.Save("help");

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "games/GameRegistry.h"
 #include "games/fendor/Fendor_Math.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/pelunda/Pelunda_Math.h"
+#include "games/yaskul/Yaskul_Math.h"
 
 namespace sim {
 
@@ -33,9 +35,9 @@ void PlayLevels(TBaseMath& m, int levels, const std::function<bool(int)>& row_op
     m.EndBonus();
 }
 
-// Game 5's locks: five rows, then the doors; a full super key opens the first row without a draw.
-void PlayLocks(Fendor::TMath& m) {
-    PlayLevels(m, 5, [&m](int row) {
+// Game 5's locks: `rows` rows, then the doors; a full super key opens the first row without a draw.
+void PlayLocks(Fendor::TMath& m, int rows) {
+    PlayLevels(m, rows, [&m](int row) {
         if (row != 0 || !m.GameCountHigh()) return false;
         m.ResetGameCount();
         return true;
@@ -132,46 +134,38 @@ void PlayMultiplier(Lurra::TMath& m) {
 }  // namespace
 
 bool PlayFeatures(TBaseMath& m, int game_id) {
+    // The registry gives the game's numbers; the mathematics' own class tells its bonus games apart.
+    const int picks = games::Games().at(static_cast<size_t>(game_id)).Config->BonusPicks;
     const bool bonus = m.HasFlag(rfBonus);
-    switch (game_id) {
-        case 0:
-        case 3:
-            if (bonus) PlayLevels(m, game_id == 0 ? 4 : 5);
-            return bonus;
-        case 2:
-        case 4:
-        case 8:
-            if (bonus) PlayLevels(m, 5);
-            return bonus;
-        case 1:
-            if (bonus) PlayWheel(static_cast<Pelunda::TMath&>(m));
-            return bonus;
-        case 5: {
-            auto& f = static_cast<Fendor::TMath&>(m);
-            const bool boxes = m.HasFlag(rfFeatureB);
-            const bool part = m.HasFlag(rfTwoBonus);
-            if (part) f.CountGame();
-            // The boxes' intro comes last and takes over from the locks' intro.
-            if (boxes) {
-                PlayBoxes(f);
-            } else if (bonus) {
-                PlayLocks(f);
-            }
-            return boxes || bonus || part;
-        }
-        case 6: {
-            auto& l = static_cast<Lurra::TMath&>(m);
-            const bool multiplier = m.HasFlag(rfFeatureC);
-            if (bonus) PlayGuesses(l, 3);
-            if (multiplier) PlayMultiplier(l);
-            return bonus || multiplier;
-        }
-        case 7:
-            if (bonus) PlayFishing(m);
-            return bonus;
-        default:
-            return false;
+    if (auto* pelunda = dynamic_cast<Pelunda::TMath*>(&m)) {
+        if (bonus) PlayWheel(*pelunda);
+        return bonus;
     }
+    if (auto* fendor = dynamic_cast<Fendor::TMath*>(&m)) {
+        const bool boxes = m.HasFlag(rfFeatureB);
+        const bool part = m.HasFlag(rfTwoBonus);
+        if (part) fendor->CountGame();
+        // The boxes' intro comes last and takes over from the locks' intro.
+        if (boxes) {
+            PlayBoxes(*fendor);
+        } else if (bonus) {
+            PlayLocks(*fendor, picks);
+        }
+        return boxes || bonus || part;
+    }
+    if (auto* lurra = dynamic_cast<Lurra::TMath*>(&m)) {
+        const bool multiplier = m.HasFlag(rfFeatureC);
+        if (bonus) PlayGuesses(*lurra, picks);
+        if (multiplier) PlayMultiplier(*lurra);
+        return bonus || multiplier;
+    }
+    if (dynamic_cast<Yaskul::TMath*>(&m) != nullptr) {
+        if (bonus) PlayFishing(m);
+        return bonus;
+    }
+    // Every other game plays the standard pick bonus, one level per pick.
+    if (bonus) PlayLevels(m, picks);
+    return bonus;
 }
 
 }  // namespace sim

@@ -11,7 +11,8 @@ namespace sim {
 // Plays whatever features and bonus game the last spin of game `game_id` started, through to the
 // end of each. Bonus games collect their total (line win included) into the credit themselves;
 // features that leave a win in FWin (nothing else to do) return with it, for the caller's take or
-// risk. Returns true when a bonus game or a feature ran.
+// risk. Returns true when a bonus game or a feature ran. math is game game_id's mathematics, as
+// games::CreateMath makes it; an id outside the registry raises std::out_of_range.
 bool PlayFeatures(TBaseMath& math, int game_id);
 
 }  // namespace sim

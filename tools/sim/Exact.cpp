@@ -1,6 +1,8 @@
 #include "sim/Exact.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "math/Evaluation.h"
 
@@ -54,8 +56,10 @@ TExactResult ComputeExact(const TBaseMath& m) {
     }
     const auto pay = [&](uint8_t symbol, uint8_t count) { return std::max(0, m.PayLookup(symbol, count)); };
 
-    // Expected multiplier of one line over every combination of the five reels' symbols.
+    // Expected multiplier of one line over every combination of the five reels' symbols, and what
+    // each paying run contributes to it.
     double expected = 0;
+    std::map<std::pair<int32_t, int32_t>, TLineCombination> runs;
     const size_t n = symbols.size();
     std::array<size_t, math::reel_count> digit{};
     for (;;) {
@@ -73,7 +77,18 @@ TExactResult ComputeExact(const TBaseMath& m) {
             // The right run stands only when it pays strictly more.
             const int32_t left = m.PayLookup(ls, lc);
             const int32_t right = m.PayLookup(rs, rc);
-            expected += p * (right > left ? pay(rs, rc) : pay(ls, lc));
+            const bool use_right = right > left;
+            const int32_t paid = use_right ? pay(rs, rc) : pay(ls, lc);
+            expected += p * paid;
+            if (paid > 0) {
+                const int32_t symbol = use_right ? rs : ls, count = use_right ? rc : lc;
+                TLineCombination& c = runs[{symbol, count}];
+                c.Symbol = symbol;
+                c.Count = count;
+                c.Multiplier = paid;
+                c.Probability += p;
+                c.Return += p * paid;
+            }
         }
         int r = math::reel_count - 1;
         while (r >= 0 && ++digit[static_cast<size_t>(r)] == n) digit[static_cast<size_t>(r--)] = 0;
@@ -87,6 +102,7 @@ TExactResult ComputeExact(const TBaseMath& m) {
     result.BonusSymbols = SymbolCounts(m, m.FBonusSymbol);
     result.FeatureB = AtLeastThree(m, m.FFeatureSymbolB);
     result.FeatureC = AtLeastThree(m, m.FFeatureSymbolC);
+    for (const auto& [key, c] : runs) result.Combinations.push_back(c);
     return result;
 }
 

@@ -13,6 +13,15 @@
 
 namespace sim {
 
+// One paying combination of a line: Count of Symbol (wilds standing in) from one end of the line.
+struct TLineCombination {
+    int32_t Symbol = 0;
+    int32_t Count = 0;
+    int32_t Multiplier = 0;  // x the bet per line
+    double Probability = 0;  // of a line showing it (as the line's paying run)
+    double Return = 0;       // its share of the line's expected return per unit staked
+};
+
 struct TExactResult {
     // Expected line-win return per unit staked, for 1 .. FLineCount played lines.
     std::vector<double> LineReturn;
@@ -21,6 +30,8 @@ struct TExactResult {
     // Probability of 3 or more feature-B, and feature-C symbols (0 when the role is off).
     double FeatureB = 0;
     double FeatureC = 0;
+    // Every combination a line pays, by symbol and count; their returns add up to LineReturn.
+    std::vector<TLineCombination> Combinations;
 };
 
 TExactResult ComputeExact(const TBaseMath& math);

@@ -24,11 +24,34 @@ void PrintEvaluation(std::ostream& out, const TBaseMath& math, const TSpinResult
 void PrintExact(std::ostream& out, const TBaseMath& math, const TExactResult& exact,
                 const std::string& title);
 
-// One run's report as text lines.
-void PrintResult(std::ostream& out, const std::string& game, const TSimResult& r);
+// An upper bound of one round's line wins in credits with `lines` lines at `bet` credits each:
+// every line showing the best-paying combination whose symbols (or a wild standing in for them)
+// the reels' strips hold. Bonus games and the double-up are not in it.
+int64_t MaxLineWin(const TBaseMath& math, int32_t lines, int32_t bet);
+
+// One run as reported: the game's name, the result, and what the game says of the run's setting.
+struct TRunReport {
+    std::string Game;
+    TSimResult Result;
+    int32_t TargetPercent = 0;  // the regulation's target at the run's percent setting
+    int32_t BankPercent = 0;    // the bank's aim (money paid out per money put in) at that setting
+    int64_t MaxLineWin = 0;     // MaxLineWin for the run's lines and bet, in credits
+};
+// Takes the target and the bank's aim for the run's percent setting and the line-win bound from math (whose
+// percent setting it leaves as it found it).
+TRunReport MakeRunReport(const std::string& game, TSimResult result, TBaseMath& math);
+// True when the measured payout lies further from the target than its 95 % interval.
+bool OffTarget(const TRunReport& run);
+
+// One run's report as text lines: every figure with its unit, the target beside the payout and a
+// warning when the payout misses it, the win-size distribution and the volatility.
+void PrintResult(std::ostream& out, const TRunReport& run);
+// One line per run: setting, target, payout and interval, and whether the payout meets the target.
+void PrintSummary(std::ostream& out, const std::vector<TRunReport>& runs);
 void WriteCsvHeader(std::ostream& out);
-void WriteCsvRow(std::ostream& out, const std::string& game, const TSimResult& r);
-// The payout over the rounds, one line per run, as an SVG chart.
-void WriteSvg(std::ostream& out, const std::vector<std::pair<std::string, const TSimResult*>>& runs);
+void WriteCsvRow(std::ostream& out, const TRunReport& run);
+// The payout over the rounds as an SVG picture: one chart per game and setting (a row per game),
+// each with its target as a line and rounds marked in thousands or millions.
+void WriteSvg(std::ostream& out, const std::vector<TRunReport>& runs);
 
 }  // namespace sim

@@ -1,6 +1,9 @@
 // The payout simulation: N rounds of one game at one percent setting, played by a fixed player
 // policy against an in-memory meter store, with the regulation on (as the terminal plays) or off
-// (pure chance), spread over worker threads with one generator each.
+// (pure chance). The rounds are cut into fixed blocks of 65536, each a player session of its own
+// with a generator seeded from the base seed and the block number; worker threads take blocks as
+// they free up and the blocks are combined in order, so a seed gives the same figures, to the
+// last digit, on any number of threads.
 #pragma once
 
 #include <array>
@@ -31,7 +34,7 @@ struct TSimOptions {
     TPolicy Policy;
     // Worker threads; 0 means one per core.
     int Threads = 0;
-    // Base seed of the workers' generators; 0 draws one from the clock.
+    // Base seed of the blocks' generators; 0 draws one from the clock.
     uint32_t Seed = 0;
     // Settings cells: high-bet threshold index (cell 11) and the credit and double-up limit
     // indexes (cells 8 and 9; 7 means no limit).
@@ -43,6 +46,13 @@ struct TSimOptions {
     // Points of the convergence record.
     int Checkpoints = 200;
 };
+
+// Bands of a round's win in multiples of the total bet: band 0 holds the rounds without a win,
+// band 1 wins under 1 x the total bet, then [1, 2), [2, 5), ... up to 500 x and more.
+inline constexpr std::array<double, 8> win_band_edges{1, 2, 5, 10, 20, 50, 100, 500};
+inline constexpr size_t win_band_count = win_band_edges.size() + 2;
+// The band of a round that won `won` credits on a total bet of `stake` credits.
+size_t WinBand(int64_t won, int32_t stake);
 
 // Sums over played rounds. Money in credits; Returns in total bets per round.
 struct TTally {
@@ -64,6 +74,9 @@ struct TTally {
     double LineSumSquares = 0;
     // Rounds by the number of bonus symbols on the spin's screen.
     std::array<int64_t, math::cell_count + 1> BonusSymbolRounds{};
+    // Rounds, and credits won by them, by the band of the round's win (WinBand).
+    std::array<int64_t, win_band_count> BandRounds{};
+    std::array<int64_t, win_band_count> BandWon{};
 
     void Add(const TTally& other);
     // The rounds of this tally that are not in `earlier` (MaxWin stays this tally's).
@@ -78,10 +91,12 @@ struct TConvergencePoint {
 struct TSimResult {
     TSimOptions Options;
     TTally Total;
+    // Left empty: every block's seed follows from the base seed (Options.Seed) and its number.
     std::vector<uint32_t> Seeds;
     std::vector<TConvergencePoint> Convergence;
-    // Every worker's run in ten batches: consecutive rounds are correlated (the reels advance from
-    // where they stopped), so the confidence intervals come from the spread of the batch means.
+    // Independent stretches of rounds: every block when there are at least 20, else every eighth
+    // of a block. Consecutive rounds are correlated (the reels advance from where they stopped),
+    // so the confidence intervals come from the spread of the batch means.
     std::vector<TTally> Batches;
     double Seconds = 0;
 

@@ -3,7 +3,11 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "games/GameMaths.h"
+#include "platform/CommandLine.h"
 #include "sim/Exact.h"
 #include "sim/Report.h"
 #include "sim/Simulation.h"
@@ -30,6 +35,28 @@ std::vector<const games::TGameInfo*> SelectGames(const std::string& which) {
     return list;
 }
 
+// Refuses an output path the run could not write at its end, so that a long run does not fail only
+// after it is done: a folder, a file without write permission, or a folder that is missing or not
+// writable.
+void CheckWritable(const std::string& option, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::is_directory(p, ec)) throw CLI::ValidationError(option, path + " is a folder, not a file");
+    if (fs::exists(p, ec)) {
+        if (access(path.c_str(), W_OK) != 0)
+            throw CLI::ValidationError(option, "cannot write " + path + ": " + std::strerror(errno));
+        return;
+    }
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec))
+        throw CLI::ValidationError(option,
+                                   "cannot write " + path + ": there is no folder " + folder.string());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        throw CLI::ValidationError(
+            option, "cannot write " + path + ": folder " + folder.string() + ": " + std::strerror(errno));
+}
+
 std::string Title(const games::TGameInfo& g) { return "game " + std::to_string(g.Id) + " " + g.Name; }
 
 void ShowProgress(const std::string& label, int64_t done, int64_t total) {
@@ -44,7 +71,8 @@ void ShowProgress(const std::string& label, int64_t done, int64_t total) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
+    constexpr const char* program = "kalvero-sim";
     CLI::App app{"Kalvero payout simulator"};
     app.require_subcommand(1);
 
@@ -59,7 +87,7 @@ int main(int argc, char** argv) {
     run->add_option("--percent,-p", percent, "percent setting 0..4 (cell 10), or all")->capture_default_str();
     run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->check(cmdline::AtLeast(1));
     run->add_option("--regulation", regulation, "on: as the terminal plays; off: pure chance")
         ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
@@ -82,7 +110,7 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 1024));
     run->add_option("--seed,-s", options.Seed,
-                    "base seed (0: from the clock); worker i uses base + i x 0x9E3779B9")
+                    "base seed (0: from the clock); every block of 65536 rounds derives its own from it")
         ->capture_default_str();
     run->add_option("--high-bet-index", options.HighBetIndex, "cell 11: high-bet threshold index")
         ->capture_default_str()
@@ -112,9 +140,10 @@ int main(int argc, char** argv) {
         app.add_subcommand("exact", "exact unregulated line return and bonus-symbol odds from the strips");
     exact->add_option("--game,-g", game, "game id 0..8, name, or all")->capture_default_str();
 
-    CLI11_PARSE(app, argc, argv);
+    cmdline::AddVersion(app, program);
 
     try {
+        app.parse(argc, argv);
         if (*tables || *exact) {
             for (const auto* g : SelectGames(game)) {
                 auto m = games::CreateMath(g->Id, nullptr, nullptr);
@@ -155,6 +184,11 @@ int main(int argc, char** argv) {
             if (p < 0) throw CLI::ValidationError("--percent", "a setting 0..4 or all");
             percents = {p};
         }
+        const std::vector<const games::TGameInfo*> selected = SelectGames(game);
+        if (!csv_path.empty()) CheckWritable("--csv", csv_path);
+        if (!svg_path.empty()) CheckWritable("--svg", svg_path);
+        if (!csv_path.empty() && csv_path == svg_path)
+            throw CLI::ValidationError("--svg", "names the same file as --csv");
         std::unique_ptr<std::ofstream> csv;
         if (!csv_path.empty()) {
             csv = std::make_unique<std::ofstream>(csv_path);
@@ -162,9 +196,18 @@ int main(int argc, char** argv) {
             sim::WriteCsvHeader(*csv);
         }
         const bool bar = !quiet && isatty(STDERR_FILENO);
-        std::vector<std::pair<std::string, sim::TSimResult>> results;
-        for (const auto* g : SelectGames(game)) {
+        std::vector<sim::TRunReport> results;
+        {
+            const std::time_t now = std::time(nullptr);
+            char when[32];
+            std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+            std::cout << "payout report of " << cmdline::VersionText(program) << ", " << when << "\n\n";
+        }
+        for (const auto* g : selected) {
             auto m = games::CreateMath(g->Id, nullptr, nullptr);
+            // The game's exact figures first: what the strips and the pay table give by pure chance.
+            sim::PrintExact(std::cout, *m, sim::ComputeExact(*m), Title(*g) + ": exact figures from the strips");
+            std::cout << "\n";
             for (const int p : percents) {
                 sim::TSimOptions o = options;
                 o.GameId = g->Id;
@@ -176,23 +219,43 @@ int main(int argc, char** argv) {
                 };
                 sim::TSimResult r = sim::Simulate(o, progress);
                 if (bar) std::fprintf(stderr, "\n");
-                sim::PrintResult(std::cout, g->Name, r);
-                if (csv) sim::WriteCsvRow(*csv, g->Name, r);
-                results.emplace_back(label, std::move(r));
+                results.push_back(sim::MakeRunReport(g->Name, std::move(r), *m));
+                sim::PrintResult(std::cout, results.back());
+                std::cout << "\n";
+                if (csv) sim::WriteCsvRow(*csv, results.back());
             }
+        }
+        if (results.size() > 1) sim::PrintSummary(std::cout, results);
+        if (csv) {
+            csv->close();
+            if (!*csv) throw std::runtime_error("cannot write " + csv_path);
+            std::cout << "CSV written to " << csv_path << "\n";
         }
         if (!svg_path.empty()) {
             std::ofstream svg(svg_path);
+            sim::WriteSvg(svg, results);
+            svg.close();
             if (!svg) throw std::runtime_error("cannot write " + svg_path);
-            std::vector<std::pair<std::string, const sim::TSimResult*>> runs;
-            for (const auto& [label, r] : results) runs.emplace_back(label, &r);
-            sim::WriteSvg(svg, runs);
+            std::cout << "chart written to " << svg_path << "\n";
         }
     } catch (const CLI::Error& e) {
-        return app.exit(e);
+        return cmdline::ParseFailure(app, program, e);
     } catch (const std::exception& e) {
-        std::cerr << "kalvero-sim: " << e.what() << "\n";
-        return 1;
+        std::cerr << program << ": " << e.what() << "\n";
+        return cmdline::exit_failure;
     }
-    return 0;
+    return cmdline::exit_success;
+}
+
+// Whatever escapes the program's own handling (an allocation failing) still ends with a message
+// and the failure status.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", "kalvero-sim", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", "kalvero-sim");
+    }
+    return cmdline::exit_failure;
 }

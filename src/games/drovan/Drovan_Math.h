@@ -1,19 +1,16 @@
-// Game 2, Drovan: the mathematics object with the game's tables and bonus draws.
+// Game 2, Drovan: the standard mathematics with the game's tables and bonus rules.
 #pragma once
 
-#include "math/BaseMath.h"
+#include "games/drovan/Drovan_GameConfig.h"
+#include "math/StandardMath.h"
 
 namespace Drovan {
 
-// Bonus: no protection; bonus-table prizes kept 1 in 2 (always in demo), super-table prizes 1 in 3.
-class TMath : public TBaseMath {
+// Bonus: five picks; no protection; bonus-table prizes kept 1 in 2 (always in demo), super-table
+// prizes 1 in 3.
+class TMath final : public math::TStandardMath {
   public:
-    // The base creation, then the game's symbol roles and tables.
-    TMath(TGameModule* owner, TIOManager* io);
-
-    void BeginBonus() override;
-    void DrawBonusPrize() override;
-    void DrawSuperPrize() override;
+    TMath(TGameModule* owner, TIOManager* io) : TStandardMath(owner, io, GameConfig.Math, GameConfig.Bonus) {}
 };
 
 }  // namespace Drovan

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "math/MathConfig.h"
+#include "games/GameConfig.h"
 #include "math/StandardTables.h"
 
 namespace Fendor {
@@ -53,14 +53,10 @@ inline constexpr math::TStripSet Strips{
 };
 // clang-format on
 
-struct TGameConfig {
-    // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
-    math::TMathConfig Math;
-    // The box game's prize table.
-    std::array<int32_t, 8> BoxPrizes{};
-};
-
-inline constexpr TGameConfig GameConfig{
+inline constexpr games::TGameConfig GameConfig{
+    .Id = 5,
+    .Name = "Fendor",
+    .FileName = "Fendor.dat",
     .Math =
         {
             .SymbolCount = 9,
@@ -76,7 +72,15 @@ inline constexpr TGameConfig GameConfig{
             .BonusPrizes = math::standard::BonusPrizesA,
             .Strips = &Strips,
         },
-    .BoxPrizes = BoxPrizes,
+    // The locks bonus. While the game counter is high its bonus-table prizes are kept only 1 in 4
+    // (TMath::DrawBonusPrize).
+    .Bonus =
+        {
+            .LivesAtHighBet = 0,
+            .BonusDraw = {.KeepOneIn = 2, .KeepOneInHighBet = 2, .DemoDropOneInThree = true},
+            .SuperDraw = {.KeepOneIn = 1, .KeepOneInHighBet = 1, .DemoDropOneInThree = false},
+        },
+    .BonusPicks = 5,
 };
 
 }  // namespace Fendor

@@ -6,21 +6,23 @@
 
 namespace Fendor {
 
-TMath::TMath(TGameModule* owner, TIOManager* io) : TBaseMath(owner, io) { ApplyConfig(GameConfig.Math); }
+TMath::TMath(TGameModule* owner, TIOManager* io)
+    : TStandardMath(owner, io, GameConfig.Math, GameConfig.Bonus) {}
 
-void TMath::BeginBonus() { BeginBonusWithLives(0); }
-
-void TMath::DrawBonusPrize() { RuleDraw(ptBonus, GameCountHigh() ? 4 : 2, true); }
-
-void TMath::DrawSuperPrize() { RuleDraw(ptSuper, 1, false); }
+void TMath::DrawBonusPrize() {
+    // While the game counter is high the bonus-table prizes are kept only 1 in 4.
+    const math::TPrizeDrawRule& rule = Bonus().BonusDraw;
+    RuleDraw(ptBonus, GameCountHigh() ? 4 : rule.KeepOneIn, rule.DemoDropOneInThree);
+}
 
 int32_t TMath::BoxPrize(int i) const {
-    CheckIndex(i, static_cast<long long>(GameConfig.BoxPrizes.size()), "box prize");
-    return GameConfig.BoxPrizes[static_cast<size_t>(i)];
+    CheckIndex(i, static_cast<long long>(BoxPrizes.size()), "box prize");
+    return BoxPrizes[static_cast<size_t>(i)];
 }
 
 void TMath::BeginBoxBonus() {
-    TBaseMath::BeginBonus();
+    // The boxes start from the plain base, not from the locks' start with its protections.
+    TBaseMath::BeginBonus();  // NOLINT(bugprone-parent-virtual-call)
     BonusLives = 0;
     FBoxStreak = 0;
     if (!FDemoMode) Save();
@@ -28,9 +30,9 @@ void TMath::BeginBoxBonus() {
 
 void TMath::DrawBoxPrize() {
     if (PlainDraws()) {
-        DemoDraw(static_cast<int32_t>(GameConfig.BoxPrizes.size()), true);
+        DemoDraw(static_cast<int32_t>(BoxPrizes.size()), true);
     } else {
-        TableDraw(GameConfig.BoxPrizes, 3);
+        TableDraw(BoxPrizes, 3);
     }
     FBoxStreak = FPrizeIndex < 0 ? 0 : FBoxStreak + 1;
     if (FBoxStreak >= max_box_streak) FPrizeIndex = -1;

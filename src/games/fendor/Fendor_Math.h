@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "math/BaseMath.h"
+#include "math/StandardMath.h"
 
 namespace Fendor {
 
-// Locks bonus: the standard slots, bonus-table prizes kept 1 in 4 while the game counter is high,
-// else 1 in 2. Boxes bonus: box prizes drawn from the box table, at most four in a row; the three
-// smallest also fill the box of their own (byte and value cells 13 to 16).
-class TMath : public TBaseMath {
+// Locks bonus: the standard bonus with super prizes always kept, bonus-table prizes kept 1 in 4
+// while the game counter is high, else 1 in 2. Boxes bonus: box prizes drawn from the box table, at most four
+// in a row; the three smallest also fill the box of their own (byte and value cells 13 to 16).
+class TMath : public math::TStandardMath {
   public:
     // Box prizes in a row after which every further box draw is empty.
     static constexpr int32_t max_box_streak = 5;
@@ -19,9 +19,7 @@ class TMath : public TBaseMath {
     // The base creation, then the game's symbol roles and tables.
     TMath(TGameModule* owner, TIOManager* io);
 
-    void BeginBonus() override;
     void DrawBonusPrize() override;
-    void DrawSuperPrize() override;
 
     void BeginBoxBonus();
     void DrawBoxPrize();

@@ -1,11 +1,10 @@
 // Game 0's pictures and sounds: size and looks of every asset the game registers, on the
 // reference slot screen. Read by the art generator (tools/artgen), which paints them into
-// "Kolvat.dat"; the game's own code does not include this file.
+// "Kolvat.dat"; the game's own code does not include this file, only its registry entry points to it.
 #pragma once
 
 #include "art/ArtTable.h"
-#include "artgen/GameIcons.h"
-#include "artgen/SlotLayout.h"
+#include "art/SlotLayout.h"
 #include "games/kolvat/Kolvat_GameConfig.h"
 
 namespace Kolvat::art {

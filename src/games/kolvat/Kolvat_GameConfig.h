@@ -1,21 +1,23 @@
 // The configuration of game 0, Kolvat: its numbers, written once as constants.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "math/MathConfig.h"
+#include "games/GameConfig.h"
 #include "math/StandardTables.h"
 
 namespace Kolvat {
 
-struct TGameConfig {
-    // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
-    math::TMathConfig Math;
-};
-
-inline constexpr TGameConfig GameConfig{
+inline constexpr games::TGameConfig GameConfig{
+    .Id = 0,
+    .Name = "Kolvat",
+    .FileName = "Kolvat.dat",
     .Math = math::standard::StandardMath(),
+    .Bonus =
+        {
+            .LivesAtHighBet = 1,
+            .BonusDraw = {.KeepOneIn = 2, .KeepOneInHighBet = 3, .DemoDropOneInThree = true},
+            .SuperDraw = {.KeepOneIn = 3, .KeepOneInHighBet = 4, .DemoDropOneInThree = true},
+        },
+    .BonusPicks = 4,
 };
 
 }  // namespace Kolvat

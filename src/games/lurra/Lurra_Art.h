@@ -5,8 +5,7 @@
 #pragma once
 
 #include "art/ArtTable.h"
-#include "artgen/GameIcons.h"
-#include "artgen/SlotLayout.h"
+#include "art/SlotLayout.h"
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_GameConfig.h"
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "games/lurra/Lurra_GameConfig.h"
 #include "games/slot/SlotGame.h"
 
 namespace Lurra {
@@ -29,12 +30,13 @@ inline constexpr int32_t kLampX[] = {0, 748, 748, 0, 0, 748, 748, 748, 0, 0,
 inline constexpr int32_t kLampY[] = {228, 104, 397, 61, 434, 143, 355, 184, 269, 105,
                                      393, 61, 436, 227, 268, 187, 312, 147, 354, 310};
 
+// The main screen; identity and screen come from the game's configuration.
 inline constexpr slot::SlotConfig kSlot{
-    .prefix = "Lurra",
-    .id = 6,
-    .version = "2.0",
-    .width = 800,
-    .height = 600,
+    .prefix = GameConfig.Name,
+    .id = GameConfig.Id,
+    .version = GameConfig.Version,
+    .width = GameConfig.Screen.Width,
+    .height = GameConfig.Screen.Height,
     .reels = {.cell_w = 107, .cell_h = 120, .symbols = 14, .x0 = 68, .dx = 141, .y = 91, .work_w = 107,
               .work_h = 360},
     .motion = {.entry_base = 87,

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "math/MathConfig.h"
+#include "games/GameConfig.h"
 #include "math/StandardTables.h"
 
 namespace Lurra {
@@ -69,12 +69,11 @@ inline constexpr math::TStripSet Strips{
 };
 // clang-format on
 
-struct TGameConfig {
-    // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
-    math::TMathConfig Math;
-};
-
-inline constexpr TGameConfig GameConfig{
+inline constexpr games::TGameConfig GameConfig{
+    .Id = 6,
+    .Name = "Lurra",
+    .FileName = "Lurra.dat",
+    .Screen = games::large_screen,
     .Math =
         {
             .SymbolCount = 14,
@@ -90,6 +89,8 @@ inline constexpr TGameConfig GameConfig{
             .BonusPrizes = BonusPrizes,
             .Strips = &Strips,
         },
+    // Three guesses at the hidden pick.
+    .BonusPicks = 3,
 };
 
 }  // namespace Lurra

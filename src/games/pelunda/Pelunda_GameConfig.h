@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "math/MathConfig.h"
+#include "games/GameConfig.h"
 #include "math/StandardTables.h"
 
 namespace Pelunda {
@@ -15,16 +15,11 @@ inline constexpr std::array<int32_t, 9> BonusPrizes{0, 100, 0, 70, 50, 20, 10, 5
 inline constexpr std::array<uint8_t, 26> Wheel{0, 4, 7, 5, 8, 6, 3, 0, 8, 7, 5, 6, 8,
                                                0, 4, 7, 8, 6, 7, 1, 0, 8, 7, 5, 6, 8};
 
-struct TGameConfig {
-    // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
-    math::TMathConfig Math;
-    // The bonus wheel.
-    std::array<uint8_t, 26> Wheel{};
-};
-
-inline constexpr TGameConfig GameConfig{
+inline constexpr games::TGameConfig GameConfig{
+    .Id = 1,
+    .Name = "Pelunda",
+    .FileName = "Pelunda.dat",
     .Math = math::standard::StandardMath({}, BonusPrizes),
-    .Wheel = Wheel,
 };
 
 }  // namespace Pelunda

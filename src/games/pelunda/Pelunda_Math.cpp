@@ -8,7 +8,7 @@ namespace Pelunda {
 
 namespace {
 
-constexpr int wheel_size = static_cast<int>(GameConfig.Wheel.size());
+constexpr int wheel_size = static_cast<int>(Wheel.size());
 // The screen cells of the middle row on reels 2, 3 and 4.
 constexpr std::array<int, 3> middle_cells{6, 7, 8};
 // The symbol a missed wheel turn falls back to: it pays nothing.
@@ -20,7 +20,7 @@ TMath::TMath(TGameModule* owner, TIOManager* io) : TBaseMath(owner, io) { ApplyC
 
 int32_t TMath::WheelSymbol(int position) const {
     CheckIndex(position, wheel_size, "wheel position");
-    return GameConfig.Wheel[static_cast<size_t>(position)];
+    return Wheel[static_cast<size_t>(position)];
 }
 
 void TMath::SpinMiddleReels() {

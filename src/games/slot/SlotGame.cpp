@@ -5,31 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "games/slot/Objects.h"
 #include "games/slot/Placeholders.h"
 #include "link/CommonVariables.h"
 #include "math/Random.h"
 
 namespace slot {
-
-namespace {
-std::unique_ptr<TTimer> NewTimer(TGameModule* module, int32_t interval, std::function<void(TTimer*)> fire) {
-    auto timer = std::make_unique<TTimer>(module);
-    timer->FInterval = interval;
-    timer->OnTimer = std::move(fire);
-    return timer;
-}
-
-std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& path, bool transparent,
-                                      uint32_t key = clTransparentKey) {
-    auto picture = std::make_unique<TDXBitmap>(module);
-    picture->SetFileName(path);
-    if (transparent) {
-        picture->SetTransparentColor(key);
-        picture->SetTransparent(true);
-    }
-    return picture;
-}
-}  // namespace
 
 TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts& parts)
     : FIOManager(io), config_(config) {

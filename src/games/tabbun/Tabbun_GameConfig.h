@@ -1,21 +1,23 @@
 // The configuration of game 3, Tabbun: its numbers, written once as constants.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "math/MathConfig.h"
+#include "games/GameConfig.h"
 #include "math/StandardTables.h"
 
 namespace Tabbun {
 
-struct TGameConfig {
-    // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
-    math::TMathConfig Math;
-};
-
-inline constexpr TGameConfig GameConfig{
+inline constexpr games::TGameConfig GameConfig{
+    .Id = 3,
+    .Name = "Tabbun",
+    .FileName = "Tabbun.dat",
     .Math = math::standard::StandardMath(),
+    .Bonus =
+        {
+            .LivesAtHighBet = 1,
+            .BonusDraw = {.KeepOneIn = 2, .KeepOneInHighBet = 3, .DemoDropOneInThree = true},
+            .SuperDraw = {.KeepOneIn = 3, .KeepOneInHighBet = 4, .DemoDropOneInThree = true},
+        },
+    .BonusPicks = 5,
 };
 
 }  // namespace Tabbun

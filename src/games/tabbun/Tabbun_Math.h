@@ -1,20 +1,16 @@
-// Game 3, Tabbun: the mathematics object with the game's tables and bonus draws.
+// Game 3, Tabbun: the standard mathematics with the game's tables and bonus rules.
 #pragma once
 
-#include "math/BaseMath.h"
+#include "games/tabbun/Tabbun_GameConfig.h"
+#include "math/StandardMath.h"
 
 namespace Tabbun {
 
-// Bonus: one protection at a high bet; prizes drawn from the bonus table (kept 1 in 3 at a high bet,
-// else 1 in 2) and the super table (kept 1 in 4 at a high bet, else 1 in 3).
-class TMath : public TBaseMath {
+// Bonus: five picks; one protection at a high bet; prizes drawn from the bonus table (kept 1 in 3
+// at a high bet, else 1 in 2) and the super table (kept 1 in 4 at a high bet, else 1 in 3).
+class TMath final : public math::TStandardMath {
   public:
-    // The base creation, then the game's symbol roles and tables.
-    TMath(TGameModule* owner, TIOManager* io);
-
-    void BeginBonus() override;
-    void DrawBonusPrize() override;
-    void DrawSuperPrize() override;
+    TMath(TGameModule* owner, TIOManager* io) : TStandardMath(owner, io, GameConfig.Math, GameConfig.Bonus) {}
 };
 
 }  // namespace Tabbun

@@ -1,19 +1,15 @@
-// Game 4, Ulmarek: the mathematics object with the game's tables and bonus draws.
+// Game 4, Ulmarek: the standard mathematics with the game's tables and bonus rules.
 #pragma once
 
-#include "math/BaseMath.h"
+#include "games/ulmarek/Ulmarek_GameConfig.h"
+#include "math/StandardMath.h"
 
 namespace Ulmarek {
 
-// Bonus: no protection; bonus-table prizes kept 1 in 2, super-table prizes always.
-class TMath : public TBaseMath {
+// Bonus: five picks; no protection; bonus-table prizes kept 1 in 2, super-table prizes always.
+class TMath final : public math::TStandardMath {
   public:
-    // The base creation, then the game's symbol roles and tables.
-    TMath(TGameModule* owner, TIOManager* io);
-
-    void BeginBonus() override;
-    void DrawBonusPrize() override;
-    void DrawSuperPrize() override;
+    TMath(TGameModule* owner, TIOManager* io) : TStandardMath(owner, io, GameConfig.Math, GameConfig.Bonus) {}
 };
 
 }  // namespace Ulmarek

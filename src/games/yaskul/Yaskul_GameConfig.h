@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "math/MathConfig.h"
+#include "games/GameConfig.h"
 #include "math/StandardTables.h"
 
 namespace Yaskul {
@@ -65,12 +65,12 @@ inline constexpr math::TStripSet Strips{
 };
 // clang-format on
 
-struct TGameConfig {
-    // Mathematics: symbol roles, lines, pay table, prize tables and reel strips.
-    math::TMathConfig Math;
-};
-
-inline constexpr TGameConfig GameConfig{
+inline constexpr games::TGameConfig GameConfig{
+    .Id = 7,
+    .Name = "Yaskul",
+    .FileName = "Yaskul.dat",
+    .Version = "1.0",
+    .Screen = games::large_screen,
     .Math =
         {
             .SymbolCount = 12,

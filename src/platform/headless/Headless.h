@@ -23,7 +23,7 @@ struct AudioLogEntry {
 
 class HeadlessAudio : public Audio {
 public:
-    explicit HeadlessAudio(std::function<uint64_t()> now_us) : now_us_(std::move(now_us)) {}
+    explicit HeadlessAudio(std::function<uint64_t()> now_us) : now_us_(std::move(now_us)) { SetRecording(true); }
     SampleHandle Load(const std::vector<uint8_t>& wav) override;
     void Unload(SampleHandle sample) override;
     void Play(SampleHandle sample, bool looped) override;

@@ -1,16 +1,18 @@
 // The terminal program.
 //
 //   kalvero [version] [--window] [--headless [--frames DIR --every N [--keep N]] [--keys FILE]]
+//   kalvero --version
 //
-// A first argument of exactly "version" shows the version banner once the first game is up.
+// A first argument of exactly "version" shows the version banner once the first game is up;
+// --version prints the program's version and build and ends.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/DXCore.h"
+#include "platform/CommandLine.h"
 #include "platform/IniFile.h"
 #include "platform/headless/Headless.h"
 #include "shell/FrameRecorder.h"
@@ -18,7 +20,7 @@
 #include "shell/MultiCore.h"
 #include "shell/Startup.h"
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     const bool show_version = shell::WantsVersionBanner(argc, argv);
 
     CLI::App cli{"Kalvero, a multi-game video slot terminal"};
@@ -28,18 +30,17 @@ int main(int argc, char** argv) {
     cli.add_flag("--window", window, "start in a window instead of full screen (Alt+Enter switches)");
     cli.add_flag("--headless", headless, "run without a display (real clock, no sound)");
     cli.add_option("--frames", frames_dir, "headless: save the picture into DIR as PNG files");
-    cli.add_option("--every", every, "headless: with --frames, save every N ticks (10 ms each)")->check(CLI::PositiveNumber);
-    cli.add_option("--keep", keep, "headless: with --frames, keep only the newest N frames (0: all)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--every", every, "headless: with --frames, save every N ticks (10 ms each)")
+        ->check(cmdline::AtLeast(1));
+    cli.add_option("--keep", keep, "headless: with --frames, keep only the newest N frames (0: all)")
+        ->check(cmdline::AtLeast(0));
     cli.add_option("--keys", keys_file, "play a script of key presses (lines \"<tick> <key>\")");
-    cli.allow_extras();
+    cmdline::AddVersion(cli, "kalvero");
     try {
         cli.parse(show_version ? argc - 1 : argc, show_version ? argv + 1 : argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
-    }
-    if (!frames_dir.empty() && !headless) {
-        std::fprintf(stderr, "kalvero: --frames needs --headless\n");
-        return 2;
+        if (!frames_dir.empty() && !headless) throw CLI::ValidationError("--frames needs --headless");
+    } catch (const CLI::Error& e) {
+        return cmdline::ParseFailure(cli, "kalvero", e);
     }
 
     std::unique_ptr<platform::Platform> platform;
@@ -75,4 +76,17 @@ int main(int argc, char** argv) {
     });
     app.Run();
     return 0;
+}
+
+// Whatever escapes the program's own handling (an allocation failing) still ends with a message
+// and the failure status.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", "kalvero", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", "kalvero");
+    }
+    return cmdline::exit_failure;
 }

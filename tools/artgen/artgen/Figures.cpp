@@ -137,7 +137,8 @@ void DrawMan(cairo_t* cr, const Art& art, double x, double y, double w, double h
     Outline(cr, Rgb(0x701818), 1.8);
 }
 
-void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st,
+              bool hollow) {
     const Colour steel = art.base;
     RoundRect(cr, x, y, w, h * 0.94, w * 0.06);
     SetVertical(cr, y, y + h, Lighten(steel, 0.35), Darken(steel, 0.35));
@@ -150,12 +151,22 @@ void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double 
         cairo_fill(cr);
     }
     const double dx = x + w * 0.1, dy = y + h * 0.08, dw = w * 0.8, dh = h * 0.78;
-    // Inside, shown as the door swings open: dark with the treasure's glow.
-    RoundRect(cr, dx, dy, dw, dh, w * 0.03);
-    SetColour(cr, Rgb(0x151515));
-    cairo_fill(cr);
-    if (st.open > 0) {
-        Glow(cr, dx + dw / 2, dy + dh * 0.6, dw * 0.6, art.accent, 0.9 * st.open);
+    // A hollow safe leaves its inside empty (transparent) for what it holds to show through.
+    const double open = st.open;
+    if (hollow) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        RoundRect(cr, dx, dy, dw, dh, w * 0.03);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else {
+        // Inside, shown as the door swings open: dark with the treasure's glow.
+        RoundRect(cr, dx, dy, dw, dh, w * 0.03);
+        SetColour(cr, Rgb(0x151515));
+        cairo_fill(cr);
+    }
+    if (open > 0 && !hollow) {
+        Glow(cr, dx + dw / 2, dy + dh * 0.6, dw * 0.6, art.accent, 0.9 * open);
         for (int i = 0; i < 3; ++i) {
             cairo_rectangle(cr, dx + dw * (0.2 + 0.2 * i), dy + dh * 0.62, dw * 0.18, dh * 0.22);
             SetVertical(cr, dy + dh * 0.6, dy + dh * 0.85, Lighten(art.accent, 0.5), Darken(art.accent, 0.3));
@@ -163,7 +174,7 @@ void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double 
         }
     }
     // The door, hinged on the left; its width shrinks as it turns.
-    const double dw_now = dw * std::cos(st.open * M_PI * 0.45);
+    const double dw_now = dw * std::cos(open * M_PI * 0.45);
     if (dw_now > 2) {
         RoundRect(cr, dx, dy, dw_now, dh, w * 0.03);
         SetVertical(cr, dy, dy + dh, Lighten(steel, 0.2), Darken(steel, 0.25));
@@ -179,7 +190,7 @@ void DrawSafe(cairo_t* cr, const Art& art, double x, double y, double w, double 
         cairo_fill_preserve(cr);
         Outline(cr, Darken(art.accent, 0.6), 1.5);
         for (int i = 0; i < 12; ++i) {
-            const double a = i * M_PI / 6 + st.open * 2;
+            const double a = i * M_PI / 6 + open * 2;
             cairo_move_to(cr, std::cos(a) * kr * 0.7, std::sin(a) * kr * 0.7);
             cairo_line_to(cr, std::cos(a) * kr * 0.92, std::sin(a) * kr * 0.92);
         }
@@ -590,7 +601,8 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             DrawMan(cr, art, x, y, w, h, st);
             break;
         case Shape::Safe:
-            DrawSafe(cr, art, x, y, w, h, st);
+        case Shape::SafeHollow:
+            DrawSafe(cr, art, x, y, w, h, st, shape == Shape::SafeHollow);
             break;
         case Shape::Door:
             DrawDoor(cr, art, x, y, w, h, st);

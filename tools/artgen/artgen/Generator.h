@@ -21,9 +21,9 @@ struct Registered {
     enum class Type { Picture, Anim, Sound };
     Type type = Type::Picture;
     std::string path;
-    int frames = 1;                // animations: the strip's frame count (10 for a digit font)
-    bool transparent = false;      // drawn with a colour key
-    uint32_t key = kKeyColourBGR;  // the colour key, 0xBBGGRR
+    int frames = 1;                   // animations: the strip's frame count (10 for a digit font)
+    bool transparent = false;         // drawn with a colour key
+    uint32_t key = clTransparentKey;  // the colour key, 0xBBGGRR
 };
 
 // A module as the generator sees it.

@@ -2,11 +2,7 @@
 
 #include "artgen/GameIcons.h"
 #include "artgen/Headless.h"
-#include "games/kolvat/Kolvat_Art.h"
-#include "games/kolvat/Kolvat_DblArt.h"
-#include "games/kolvat/Kolvat_GameApp.h"
-#include "games/lurra/Lurra_Art.h"
-#include "games/lurra/Lurra_GameApp.h"
+#include "games/GameRegistry.h"
 #include "selector/Selector.h"
 #include "selector/Selector_Art.h"
 
@@ -16,14 +12,6 @@ namespace {
 // The selector, built headless, reports what it registers.
 std::vector<Registered> SelectorRegistered() {
     return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<TSelector>(&world.IO()); });
-}
-
-std::vector<Registered> KolvatRegistered() {
-    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Kolvat::TGameApplication>(&world.IO()); });
-}
-
-std::vector<Registered> LurraRegistered() {
-    return RegisteredBy([](HeadlessWorld& world) { return std::make_unique<Lurra::TGameApplication>(&world.IO()); });
 }
 
 }  // namespace
@@ -36,16 +24,23 @@ const std::vector<ModuleArt>& AllModules() {
                               .tables = {Selector::art::kArt},
                               .previews = Selector::art::kPreviews,
                               .registered = SelectorRegistered});
-        m.push_back(ModuleArt{.name = "Kolvat",
-                              .archive = "Kolvat.dat",
-                              .tables = {Kolvat::art::kArt, Kolvat::art::kDoubleArt, GameIconArt(0)},
-                              .previews = Kolvat::art::kPreviews,
-                              .registered = KolvatRegistered});
-        m.push_back(ModuleArt{.name = "Lurra",
-                              .archive = "Lurra.dat",
-                              .tables = {Lurra::art::kArt, GameIconArt(6)},
-                              .previews = Lurra::art::kPreviews,
-                              .registered = LurraRegistered});
+        // Every registered game with a module in this build, with its art and its selector icons.
+        for (const games::TGameInfo& game : games::Games()) {
+            if (!game.CreateModule) continue;
+            std::vector<std::span<const Art>> tables;
+            for (const std::span<const Art> table : game.Art) {
+                if (!table.empty()) tables.push_back(table);
+            }
+            tables.push_back(GameIconArt(game.Id));
+            m.push_back(ModuleArt{.name = game.Name,
+                                  .archive = game.FileName,
+                                  .tables = std::move(tables),
+                                  .previews = game.Previews,
+                                  .registered = [create = game.CreateModule] {
+                                      return RegisteredBy(
+                                          [create](HeadlessWorld& world) { return create(&world.IO()); });
+                                  }});
+        }
         return m;
     }();
     return modules;

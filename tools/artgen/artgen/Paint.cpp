@@ -159,6 +159,25 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             cairo_pattern_destroy(p);
             cairo_restore(cr);
         }
+        for (const SceneFigure& fig : scene.figures) {
+            Art look = art;
+            look.base = fig.base;
+            look.accent = fig.accent;
+            look.ink = fig.ink;
+            look.label = fig.label;
+            look.glyph = fig.label;
+            look.param = fig.param;
+            DrawFigure(cr, look, fig.shape, fig.rect.x, fig.rect.y, fig.rect.w, fig.rect.h, FigureState{});
+            if (!fig.label.empty() && fig.shape != Shape::Glyph && fig.shape != Shape::Can &&
+                fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
+                TextStyle s;
+                s.size = 14;
+                s.ink = fig.ink;
+                s.outline = 1.5;
+                s.outline_colour = Darken(fig.base, 0.8);
+                DrawText(cr, fig.label, fig.rect.x, fig.rect.y + fig.rect.h - 20, fig.rect.w, 18, s);
+            }
+        }
     }
 }
 
@@ -538,6 +557,9 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
             break;
         case Motion::Open:
             st.open = f.t();
+            break;
+        case Motion::Opened:
+            st.open = 1;
             break;
         case Motion::Flash:
             st.lit = f.index % 2 == 0 ? 1.0 : 0.15;

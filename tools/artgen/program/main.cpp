@@ -11,6 +11,7 @@
 #include "artgen/Modules.h"
 #include "artgen/Output.h"
 #include "artgen/Sheet.h"
+#include "platform/CommandLine.h"
 
 namespace {
 
@@ -25,10 +26,13 @@ int Run(int argc, char** argv) {
     app.add_option("--module", only, "generate only this module (repeatable)");
     app.add_flag("--list", list, "list every module's assets");
     app.add_flag("-v,--verbose", verbose, "report timings and art entries no module registered");
-    CLI11_PARSE(app, argc, argv);
-    if (out_dir.empty() && files_dir.empty() && sheet_dir.empty() && !list) {
-        std::cerr << "artgen: nothing to do; give --out, --files, --sheet or --list (see --help)\n";
-        return 2;
+    cmdline::AddVersion(app, "artgen");
+    try {
+        app.parse(argc, argv);
+        if (out_dir.empty() && files_dir.empty() && sheet_dir.empty() && !list)
+            throw CLI::ValidationError("nothing to do; give --out, --files, --sheet or --list");
+    } catch (const CLI::Error& e) {
+        return cmdline::ParseFailure(app, "artgen", e);
     }
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
@@ -37,7 +41,7 @@ int Run(int argc, char** argv) {
         for (const std::string& name : only) {
             bool known = false;
             for (const auto& m : modules) known = known || m.name == name;
-            if (!known) throw std::runtime_error("no module named " + name);
+            if (!known) throw CLI::ValidationError("--module", "no module named " + name + " (see --list)");
         }
         for (const std::string* dir : {&out_dir, &files_dir, &sheet_dir})
             if (!dir->empty()) std::filesystem::create_directories(*dir);
@@ -69,6 +73,8 @@ int Run(int argc, char** argv) {
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::fprintf(stderr, "artgen: done in %.2f s\n", s);
         }
+    } catch (const CLI::Error& e) {
+        return cmdline::ParseFailure(app, "artgen", e);
     } catch (const std::exception& e) {
         std::cerr << "artgen: " << e.what() << "\n";
         status = 1;
