@@ -42,6 +42,21 @@ inline std::vector<GameCase> SlotGames() {
     return cases;
 }
 
+// Draws screens from the math's reels until one is wanted (at most 200000 draws); found is its
+// evaluation. The math's played lines and bet decide the wins.
+inline bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
+    for (int i = 0; i < 200000; ++i) {
+        m.DrawReels();
+        TSpinResult r;
+        m.Evaluate(m.FScreen, r);
+        if (wanted(r)) {
+            found = r;
+            return true;
+        }
+    }
+    return false;
+}
+
 class GameTest : public LinkTest {
   protected:
     void SetUp() override {

@@ -9,20 +9,6 @@ namespace {
 
 using namespace slot;
 
-// A screen on which the game's played lines show at least `wins` line wins and no feature.
-bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
-    for (int i = 0; i < 200000; ++i) {
-        m.DrawReels();
-        TSpinResult r;
-        m.Evaluate(m.FScreen, r);
-        if (wanted(r)) {
-            found = r;
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_P(SlotGameTest, CountUpTakesItsStepsAndTicks) {
     StartGame();
     Insert(100);

@@ -99,21 +99,32 @@ TGameApplication::~TGameApplication() = default;
 
 // ---- The round's hooks -------------------------------------------------------------------------
 
-void TGameApplication::OnSpinStarted() {
-    FBonusPlayed = false;
-    FMultiplyPlayed = false;
+void TGameApplication::OnSpinStarted() { ForgetFeatures(); }
+
+void TGameApplication::OnIdle() { ForgetFeatures(); }
+
+void TGameApplication::ForgetFeatures() {
+    FFeaturesKnown = false;
+    FBonusDue = false;
+    FMultiplyDue = false;
     FFeaturesPaid = 0;
 }
 
 bool TGameApplication::StartFeatures() {
+    // The spin's flags are read once: the bonus collects its win, and with it the math forgets them.
+    if (!FFeaturesKnown) {
+        FFeaturesKnown = true;
+        FBonusDue = FMath->HasFlag(rfBonus);
+        FMultiplyDue = FMath->HasFlag(rfFeatureC);
+    }
     // Bonus first, then the pick: each has the screen to itself, and one count-up follows the last.
-    if (FMath->HasFlag(rfBonus) && !FBonusPlayed) {
-        FBonusPlayed = true;
+    if (FBonusDue) {
+        FBonusDue = false;
         BonusIntro();
         return true;
     }
-    if (FMath->HasFlag(rfFeatureC) && !FMultiplyPlayed) {
-        FMultiplyPlayed = true;
+    if (FMultiplyDue) {
+        FMultiplyDue = false;
         StartMultiply();
         return true;
     }

@@ -127,14 +127,16 @@ class TGameApplication final : public slot::TSlotGame {
     bool FExtraPending = false;
     std::array<int32_t, columns> FColumnValue{};
     std::array<int32_t, columns> FColumnMarker{};
-    // The features of the spin already played, and what they paid into the credit on the way.
-    bool FBonusPlayed = false, FMultiplyPlayed = false;
+    // The spin's features still to play (read from its flags once), and what the features played so
+    // far paid into the credit.
+    bool FFeaturesKnown = false, FBonusDue = false, FMultiplyDue = false;
     int32_t FFeaturesPaid = 0;
 
     int FMultiplyIntroSound = -1, FMultOpenSound = -1, FYesSound = -1;
 
   protected:
     void OnSpinStarted() override;
+    void OnIdle() override;
     bool StartFeatures() override;
     void PlayHold(int k) override;
     void StopTimers() override;
@@ -142,6 +144,7 @@ class TGameApplication final : public slot::TSlotGame {
     void DrawScreen() override;
 
   private:
+    void ForgetFeatures();
     void MultiplyEnded();
     void AutoPick();
     // The whole feature win is counted up once, after the last feature of the spin.
