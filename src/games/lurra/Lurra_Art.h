@@ -45,23 +45,35 @@ inline constexpr Scene kScene = {.title = "LURRA",
                                  .ornament = "",
                                  .glows = {}};
 
+// The six places the light runs along (under the highlight at 4 + 131 x place, 3), the title
+// between the prizes' row and the covers, the panel's digits centred at y 575 (total bet 160,
+// attempts 400, win 645).
 inline constexpr ScenePanel kBonusPanels[] = {
-    {.rect = {100, 562, 120, 34}, .label = "", .paper = kPaper},
-    {.rect = {340, 562, 120, 34}, .label = "", .paper = kPaper},
-    {.rect = {570, 562, 150, 34}, .label = "", .paper = kPaper},
+    {.rect = {12, 12, 115, 130}, .label = "LION", .paper = Rgb(0x2A5A30)},
+    {.rect = {143, 12, 115, 130}, .label = "ELEPHANT", .paper = Rgb(0x2A5A30)},
+    {.rect = {274, 12, 115, 130}, .label = "GIRAFFE", .paper = Rgb(0x2A5A30)},
+    {.rect = {405, 12, 115, 130}, .label = "ZEBRA", .paper = Rgb(0x2A5A30)},
+    {.rect = {536, 12, 115, 130}, .label = "MONKEY", .paper = Rgb(0x2A5A30)},
+    {.rect = {667, 12, 115, 130}, .label = "PARROT", .paper = Rgb(0x2A5A30)},
+    {.rect = {100, 566, 120, 30}, .label = "", .paper = kPaper},
+    {.rect = {100, 549, 120, 16}, .label = "TOTAL BET", .paper = kJungle},
+    {.rect = {340, 566, 120, 30}, .label = "", .paper = kPaper},
+    {.rect = {340, 549, 120, 16}, .label = "ATTEMPTS", .paper = kJungle},
+    {.rect = {570, 566, 150, 30}, .label = "", .paper = kPaper},
+    {.rect = {570, 549, 150, 16}, .label = "WIN", .paper = kJungle},
 };
 inline constexpr Scene kBonusScene = {.title = "ANIMAL BONUS",
                                       .subtitle = "STOP THE LIGHT, THEN FIND THE ANIMAL WITH 1 - 6",
                                       .panels = kBonusPanels,
-                                      .title_box = {160, 190, 480, 110},
+                                      .title_box = {150, 328, 500, 86},
                                       .ornament = "",
                                       .glows = {}};
 
 inline constexpr ScenePanel kExtraPanels[] = {
-    {.rect = {40, 40, 144, 40}, .label = "", .paper = kPaper},
-    {.rect = {40, 84, 144, 20}, .label = "TOTAL BET", .paper = kJungle},
-    {.rect = {588, 40, 144, 40}, .label = "", .paper = kPaper},
-    {.rect = {588, 84, 144, 20}, .label = "PRIZE", .paper = kJungle},
+    {.rect = {40, 54, 144, 44}, .label = "", .paper = kPaper},
+    {.rect = {40, 30, 144, 20}, .label = "TOTAL BET", .paper = kJungle},
+    {.rect = {588, 54, 144, 44}, .label = "", .paper = kPaper},
+    {.rect = {588, 30, 144, 20}, .label = "PRIZE", .paper = kJungle},
     {.rect = {510, 548, 220, 44}, .label = "", .paper = kPaper},
     {.rect = {390, 556, 110, 26}, .label = "WIN", .paper = kJungle},
 };
@@ -137,6 +149,12 @@ constexpr Art Snd(std::string_view path, Sound sound, int pitch, int ms, int not
                                                         .step = step}};
 }
 
+// A prize that rises out of an opened place: the bonus table's multiple of the total bet.
+constexpr Art Prize(std::string_view path, Colour base, std::string_view label, Shape shape) {
+    return {.path = path, .kind = Kind::Figure, .width = 150, .height = 150, .base = base, .accent = kSun,
+            .label = label, .shape = shape, .motion = Motion::None};
+}
+
 constexpr Art Help(std::string_view path, int i) {
     return {.path = path, .kind = Kind::Help, .width = 800, .height = 600, .base = kJungle, .accent = kSun,
             .help = &kHelp[i]};
@@ -201,19 +219,23 @@ inline constexpr Art kArt[] = {
      .accent = kSun, .label = "PRESS START"},
     {.path = "Lurra\\Graphics\\Bonus\\Bottom.bmp", .kind = Kind::Frame, .width = 800, .height = 276, .base = kBark,
      .accent = kLeaf, .param = 14},
-    {.path = "Lurra\\Graphics\\Bonus\\B_{}.bmp", .kind = Kind::Figure, .width = 150, .height = 150, .base = kSun,
-     .accent = Rgb(0xB06010), .label = "HIDDEN", .shape = Shape::Star},
-    {.path = "Lurra\\Graphics\\Bonus\\L0.bmp", .kind = Kind::Figure, .width = 100, .height = 110, .base = Rgb(0x2A8A3A),
+    Prize("Lurra\\Graphics\\Bonus\\B_0.bmp", Rgb(0xB06010), "x2", Shape::Star),
+    Prize("Lurra\\Graphics\\Bonus\\B_1.bmp", Rgb(0x808890), "x4", Shape::Coin),
+    Prize("Lurra\\Graphics\\Bonus\\B_2.bmp", Rgb(0xC09020), "x6", Shape::Heart),
+    Prize("Lurra\\Graphics\\Bonus\\B_3.bmp", Rgb(0x404040), "x8", Shape::Gem),
+    Prize("Lurra\\Graphics\\Bonus\\B_4.bmp", Rgb(0x8A5A2A), "x10", Shape::Crown),
+    Prize("Lurra\\Graphics\\Bonus\\B_5.bmp", Rgb(0xC02040), "x12", Shape::Star),
+    {.path = "Lurra\\Graphics\\Bonus\\L0.bmp", .kind = Kind::Figure, .width = 100, .height = 96, .base = Rgb(0x2A8A3A),
      .accent = kSun, .label = "1", .shape = Shape::Box},
-    {.path = "Lurra\\Graphics\\Bonus\\L1.bmp", .kind = Kind::Figure, .width = 100, .height = 110, .base = Rgb(0x8A2A2A),
+    {.path = "Lurra\\Graphics\\Bonus\\L1.bmp", .kind = Kind::Figure, .width = 100, .height = 96, .base = Rgb(0x8A2A2A),
      .accent = kSun, .label = "2", .shape = Shape::Box},
-    {.path = "Lurra\\Graphics\\Bonus\\L2.bmp", .kind = Kind::Figure, .width = 100, .height = 110, .base = Rgb(0x2A4A8A),
+    {.path = "Lurra\\Graphics\\Bonus\\L2.bmp", .kind = Kind::Figure, .width = 100, .height = 96, .base = Rgb(0x2A4A8A),
      .accent = kSun, .label = "3", .shape = Shape::Box},
-    {.path = "Lurra\\Graphics\\Bonus\\L3.bmp", .kind = Kind::Figure, .width = 100, .height = 110, .base = Rgb(0x8A6A2A),
+    {.path = "Lurra\\Graphics\\Bonus\\L3.bmp", .kind = Kind::Figure, .width = 100, .height = 96, .base = Rgb(0x8A6A2A),
      .accent = kSun, .label = "4", .shape = Shape::Box},
-    {.path = "Lurra\\Graphics\\Bonus\\L4.bmp", .kind = Kind::Figure, .width = 100, .height = 110, .base = Rgb(0x6A2A8A),
+    {.path = "Lurra\\Graphics\\Bonus\\L4.bmp", .kind = Kind::Figure, .width = 100, .height = 96, .base = Rgb(0x6A2A8A),
      .accent = kSun, .label = "5", .shape = Shape::Box},
-    {.path = "Lurra\\Graphics\\Bonus\\L5.bmp", .kind = Kind::Figure, .width = 40, .height = 110, .base = Rgb(0x2A8A7A),
+    {.path = "Lurra\\Graphics\\Bonus\\L5.bmp", .kind = Kind::Figure, .width = 40, .height = 96, .base = Rgb(0x2A8A7A),
      .accent = kSun, .label = "6", .shape = Shape::Box},
     {.path = "Lurra\\Graphics\\Bonus\\Sky.bmp", .kind = Kind::Figure, .width = 180, .height = 100,
      .base = Rgb(0xF0F4FF), .accent = kSky, .label = "WIN", .shape = Shape::Cloud},
