@@ -44,7 +44,8 @@ inline std::vector<GameCase> SlotGames() {
 
 // Draws screens from the math's reels until one is wanted (at most 200000 draws); found is its
 // evaluation. The math's played lines and bet decide the wins.
-inline bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
+inline bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted,
+                       TSpinResult& found) {
     for (int i = 0; i < 200000; ++i) {
         m.DrawReels();
         TSpinResult r;
@@ -124,8 +125,8 @@ class GameTest : public LinkTest {
     // the number keys; nothing while the game holds the focus outside such a pick.
     void PlayOwnFeatures() {
         if (game->Focused() && game->State() != slot::gsMultiply) return;
-        for (uint16_t key : {uint16_t(slot::kStart), uint16_t('1'), uint16_t('2'), uint16_t('3'), uint16_t('4'),
-                             uint16_t('5'), uint16_t('6')})
+        for (uint16_t key : {uint16_t(slot::kStart), uint16_t('1'), uint16_t('2'), uint16_t('3'),
+                             uint16_t('4'), uint16_t('5'), uint16_t('6')})
             Press(key);
     }
     // The presented frame after a forced redraw.

@@ -30,14 +30,16 @@ class LurraTest : public GameTest {
     std::vector<int> Played(int first, int count) const {
         std::vector<int> out;
         for (const TSoundEvent& e : DXApplication->FSounds->Events())
-            if (e.kind == TSoundEvent::Play && e.index >= first && e.index < first + count) out.push_back(e.index - first);
+            if (e.kind == TSoundEvent::Play && e.index >= first && e.index < first + count)
+                out.push_back(e.index - first);
         return out;
     }
     // A screen with the multiplier symbol in the given columns (row 0) and nothing else special.
     void MultiplierScreen(std::initializer_list<int> columns) {
         TScreen screen{};
         screen.fill(3);
-        for (int j = 0; j < TGameApplication::columns; ++j) screen[math::Cell(1, j)] = static_cast<uint8_t>(4 + j);
+        for (int j = 0; j < TGameApplication::columns; ++j)
+            screen[math::Cell(1, j)] = static_cast<uint8_t>(4 + j);
         for (int c : columns) screen[math::Cell(0, c)] = static_cast<uint8_t>(M().FFeatureSymbolC);
         M().FScreen = screen;
     }
@@ -76,7 +78,8 @@ TEST_F(LurraTest, BetAndLinesForTwentyLines) {
         int32_t lines;
         int tone;
     };
-    for (const Hold& h : {Hold{'1', 1, 1}, Hold{'2', 5, 5}, Hold{'3', 10, 10}, Hold{'4', 15, 10}, Hold{'5', 20, 10}}) {
+    for (const Hold& h :
+         {Hold{'1', 1, 1}, Hold{'2', 5, 5}, Hold{'3', 10, 10}, Hold{'4', 15, 10}, Hold{'5', 20, 10}}) {
         DXApplication->FSounds->ClearEvents();
         Press(h.key);
         EXPECT_EQ(G().FLines, h.lines);
@@ -133,7 +136,8 @@ TEST_F(LurraTest, PrizeLinesPlayUpToLine15) {
     M().FPlayedLines = 20;
     M().FLineBet = 1;
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 1 && !x.Bonus && !x.FeatureC; }, r));
+    ASSERT_TRUE(FindScreen(
+        M(), [](const TSpinResult& x) { return x.WinCount >= 1 && !x.Bonus && !x.FeatureC; }, r));
     // More wins than a screen gives easily: the listed win repeated on other lines.
     r.WinCount = 16;
     for (int i = 1; i < 16; ++i) {
@@ -155,7 +159,7 @@ TEST_F(LurraTest, HighlightStopsOnTheTarget) {
     StartLurra();
     Insert(100);
     struct Case {
-        int start_at;   // highlight position when Start comes (-1: before the first step)
+        int start_at;     // highlight position when Start comes (-1: before the first step)
         int steps_after;  // steps from Start to the stop
     };
     for (const Case c : {Case{-1, 1}, Case{1, 6}}) {
@@ -283,7 +287,8 @@ TEST_F(LurraTest, BonusAndPickOnOneSpinRunInTurnAndPayOnce) {
     M().FPlayedLines = 20;
     M().FLineBet = 1;
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.Bonus && x.FeatureC && x.WinCount > 0; }, r));
+    ASSERT_TRUE(FindScreen(
+        M(), [](const TSpinResult& x) { return x.Bonus && x.FeatureC && x.WinCount > 0; }, r));
     M().ApplyResult(r);
     const int32_t credit = M().FCredit, line_win = M().FWin;
     G().ShowPrizeLines();

@@ -85,7 +85,8 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
         if (e.kind == TSoundEvent::Play && e.index >= G().FToneSound && e.index < G().FToneSound + tone_count)
             tones.push_back(e.index - G().FToneSound);
     ASSERT_EQ(tones.size(), static_cast<size_t>(r.WinCount));
-    for (size_t k = 0; k < tones.size(); ++k) EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), tone_count - 1));
+    for (size_t k = 0; k < tones.size(); ++k)
+        EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), tone_count - 1));
     EXPECT_EQ(G().State(), gsTakeOrRisk);
     // A game without the bottom bar says take-or-risk its own way.
     if (G().Config().art.bottom_message) {
@@ -220,7 +221,8 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
         ASSERT_TRUE(Until(won, 400000));
         for (size_t i = 0; i + 2 < order.size(); ++i) EXPECT_NE(order[i], "double") << i;
     } else {
-        ASSERT_TRUE(Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
+        ASSERT_TRUE(
+            Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
         EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
     }
     EXPECT_TRUE(G().FDemo);

@@ -6,7 +6,6 @@
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked; for Lurra also the multiplier pick and the extra game.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -128,7 +127,8 @@ struct Shooter {
         auto& lurra = static_cast<Lurra::TGameApplication&>(g);
         Until([&] { return g.State() == gsIdle; }, 5000);
         TScreen screen = g.Reels().Visible();
-        for (int c : {0, 1, 3, 4}) screen[math::Cell(c % 3, c)] = static_cast<uint8_t>(g.Math().FFeatureSymbolC);
+        for (int c : {0, 1, 3, 4})
+            screen[math::Cell(c % 3, c)] = static_cast<uint8_t>(g.Math().FFeatureSymbolC);
         g.Math().FScreen = screen;
         g.Reels().SetVisible(screen);
         g.Math().FPlayedLines = g.FLines;

@@ -5,7 +5,8 @@
 
 namespace Lurra {
 
-TCards::TCards(TGameModule* module, const slot::DoubleConfig& config) : slot::TCards(module, "Lurra", config) {
+TCards::TCards(TGameModule* module, const slot::DoubleConfig& config)
+    : slot::TCards(module, "Lurra", config) {
     FBack = std::make_unique<TDXBitmap>(module);
     FBack->SetFileName("Lurra\\Graphics\\Double\\Shirt.bmp");
 }

@@ -41,7 +41,8 @@ TExtra::TExtra(slot::TSlotGame& game)
     FFrame = Picture(&game, folder + "Ramka.bmp");
     FFrame->SetTransparentColor(0xFFFFFF);
     FFrame->SetTransparent(true);
-    for (int s = 0; s < symbols; ++s) FSymbols.push_back(Picture(&game, folder + "Tile\\" + std::to_string(s) + ".bmp"));
+    for (int s = 0; s < symbols; ++s)
+        FSymbols.push_back(Picture(&game, folder + "Tile\\" + std::to_string(s) + ".bmp"));
     FWork = Picture(&game, folder + "Tile\\Null.bmp");
     FReel.FReelPicture = FWork.get();
     for (uint8_t& s : FReel.FStrip) s = static_cast<uint8_t>(Random(symbols));

@@ -25,8 +25,14 @@ class TExtra final : public slot::TFeature {
     static constexpr int32_t shifts = 42;
     static constexpr int32_t speed = 40, last_speed = 12;
     // The reel's cells and where it stands.
-    static constexpr slot::ReelGeometry geometry = {
-        .cell_w = 167, .cell_h = 150, .symbols = symbols, .x0 = 316, .dx = 0, .y = 64, .work_w = 167, .work_h = 450};
+    static constexpr slot::ReelGeometry geometry = {.cell_w = 167,
+                                                    .cell_h = 150,
+                                                    .symbols = symbols,
+                                                    .x0 = 316,
+                                                    .dx = 0,
+                                                    .y = 64,
+                                                    .work_w = 167,
+                                                    .work_h = 450};
 
     // Registers Lurra\Graphics\Extra\*, its symbols and Lurra\Fonts\ExtraFnt.bmp.
     explicit TExtra(slot::TSlotGame& game);

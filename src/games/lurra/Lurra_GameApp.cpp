@@ -14,7 +14,8 @@ namespace Lurra {
 namespace {
 using slot::TSoundTable;
 
-std::unique_ptr<TDXAnim> NewStrip(TGameModule* module, const std::string& path, int32_t frames, bool transparent) {
+std::unique_ptr<TDXAnim> NewStrip(TGameModule* module, const std::string& path, int32_t frames,
+                                  bool transparent) {
     auto anim = std::make_unique<TDXAnim>(module);
     anim->SetFileName(path, frames);
     anim->FLooped = false;
@@ -88,7 +89,8 @@ TGameApplication::TGameApplication(TIOManager* io)
     FYesSound = FSoundTable->Index("Yes");
 
     for (int c = 0; c < columns; ++c) {
-        FButtons.push_back({static_cast<uint16_t>(slot::kHold1 + c), slot::gsMultiply, [this, c] { PickColumn(c); }});
+        FButtons.push_back(
+            {static_cast<uint16_t>(slot::kHold1 + c), slot::gsMultiply, [this, c] { PickColumn(c); }});
     }
     FColumnValue.fill(no_value);
     FColumnMarker.fill(no_value);
@@ -265,7 +267,8 @@ void TGameApplication::DrawScreen() {
 
 void TGameApplication::DrawMultiply() {
     if (FState != slot::gsMultiply) return;
-    if (FPicksLeft > 0 && FPicksLeft <= picks) DrawFrame(*FMultMessages, picks - FPicksLeft, place::multiply_messages);
+    if (FPicksLeft > 0 && FPicksLeft <= picks)
+        DrawFrame(*FMultMessages, picks - FPicksLeft, place::multiply_messages);
     const slot::ReelGeometry& g = Config().reels;
     for (int j = 0; j < columns; ++j) {
         const int32_t value = FColumnValue[static_cast<size_t>(j)];
@@ -279,7 +282,8 @@ void TGameApplication::DrawMultiply() {
                     FMultAnim->Draw();
                 }
             } else {
-                TDXAnim& values = FColumnMarker[static_cast<size_t>(j)] == no_value ? *FOtherValues : *FMultValues;
+                TDXAnim& values =
+                    FColumnMarker[static_cast<size_t>(j)] == no_value ? *FOtherValues : *FMultValues;
                 DrawFrame(values, value, at);
             }
         }
@@ -313,10 +317,17 @@ void TGameApplication::DrawPanel() {
 
 void TGameApplication::DrawMessage() {
     switch (FState) {
-        case slot::gsAttendant: DrawFrame(*FMessages, mfAttendant, place::messages); break;
-        case slot::gsPrizeLines: DrawFrame(*FMessages, mfPrizeLines, place::messages); break;
-        case slot::gsTakeOrRisk: DrawFrame(*FMessages, mfTakeOrRisk, place::messages); break;
-        default: break;
+        case slot::gsAttendant:
+            DrawFrame(*FMessages, mfAttendant, place::messages);
+            break;
+        case slot::gsPrizeLines:
+            DrawFrame(*FMessages, mfPrizeLines, place::messages);
+            break;
+        case slot::gsTakeOrRisk:
+            DrawFrame(*FMessages, mfTakeOrRisk, place::messages);
+            break;
+        default:
+            break;
     }
 }
 

@@ -15,20 +15,20 @@ namespace Lurra {
 
 // The game's sounds, in the order they join the bank (Line1..Line15 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Rotate",  "Stop",   "MultiplyIntro", "MultOpen", "Yes",    "ExtraIntro", "ExtraRotate", "ExtraStop",
-    "WinExBonus", "ZeroExBonus", "Credit", "Bet",  "Line1",  "Line2",      "Line3",       "Line4",
-    "Line5",   "Line6",  "Line7",         "Line8",    "Line9",  "Line10",     "Line11",      "Line12",
-    "Line13",  "Line14", "Line15",        "Money",    "OpenCard", "DblLose",  "BonusMove",   "UpAnimal",
-    "LoseBonus", "JackPot",
+    "Rotate",    "Stop",       "MultiplyIntro", "MultOpen", "Yes",       "ExtraIntro", "ExtraRotate",
+    "ExtraStop", "WinExBonus", "ZeroExBonus",   "Credit",   "Bet",       "Line1",      "Line2",
+    "Line3",     "Line4",      "Line5",         "Line6",    "Line7",     "Line8",      "Line9",
+    "Line10",    "Line11",     "Line12",        "Line13",   "Line14",    "Line15",     "Money",
+    "OpenCard",  "DblLose",    "BonusMove",     "UpAnimal", "LoseBonus", "JackPot",
 };
 
 // Lines 1..20: picture y (all at x 56) and the single lamp's place.
 inline constexpr int32_t kLinePictureY[] = {270, 125, 410, 110, 135, 160, 280, 140, 295, 130,
                                             130, 100, 300, 150, 285, 160, 270, 170, 245, 130};
-inline constexpr int32_t kLampX[] = {0, 748, 748, 0, 0, 748, 748, 748, 0, 0,
-                                     0, 748, 748, 748, 748, 0, 0, 0, 0, 748};
-inline constexpr int32_t kLampY[] = {228, 104, 397, 61, 434, 143, 355, 184, 269, 105,
-                                     393, 61, 436, 227, 268, 187, 312, 147, 354, 310};
+inline constexpr int32_t kLampX[] = {0, 748, 748, 0,   0,   748, 748, 748, 0, 0,
+                                     0, 748, 748, 748, 748, 0,   0,   0,   0, 748};
+inline constexpr int32_t kLampY[] = {228, 104, 397, 61,  434, 143, 355, 184, 269, 105,
+                                     393, 61,  436, 227, 268, 187, 312, 147, 354, 310};
 
 // The main screen; identity and screen come from the game's configuration.
 inline constexpr slot::SlotConfig kSlot{
@@ -37,7 +37,13 @@ inline constexpr slot::SlotConfig kSlot{
     .version = GameConfig.Version,
     .width = GameConfig.Screen.Width,
     .height = GameConfig.Screen.Height,
-    .reels = {.cell_w = 107, .cell_h = 120, .symbols = 14, .x0 = 68, .dx = 141, .y = 91, .work_w = 107,
+    .reels = {.cell_w = 107,
+              .cell_h = 120,
+              .symbols = 14,
+              .x0 = 68,
+              .dx = 141,
+              .y = 91,
+              .work_w = 107,
               .work_h = 360},
     .motion = {.entry_base = 87,
                .entry_step = 2,
@@ -75,7 +81,11 @@ inline constexpr slot::SlotConfig kSlot{
             .high_bet = {},
             .bet_font = {},
             .bottom_message = false},
-    .roles = {.prize_line = "Line", .prize_lines = 15, .hold = {}, .lines_key = false, .intro = "ExtraIntro",
+    .roles = {.prize_line = "Line",
+              .prize_lines = 15,
+              .hold = {},
+              .lines_key = false,
+              .intro = "ExtraIntro",
               .rotate_looped = false},
     .overlay_count = 0,
     .demo_alternates = true,

@@ -68,12 +68,13 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     };
     FReels->OnAllSettled = [this] { ReelsStopped(); };
     for (int l = 1; l <= config.lines.count; ++l)
-        FWinLinePictures.push_back(NewPicture(this, graphics + std::string(art.win_lines) + std::to_string(l) + ".bmp",
-                                              true, config.lines.picture_key));
+        FWinLinePictures.push_back(
+            NewPicture(this, graphics + std::string(art.win_lines) + std::to_string(l) + ".bmp", true,
+                       config.lines.picture_key));
     for (int l = 1; l <= config.lines.count; ++l)
-        FSelectionLinePictures.push_back(NewPicture(
-            this, graphics + std::string(art.selection_lines) + std::to_string(l) + ".bmp", true,
-            config.lines.picture_key));
+        FSelectionLinePictures.push_back(
+            NewPicture(this, graphics + std::string(art.selection_lines) + std::to_string(l) + ".bmp", true,
+                       config.lines.picture_key));
 
     FMath = parts.math ? parts.math(this, io) : std::make_unique<TBaseMath>(this, io);
     FMath->OnCreditIn = [this](int32_t count) { OnCredit(count); };
@@ -104,7 +105,8 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
     FCreditPicture = NewPicture(this, graphics + "Credit.bmp", false);
     FStartTimer = NewTimer(this, t.start, [this](TTimer* s) { StartTimer(s); });
-    if (!art.high_bet.empty()) FHighBet = NewPicture(this, graphics + std::string(art.high_bet) + ".bmp", true);
+    if (!art.high_bet.empty())
+        FHighBet = NewPicture(this, graphics + std::string(art.high_bet) + ".bmp", true);
     for (int i = 0; i < config.overlay_count; ++i)
         FOverlays.push_back(NewPicture(this, graphics + "Butts\\" + std::to_string(i) + ".bmp", true));
 
