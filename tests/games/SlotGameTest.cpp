@@ -210,10 +210,11 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     watch(*G().FBonus, "bonus");
     watch(*G().FHelp, "help");
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
-    // A demonstration spins until it wins; every win goes through the whole cycle.
+    // A demonstration spins until it wins; every win goes through the whole cycle. (A spin that
+    // brings the bonus without a line win goes to the bonus and the help without the double-up.)
     if (G().Config().demo_alternates) {
         // Demo spins and help pages take turns; a spin with a line win goes through double-up and
-        // bonus (a spin that brings the bonus itself plays only the bonus).
+        // bonus and back to idle (a spin that brings the bonus itself plays only the bonus).
         auto won = [&] {
             const size_t n = order.size();
             return n >= 2 && order[n - 2] == "double" && order[n - 1] == "bonus" && G().Focused();
@@ -221,9 +222,13 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
         ASSERT_TRUE(Until(won, 400000));
         for (size_t i = 0; i + 2 < order.size(); ++i) EXPECT_NE(order[i], "double") << i;
     } else {
-        ASSERT_TRUE(
-            Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
-        EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
+        const std::vector<std::string> cycle{"double", "bonus", "help"};
+        auto cycled = [&] {
+            return order.size() >= cycle.size() && std::equal(cycle.begin(), cycle.end(), order.end() - 3);
+        };
+        ASSERT_TRUE(Until([&] { return cycled() && G().Focused() && G().State() == gsIdle; }, 400000));
+        for (size_t i = 0; i + 3 < order.size(); ++i)
+            EXPECT_NE(order[i], "double") << "a double-up that led nowhere";
     }
     EXPECT_TRUE(G().FDemo);
     const std::vector<int32_t> meters = emulator->Meters(0);
