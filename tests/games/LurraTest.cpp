@@ -349,4 +349,21 @@ TEST_F(LurraTest, DemoPicksOneColumnAtATime) {
     G().EndDemo();
 }
 
+// Exit in the demonstration's extra game closes it, and the game then leaves for the selector.
+TEST_F(LurraTest, DemoExitInTheExtraGameLeavesTheGame) {
+    StartLurra();
+    G().FDemo = true;
+    M().FDemoMode = true;
+    M().FPlayedLines = 20;
+    M().FLineBet = 1;
+    Lurra::TExtra& x = *L().FExtra;
+    x.Begin(true);
+    ASSERT_TRUE(x.Focused());
+    Press(kStart);  // ignored in a demonstration
+    EXPECT_FALSE(x.FSpinning);
+    Press(kExit);
+    EXPECT_FALSE(x.Focused());
+    EXPECT_FALSE(G().FActive);
+}
+
 }  // namespace
