@@ -252,7 +252,7 @@ inline constexpr Art kArt[] = {
      .height = 30,
      .base = kSky,
      .accent = kSun,
-     .label = "PLACE YOUR BET|PLEASE CALL THE ATTENDANT|WIN                                 ON LINE|"
+     .label = "PLACE YOUR BET|PLEASE CALL THE ATTENDANT|WIN\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0ON LINE\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0|"
               "TAKE (DOWN) OR RISK (UP)|GOOD LUCK|GAME OVER"},
     {.path = "Lurra\\Graphics\\Init.bmp",
      .kind = Kind::Panel,

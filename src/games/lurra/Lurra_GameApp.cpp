@@ -259,8 +259,9 @@ void TGameApplication::DrawScreen() {
     FReels->Draw(FSymbols);
     DrawBonusSymbols();
     DrawMultiply();
-    DrawPanel();
+    // The message bar first: the prize line's win and number stand on it.
     DrawMessage();
+    DrawPanel();
     DrawLinePictures();
     DrawLineLamps();
 }
