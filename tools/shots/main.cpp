@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat|Lurra] DIR
+//   kalvero-shots [--game NAME] DIR   (NAME: a slot game of the build, Kolvat by default)
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked; for Lurra also the multiplier pick and the extra game.
@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
 #include "engine/DXCore.h"
@@ -21,6 +22,7 @@
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/slot/DoubleUp.h"
+#include "games/slot/SlotGame.h"
 #include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
@@ -83,8 +85,13 @@ struct Shooter {
             Press(kStart);
             Until([&] {
                 const bool settled = g.State() == gsIdle || g.State() == gsTakeOrRisk;
-                return g.FBonus->Focused() || (g.Focused() && settled);
+                return g.State() == gsBonusIntro || g.FBonus->Focused() || (g.Focused() && settled);
             }, 20000);
+            if (g.State() == gsBonusIntro) {
+                t.App().RunTicks(100);
+                Save("bonus-intro");
+                Until([&] { return g.FBonus->Focused(); }, 5000);
+            }
             if (g.FBonus->Focused()) return true;
             static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5'};
             for (int i = 0; i < 20000 && !(g.Focused() && g.State() == gsIdle); ++i) {
@@ -94,6 +101,20 @@ struct Shooter {
             }
         }
         return false;
+    }
+    // Watches a bonus that plays by itself (game 1's wheel): a frame every 170 ticks until it hands
+    // back, then its count-up.
+    void WatchBonus() {
+        for (int shot = 1; shot <= 8 && g.FBonus->Focused(); ++shot) {
+            t.App().RunTicks(shot == 1 ? 60 : 170);
+            if (g.FBonus->Focused()) Save("bonus-" + std::to_string(shot));
+        }
+        Until([&] { return g.Focused(); }, 60000);
+        if (g.State() == gsCountUp) {
+            t.App().RunTicks(40);
+            Save("bonus-count-up");
+            Press(kStart);
+        }
     }
     // Game 6's animal bonus: the running light, the stop on the target, a losing and a winning
     // opening (the target put under the second place opened), the prize sign.
@@ -194,7 +215,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat, Lurra)")->check(CLI::IsMember({"Kolvat", "Lurra"}));
+    std::vector<std::string> slot_games;
+    for (const games::TGameInfo& g : games::Games())
+        if (g.CreateModule && g.Slot) slot_games.emplace_back(g.Name);
+    cli.add_option("--game", name, "the slot game")->check(CLI::IsMember(slot_games));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -203,18 +227,18 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    const games::TGameInfo* info = games::FindGame(name);
-    harness::Terminal t(harness::Options{.games = {static_cast<uint8_t>(info->Id)}});
+    const games::TGameInfo& info = *games::FindGame(name);
+    harness::Terminal t(harness::Options{.games = {static_cast<uint8_t>(info.Id)}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
-    std::unique_ptr<TGameModule> module = info->CreateModule(&t.IO());
-    std::unique_ptr<TSlotGame> game(static_cast<TSlotGame*>(module.release()));
+    std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
+    auto* game = static_cast<TSlotGame*>(module.get());
+    game->FFileName = info.FileName;
     const bool lurra = name == "Lurra";
-    game->FFileName = name + ".dat";
     game->DoStart();
     Shooter s{t, *game, dir};
 
@@ -271,10 +295,12 @@ int main(int argc, char** argv) {
     }
     // The bonus, as the math's draws lead it.
     if (s.SpinToBonus()) {
-        if (lurra) {
+        if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
+            s.ShootBonus();
+        } else if (lurra) {
             s.ShootLurraBonus();
         } else {
-            s.ShootBonus();
+            s.WatchBonus();
         }
     }
     if (lurra) s.ShootLurraMultiply();

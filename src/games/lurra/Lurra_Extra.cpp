@@ -91,32 +91,19 @@ void TExtra::Spin() {
 
 void TExtra::Step() {
     // The main reels' step for one reel: shifts at full speed, the last one slower, then the bounce.
-    slot::TLine& r = FReel;
-    r.FPosition += r.FSpeed;
-    while (r.FPosition >= geometry.cell_h) {
-        r.FPosition -= geometry.cell_h;
-        r.Shift();
-        if (r.FShiftsLeft > 0 && --r.FShiftsLeft == 0) r.FSpeed = 0;
+    const slot::TReelStep step = slot::StepReel(FReel, speed, geometry.cell_h, last_speed, bounce_pixels);
+    if (step.arrived) {
+        TSoundTable::Stop(rotate_sound_);
+        TSoundTable::Play(stop_sound_);
     }
-    if (r.FShiftsLeft > 0 && r.FShiftsLeft < 2) r.FSpeed = last_speed;
-    if (r.FShiftsLeft == 0) {
-        if (r.FAmplitude == 1.0) {
-            TSoundTable::Stop(rotate_sound_);
-            TSoundTable::Play(stop_sound_);
-        }
-        r.FSpeed = 0;
-        r.FPosition = slot::BounceOffset(r.FPhase, 10, r.FAmplitude);
-        r.FPhase += 30;
-        r.FAmplitude -= 0.12;
-        if (r.FAmplitude < 0) {
-            r.StopMotion();
-            FStepTimer->SetEnabled(false);
-            FSpinning = false;
-            TSoundTable::Play(FIndex == 0 ? zero_sound_ : win_sound_);
-            FShownWin = math_.FWin;
-            FPrize = math_.SuperPrize(FIndex) * math_.TotalBet();
-            FEndTimer->SetEnabled(true);
-        }
+    if (step.settled) {
+        FReel.StopMotion();
+        FStepTimer->SetEnabled(false);
+        FSpinning = false;
+        TSoundTable::Play(FIndex == 0 ? zero_sound_ : win_sound_);
+        FShownWin = math_.FWin;
+        FPrize = math_.SuperPrize(FIndex) * math_.TotalBet();
+        FEndTimer->SetEnabled(true);
     }
     FDirty = true;
     if (FSpinning) Redraw(false);

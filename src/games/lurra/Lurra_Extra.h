@@ -23,7 +23,7 @@ class TExtra final : public slot::TFeature {
     static constexpr int32_t symbols = 9;
     static constexpr int32_t drawn_entry = 60;  // reaches entry 2, inside the frame, after the shifts
     static constexpr int32_t shifts = 42;
-    static constexpr int32_t speed = 40, last_speed = 12;
+    static constexpr int32_t speed = 40, last_speed = 12, bounce_pixels = 10;
     // The reel's cells and where it stands.
     static constexpr slot::ReelGeometry geometry = {.cell_w = 167,
                                                     .cell_h = 150,

@@ -74,11 +74,9 @@ inline constexpr slot::SlotConfig kSlot{
     .panel = {.lock = {60, 172}, .overflow = {140, 375}},
     .help = {.pages = 6, .auto_ticks = 400, .blank_ticks = 0, .blank_ticks_demo = 0},
     .intro = {.frames = 2, .interval = 10, .runs = 22, .alternate = true},
-    .art = {.background = "Back",
-            .win_lines = "Lines\\",
+    .art = {.win_lines = "Lines\\",
             .selection_lines = "Lines\\",
             .win_caption = {},
-            .high_bet = {},
             .bet_font = {},
             .bottom_message = false},
     .roles = {.prize_line = "Line",
@@ -89,6 +87,8 @@ inline constexpr slot::SlotConfig kSlot{
               .rotate_looped = false},
     .overlay_count = 0,
     .demo_alternates = true,
+    .background = "Back.bmp",
+    .high_bet_picture = false,
     .sounds = kSounds,
 };
 static_assert(slot::Valid(kSlot));

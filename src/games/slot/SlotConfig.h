@@ -95,8 +95,8 @@ struct HelpConfig {
     int32_t refresh_ticks = 16;
 };
 
-// The bonus-symbol animation played over the bonus symbols before the bonus; alternate: every
-// other run plays backwards.
+// The bonus-symbol animation played over the bonus symbols before the bonus.
+// alternate: each run plays the other way (forward, backward, forward ..) instead of forward again.
 struct IntroSpec {
     int32_t frames = 6, interval = 16, runs = 2;
     bool alternate = false;
@@ -105,10 +105,8 @@ struct IntroSpec {
 // The main screen's own pictures and fonts: names under prefix\Graphics\ and prefix\Fonts\; an
 // empty name: the game has no such piece.
 struct ScreenArt {
-    std::string_view background = "MainBack";
     std::string_view win_lines = "Lines\\Normal\\", selection_lines = "Lines\\Stricted\\";
     std::string_view win_caption = "WinCapt";
-    std::string_view high_bet = "FireBlwr";
     std::string_view bet_font = "BetFont";
     bool bottom_message = true;  // the bar of BottomMessage.h
 };
@@ -142,6 +140,10 @@ struct SlotConfig {
     // false: a demonstration spins, doubles, plays the bonus and shows the help; true: demonstrations
     // alternate a demo spin (with its double-up and bonus) and the help pages.
     bool demo_alternates = false;
+    // The main screen's background picture in prefix\Graphics, and whether the game shows the
+    // high-bet indicator (FireBlwr.bmp, registered only then).
+    std::string_view background = "MainBack.bmp";
+    bool high_bet_picture = true;
     // The game's sounds by file name (without folder and ".wav"), in the order they join the bank.
     std::span<const std::string_view> sounds;
 };

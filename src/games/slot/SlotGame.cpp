@@ -51,7 +51,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FCheckTimer = NewTimer(this, t.check, [this](TTimer*) { CheckTimer(); });
     FCheckTimer->SetEnabled(t.check > 0);
 
-    FBackground = NewPicture(this, graphics + std::string(art.background) + ".bmp", false);
+    FBackground = NewPicture(this, graphics + std::string(config.background), false);
     FSymbolHeight = config.reels.cell_h;
     FSymbolWidth = config.reels.cell_w;
     for (int s = 0; s < config.reels.symbols; ++s)
@@ -105,8 +105,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
     FCreditPicture = NewPicture(this, graphics + "Credit.bmp", false);
     FStartTimer = NewTimer(this, t.start, [this](TTimer* s) { StartTimer(s); });
-    if (!art.high_bet.empty())
-        FHighBet = NewPicture(this, graphics + std::string(art.high_bet) + ".bmp", true);
+    if (config.high_bet_picture) FHighBet = NewPicture(this, graphics + "FireBlwr.bmp", true);
     for (int i = 0; i < config.overlay_count; ++i)
         FOverlays.push_back(NewPicture(this, graphics + "Butts\\" + std::to_string(i) + ".bmp", true));
 
@@ -314,10 +313,11 @@ bool TSlotGame::CheckPlayable() {
 }
 
 void TSlotGame::ToIdle() {
+    const TGameState from = FState;
     TakeFocus();
     if (!CheckPlayable()) return;
     FLinesTimer->SetEnabled(true);
-    SetMessage(bmInfo);
+    if (ShowsInfo(TInfoMoment::imIdle, from)) SetMessage(bmInfo);
     FDemoTimer->SetEnabled(false);
     FState = gsIdle;
     if (FMath->FCredit <= 0) {
@@ -359,6 +359,7 @@ void TSlotGame::StartPressed() {
     FMath->FPlayedLines = FLines;
     FMath->FLineBet = FBet;
     if (FMath->FCredit >= FMath->TotalBet() || FDemo) {
+        if (ShowsInfo(TInfoMoment::imStartAccepted, FState)) SetMessage(bmInfo);
         FState = gsStarting;
         FStartTimer->SetEnabled(true);
     }
@@ -378,6 +379,7 @@ void TSlotGame::StartSpin() {
     FReels->LoadResult(FMath->FScreen, FSpinSpeed);
     FState = gsSpinning;
     FSpinTimer->SetEnabled(true);
+    OnReelsStarted();
 }
 
 void TSlotGame::SpinTick() {
@@ -391,7 +393,7 @@ int32_t TSlotGame::LineWin(int i) const { return FMath->PayEntry(FMath->WinEntry
 
 void TSlotGame::ReelsStopped() {
     FSpinTimer->SetEnabled(false);
-    SetMessage(bmInfo);
+    if (ShowsInfo(TInfoMoment::imReelsStopped, FState)) SetMessage(bmInfo);
     FState = gsReelsStopped;
     FMath->SaveRound();
     FResultTimer->FInterval = config_.timers.result;
@@ -606,6 +608,7 @@ void TSlotGame::PlayDemo() {
 void TSlotGame::EndDemo() {
     StopTimers();
     DXApplication->FSounds->SetEnabled(true);
+    OnDemoEnded();
     if (!FDemo) return;
     SetBet(FSavedBet);
     SetLines(FSavedLines);
