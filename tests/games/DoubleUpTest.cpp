@@ -159,7 +159,10 @@ TEST_P(DoubleUpTest, TakeCountsUpAndCreditsOnClose) {
         const int plays_so_far = MoneyPlays();
         if (early) Key(slot::kStart);
         ASSERT_TRUE(UntilState(slot::dsClosed, 400));
-        EXPECT_EQ(M().FCredit, credit);
+        // Without a closing screen the double-up hands back as it closes.
+        if (C().close > 0) {
+            EXPECT_EQ(M().FCredit, credit);
+        }
         ASSERT_TRUE(Until([&] { return game->Focused(); }, 40));
         EXPECT_EQ(M().FCredit, credit + 1000);
         EXPECT_EQ(M().FWin, 0);
@@ -327,6 +330,18 @@ TEST_P(DoubleUpTest, LockDuringARiskStopsIt) {
     const int32_t credit = M().FCredit;
     Force(doWin);
     Key('2');
+    if (game->Config().timers.check == 0) {
+        // A game without the periodic check lets the risk run on: the won amount reaches the credit
+        // when the double-up hands back, and the game, past its credit limit, calls the attendant
+        // (or locks when it can no longer be played) instead of going on.
+        ASSERT_TRUE(UntilState(slot::dsPick));
+        Key(slot::kStart);
+        ASSERT_TRUE(Until([&] { return game->Focused(); }));
+        EXPECT_TRUE(game->State() == slot::gsAttendant || game->State() == slot::gsLocked)
+            << static_cast<int>(game->State());
+        EXPECT_EQ(M().FCredit, credit + 400000);
+        return;
+    }
     ASSERT_TRUE(Until([&] { return game->State() == slot::gsLocked; }, C().picked + 200));
     EXPECT_TRUE(game->Focused());
     EXPECT_FALSE(dbl->Focused());
@@ -353,17 +368,12 @@ TEST_P(DoubleUpTest, MetersAfterManyRisks) {
     for (; rounds < 300 && risks < 40 && M().FCredit > 0; ++rounds) {
         ASSERT_EQ(game->State(), slot::gsIdle);
         Key(slot::kStart);
-        auto settled = [&] {
-            return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk);
-        };
-        ASSERT_TRUE(Until([&] { return settled() || game->FBonus->Focused(); }, 3000));
-        // A bonus waits for the player: Hold1..Hold5 in turn until it hands back; its count is taken.
-        for (int k = 0; k < 400 && game->FBonus->Focused(); ++k) {
-            Key(static_cast<uint16_t>('1' + k % 5));
-            app->RunTicks(25);
-        }
-        if (game->State() == slot::gsCountUp) Key(slot::kStart);
-        ASSERT_TRUE(Until(settled, 3000)) << "stuck in state " << static_cast<int>(game->State());
+        ASSERT_TRUE(Until(
+            [&] {
+                PlayOwnFeatures();
+                return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk;
+            },
+            3000));
         if (game->State() != slot::gsTakeOrRisk) continue;
         Key(slot::kDouble);
         while (!game->Focused()) {
