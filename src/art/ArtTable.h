@@ -223,6 +223,10 @@ struct Art {
     const HelpPage* help = nullptr;
     const LineArt* line = nullptr;
     Tone tone = {};
+    // A strip whose frames show different things (a ring of symbols, a set of phrases): frame i is
+    // painted as looks[i] at the strip's size, frames beyond looks_count as the strip itself.
+    const Art* looks = nullptr;
+    int looks_count = 0;
 };
 
 // A picture placed on a preview screen of the contact sheet (a module's screen as the program

@@ -18,6 +18,8 @@
 #include "games/pelunda/Pelunda_Math.h"
 #include "games/pomaro/Pomaro_Math.h"
 #include "games/tabbun/Tabbun_Math.h"
+#include "games/ulmarek/Ulmarek_Art.h"
+#include "games/ulmarek/Ulmarek_GameApp.h"
 #include "games/ulmarek/Ulmarek_Math.h"
 #include "games/yaskul/Yaskul_GameConfig.h"
 #include "games/yaskul/Yaskul_Math.h"
@@ -62,7 +64,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
     {.Config = &Pelunda::GameConfig, .CreateMath = MathOf<Pelunda::TMath>},
     {.Config = &Drovan::GameConfig, .CreateMath = MathOf<Drovan::TMath>},
     {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
-    {.Config = &Ulmarek::GameConfig, .CreateMath = MathOf<Ulmarek::TMath>},
+    {.Config = &Ulmarek::GameConfig,
+     .CreateMath = MathOf<Ulmarek::TMath>,
+     .CreateModule = ModuleOf<Ulmarek::TGameApplication>,
+     .Slot = Ulmarek::kSlot,
+     .Art = {Ulmarek::art::kArt, Ulmarek::art::kDoubleArt, Ulmarek::art::kBonusArt, Ulmarek::art::kManArt},
+     .Previews = Ulmarek::art::kPreviews},
     {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
     {.Config = &Lurra::GameConfig, .CreateMath = MathOf<Lurra::TMath>},
     {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},

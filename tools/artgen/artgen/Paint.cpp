@@ -654,7 +654,14 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
         cairo_rectangle(cr.get(), 0, 0, w, h);
         cairo_clip(cr.get());
         Frame f{static_cast<double>(w), static_cast<double>(h), i, frames, &request};
-        painter(cr.get(), art, f);
+        if (art.looks && i < art.looks_count) {
+            const Art& look = art.looks[i];
+            const Painter own = PainterFor(look.kind);
+            if (!own) throw std::runtime_error(std::string(request.path) + ": a frame's look is not a picture");
+            own(cr.get(), look, f);
+        } else {
+            painter(cr.get(), art, f);
+        }
         cairo_restore(cr.get());
     }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)

@@ -1,0 +1,48 @@
+#include "games/ulmarek/Ulmarek_GameApp.h"
+
+#include "games/ulmarek/Ulmarek_Bonus.h"
+#include "games/ulmarek/Ulmarek_DblGame.h"
+#include "games/ulmarek/Ulmarek_Math.h"
+
+namespace Ulmarek {
+
+namespace {
+slot::TSlotParts Parts() {
+    return {
+        .math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+            return std::make_unique<TMath>(owner, manager);
+        },
+        .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+            return std::make_unique<TDouble>(game);
+        },
+        .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+            return std::make_unique<TBonus>(game);
+        },
+    };
+}
+}  // namespace
+
+TGameApplication::TGameApplication(TIOManager* io) : slot::TSlotGame(io, kSlot, Parts()) {
+    FCharacter = std::make_unique<TMan>(this);
+    ShowsMan();
+    auto& dbl = static_cast<TDouble&>(*FDouble);
+    dbl.FMan = FCharacter.get();
+    dbl.OnManReturned = [this] { ShowsMan(); };
+    Finish();
+}
+
+TGameApplication::~TGameApplication() = default;
+
+void TGameApplication::ShowsMan() {
+    FCharacter->OnRedraw = [this] { FDirty = true; };
+}
+
+void TGameApplication::OnPrizeLine(int index) {
+    if (index == 0) FCharacter->ShowWin();
+}
+
+void TGameApplication::DrawLineLamps() {
+    if (State() != slot::gsBonusIntro) slot::TSlotGame::DrawLineLamps();
+}
+
+}  // namespace Ulmarek
