@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat] DIR
+//   kalvero-shots [--game Kolvat|Ulmarek] DIR
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked.
@@ -16,8 +16,10 @@
 #include "Harness.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_Bonus.h"
-#include "games/kolvat/Kolvat_GameApp.h"
+#include "games/GameRegistry.h"
+#include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
+#include "games/slot/SlotGame.h"
 #include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
@@ -77,8 +79,13 @@ struct Shooter {
             Press(kStart);
             Until([&] {
                 const bool settled = g.State() == gsIdle || g.State() == gsTakeOrRisk;
-                return g.FBonus->Focused() || (g.Focused() && settled);
+                return g.FBonus->Focused() || (g.Focused() && settled) || g.State() == gsBonusIntro;
             }, 20000);
+            if (g.State() == gsBonusIntro) {
+                t.App().RunTicks(30);
+                Save("bonus-intro");
+                Until([&] { return g.FBonus->Focused(); }, 5000);
+            }
             if (g.FBonus->Focused()) return true;
             for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
                 if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
@@ -90,6 +97,10 @@ struct Shooter {
     // Plays the bonus through (the leftmost closed safe, then the left console), saving a frame a
     // little into each stage it reaches.
     void ShootBonus() {
+        if (g.Config().id == 4) {
+            ShootClimb();
+            return;
+        }
         static const char* const names[] = {"blank",   "choose",    "ending", "picked",   "opening",
                                              "prize",   "dynamite",  "",       "blow-out", "explosion",
                                              "typing",  "reveal",    "extra-win", "extra-loss"};
@@ -109,11 +120,51 @@ struct Shooter {
             }
             t.App().RunTicks(1);
         }
+        ShootCountUp();
+    }
+    void ShootCountUp() {
         if (g.State() == gsCountUp) {
             t.App().RunTicks(40);
             Save("bonus-count-up");
             Press(kStart);
         }
+    }
+    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight.
+    void ShootClimb() {
+        using Ulmarek::TBonus;
+        namespace climb = Ulmarek::climb;
+        auto& bonus = static_cast<TBonus&>(*g.FBonus);
+        const climb::TMan& man = *bonus.FClimber;
+        std::string last;
+        int since = 0;
+        for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+            std::string sight;
+            switch (bonus.Stage()) {
+                case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
+                case TBonus::phCounting: sight = "counting"; break;
+                case TBonus::phFinished: sight = "finished"; break;
+                case TBonus::phClimbing:
+                    if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
+                    if (man.FAction == climb::TMan::kFalling)
+                        sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
+                    if (man.FAction == climb::TMan::kPlanting) sight = "summit";
+                    break;
+                default: break;
+            }
+            since = sight == last ? since + 1 : 0;
+            last = sight;
+            if (since == 12 && !sight.empty()) Save("bonus-" + sight);
+            if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
+                for (int32_t c = 0; c < TBonus::columns; ++c) {
+                    if (bonus.ColumnOpen(c)) {
+                        Press(static_cast<uint16_t>(kHold1 + c));
+                        break;
+                    }
+                }
+            }
+            t.App().RunTicks(1);
+        }
+        ShootCountUp();
     }
 };
 
@@ -123,7 +174,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat)")->check(CLI::IsMember({"Kolvat"}));
+    cli.add_option("--game", name, "the game (Kolvat, Ulmarek)")->check(CLI::IsMember({"Kolvat", "Ulmarek"}));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -132,14 +183,16 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    harness::Terminal t(harness::Options{.games = {0}});
+    const games::TGameInfo& info = *games::FindGame(name);
+    harness::Terminal t(harness::Options{.games = {info.Id}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
-    auto game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
+    std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
+    auto* game = static_cast<TSlotGame*>(module.get());
     game->FFileName = name + ".dat";
     game->DoStart();
     Shooter s{t, *game, dir};

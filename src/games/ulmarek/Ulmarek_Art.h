@@ -142,7 +142,7 @@ inline constexpr Colour kCapCloth = Rgb(0x8A1E1E);
 
 constexpr Art ManStrip(std::string_view path, int width, Motion motion, std::string_view label = {}) {
     return {.path = path, .kind = Kind::Figure, .width = width, .height = 96, .base = kCoat, .accent = kShirt,
-            .ink = kSkin, .label = label, .shape = Shape::Man, .motion = motion, .param = 12};
+            .ink = kSkin, .label = label, .shape = Shape::Man, .motion = motion};
 }
 
 inline constexpr Art kPhrases[] = {
@@ -162,9 +162,9 @@ inline constexpr Art kManArt[] = {
     ManStrip("Ulmarek\\Graphics\\Man\\Glasses.bmp", 96, Motion::Blink, "GLASSES"),
     ManStrip("Ulmarek\\Graphics\\Man\\Drink.bmp", 96, Motion::Rise, "CHEERS"),
     ManStrip("Ulmarek\\Graphics\\Man\\Win.bmp", 96, Motion::Bounce, "HURRAY!"),
-    {.path = "Ulmarek\\Graphics\\AnmFrase.bmp", .kind = Kind::Figure, .width = 160, .height = 64,
-     .base = Rgb(0xFFF6E0), .accent = Rgb(0x604020), .ink = Rgb(0x604020), .label = "...", .shape = Shape::Bubble,
-     .motion = Motion::Grow},
+    // The man turned to the player, speaking: he stands in the frame's lower part, under the bubble.
+    {.path = "Ulmarek\\Graphics\\AnmFrase.bmp", .kind = Kind::Figure, .width = 160, .height = 160, .base = kCoat,
+     .accent = kShirt, .ink = kSkin, .shape = Shape::Man, .motion = Motion::Blink, .param = 64},
     {.path = "Ulmarek\\Graphics\\Frases.bmp", .kind = Kind::Figure, .width = 160, .height = 48,
      .base = Rgb(0xFFF6E0), .accent = Rgb(0x604020), .ink = Rgb(0x604020), .label = "...", .shape = Shape::Bubble,
      .looks = kPhrases, .looks_count = 3},

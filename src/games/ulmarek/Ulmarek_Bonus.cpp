@@ -91,8 +91,9 @@ TMan::TMan(TGameModule* module) {
         CrawlFrame();
         Redraw();
     };
+    // Pulling up onto the ledge; the end event comes first and the height then starts afresh.
     FClimb->OnFrame = [this](TDXAnim*) {
-        FHeight = std::min(FHeight + 5, FTarget);
+        if (FAction == kClimbing) FHeight = std::min(FHeight + 5, FTarget);
         Redraw();
     };
     FClimb->OnEnd = [this](TDXAnim*) {

@@ -7,11 +7,9 @@
 namespace Ulmarek {
 
 namespace {
-slot::TSlotParts Parts() {
+slot::TSlotParts Parts(const TGameApplication::MathFactory& math) {
     return {
-        .math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-            return std::make_unique<TMath>(owner, manager);
-        },
+        .math = math,
         .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
             return std::make_unique<TDouble>(game);
         },
@@ -22,7 +20,13 @@ slot::TSlotParts Parts() {
 }
 }  // namespace
 
-TGameApplication::TGameApplication(TIOManager* io) : slot::TSlotGame(io, kSlot, Parts()) {
+TGameApplication::TGameApplication(TIOManager* io)
+    : TGameApplication(io, [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+          return std::make_unique<TMath>(owner, manager);
+      }) {}
+
+TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
+    : slot::TSlotGame(io, kSlot, Parts(math)) {
     FCharacter = std::make_unique<TMan>(this);
     ShowsMan();
     auto& dbl = static_cast<TDouble&>(*FDouble);

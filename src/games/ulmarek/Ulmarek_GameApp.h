@@ -3,6 +3,7 @@
 // man cheers once per series of prize lines, and he is lent to the double-up, where he speaks.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -38,7 +39,11 @@ static_assert(slot::Valid(kSlot));
 
 class TGameApplication final : public slot::TSlotGame {
   public:
+    using MathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+
     explicit TGameApplication(TIOManager* io);
+    // The game on another math (tests script its draws); math must build a TMath or a derived one.
+    TGameApplication(TIOManager* io, const MathFactory& math);
     ~TGameApplication() override;
 
     // The man by the fire; the double-up borrows him while it runs.
