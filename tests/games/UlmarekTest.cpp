@@ -22,8 +22,12 @@ namespace climb = Ulmarek::climb;
 class ScriptedMath : public Ulmarek::TMath {
   public:
     using Ulmarek::TMath::TMath;
-    void DrawBonusPrize() override { Next(bonus_draws, [this] { Ulmarek::TMath::DrawBonusPrize(); }); }
-    void DrawSuperPrize() override { Next(super_draws, [this] { Ulmarek::TMath::DrawSuperPrize(); }); }
+    void DrawBonusPrize() override {
+        Next(bonus_draws, [this] { Ulmarek::TMath::DrawBonusPrize(); });
+    }
+    void DrawSuperPrize() override {
+        Next(super_draws, [this] { Ulmarek::TMath::DrawSuperPrize(); });
+    }
 
     std::deque<int32_t> bonus_draws, super_draws;
 
@@ -54,9 +58,10 @@ class UlmarekTest : public kolvat_test::KolvatTest {
     void SetUp() override {
         KolvatTest::SetUp();
         Start([](TIOManager* io) -> std::unique_ptr<slot::TSlotGame> {
-            return std::make_unique<Ulmarek::TGameApplication>(io, [](TGameModule* owner, TIOManager* manager) {
-                return std::make_unique<ScriptedMath>(owner, manager);
-            });
+            return std::make_unique<Ulmarek::TGameApplication>(
+                io, [](TGameModule* owner, TIOManager* manager) {
+                    return std::make_unique<ScriptedMath>(owner, manager);
+                });
         });
         Insert(500);
         G().SetLines(9);
@@ -89,7 +94,8 @@ class UlmarekTest : public kolvat_test::KolvatTest {
 
 TEST_F(UlmarekTest, OneCheerForASeriesOfPrizeLinesAndIdleWithinTheFirst) {
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount == 3 && !x.Bonus && !x.FeatureB; }, r));
+    ASSERT_TRUE(FindScreen(
+        M(), [](const TSpinResult& x) { return x.WinCount == 3 && !x.Bonus && !x.FeatureB; }, r));
     M().ApplyResult(r);
     int cheers = 0;
     Man().FWin->OnEnd = [inner = Man().FWin->OnEnd, &cheers](TDXAnim* a) {
@@ -114,7 +120,8 @@ TEST_F(UlmarekTest, NoLampsWhileTheBonusSymbolsPlay) {
     FreshFrame();
     EXPECT_EQ(Pixel(x, y) & 0xFFFFFF, lamp) << "idle with credit shows the lamps";
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.Bonus; }, r));
+    ASSERT_TRUE(FindScreen(
+        M(), [](const TSpinResult& x) { return x.Bonus; }, r));
     M().ApplyResult(r);
     G().BonusIntro();
     for (int tick = 0; tick < 40; tick += 10) {
@@ -164,7 +171,9 @@ TEST_F(UlmarekTest, TheManSpeaksByOutcomeUntilTheNextDeal) {
         EXPECT_EQ(Man().FMode, TMan::kIdle);
         M().FDoubleOutcome = c.outcome;
         const int32_t dealer = M().FDealerCard;
-        M().FPlayerCard = c.outcome == doTie ? dealer : c.outcome == doWin ? slot::kJoker : std::max(2, dealer - 1);
+        M().FPlayerCard = c.outcome == doTie   ? dealer
+                          : c.outcome == doWin ? slot::kJoker
+                                               : std::max(2, dealer - 1);
         const uint64_t picked = app->TickCount();
         Press('2');
         ASSERT_TRUE(Until([&] { return Dbl().State() == slot::dsResult; }, 100));

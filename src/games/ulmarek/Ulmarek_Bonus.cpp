@@ -247,9 +247,11 @@ TBonus::TBonus(slot::TSlotGame& game)
     FWork = slot::NewPicture(m, "Ulmarek\\Graphics\\MainBack.bmp", false);
     for (int32_t j = 0; j < columns; ++j) {
         const std::string n = std::to_string(j) + ".bmp";
-        FFirstRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\First\\" + n, false);
-        FSecondRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\Second\\" + n, false);
-        FLastRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\Last\\" + n, false);
+        // Registered with the key colour: what lies round a rope stays the key when it is copied into the
+        // work strip, so the rock shows through there.
+        FFirstRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\First\\" + n, true);
+        FSecondRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\Second\\" + n, true);
+        FLastRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\Last\\" + n, true);
     }
     FRopeMem = slot::NewPicture(m, kBonus + "RopeMem.bmp", true);
     for (size_t n = 0; n < FCaves.size(); ++n) {

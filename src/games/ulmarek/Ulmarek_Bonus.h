@@ -70,10 +70,8 @@ class TMan {
 
 }  // namespace climb
 
-inline constexpr slot::BonusConfig kBonusConfig{.ending_ticks = 60,
-                                                .blank_stage = 0,
-                                                .ending_stage = 2,
-                                                .credit = {592, 0}};
+inline constexpr slot::BonusConfig kBonusConfig{
+    .ending_ticks = 60, .blank_stage = 0, .ending_stage = 2, .credit = {592, 0}};
 
 class TBonus final : public slot::TBonusBase {
   public:
@@ -108,7 +106,8 @@ class TBonus final : public slot::TBonusBase {
     int32_t FWin = 0;
     int32_t FLevel = 0;
     int32_t FScrollBase = start_scroll;
-    std::array<std::array<int32_t, columns>, levels> FCellBlocked{}, FCellOutcome{}, FRopeLength{}, FCavePicture{};
+    std::array<std::array<int32_t, columns>, levels> FCellBlocked{}, FCellOutcome{}, FRopeLength{},
+        FCavePicture{};
     std::array<int32_t, 6> FColumnOutcome{}, FWinners{}, FCountState{};
     int32_t FWinnerCount = 0, FCountPos = 0;
     int32_t FCountPrize = 0;

@@ -15,9 +15,9 @@ namespace Ulmarek {
 
 // The game's sounds, in the order they join the bank; the last five are the bonus's.
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",  "Tone2",  "Tone3", "Tone4",   "Hold1",    "Hold2",    "Hold3",    "Hold4",
-    "Hold5",  "Credit", "Forward", "OpenCard", "OpenUser", "Bet",      "Rotate",   "Stop",
-    "Money",  "BnsIntro", "ExtraWin", "BonusWin", "Climb",  "SmplOpen", "Beat",
+    "Tone1", "Tone2",    "Tone3",    "Tone4",    "Hold1",    "Hold2",    "Hold3",  "Hold4",
+    "Hold5", "Credit",   "Forward",  "OpenCard", "OpenUser", "Bet",      "Rotate", "Stop",
+    "Money", "BnsIntro", "ExtraWin", "BonusWin", "Climb",    "SmplOpen", "Beat",
 };
 
 inline constexpr slot::SlotConfig kSlot{
@@ -27,7 +27,10 @@ inline constexpr slot::SlotConfig kSlot{
     .width = GameConfig.Screen.Width,
     .height = GameConfig.Screen.Height,
     .lines = slot::kNineLines,
-    .message = {.picture = {448, 400}, .line_win = {533, 406}, .line_number = {533, 424}, .doubled = {513, 422},
+    .message = {.picture = {448, 400},
+                .line_win = {533, 406},
+                .line_number = {533, 424},
+                .doubled = {513, 422},
                 .quote_y = 421},
     .help = {.refresh_ticks = 10},
     .intro = {.frames = 10, .interval = 12, .runs = 4},

@@ -15,8 +15,8 @@ namespace Ulmarek {
 class TMan {
   public:
     enum TMode : uint8_t { kIdle = 0, kWinning = 1, kSpeaking = 2 };
-    static constexpr int32_t idle_actions = 8;       // 0..4 breath, 5 turn, 6 glasses, 7 drink
-    static constexpr int32_t drink_cap_frames = 4;   // the drinking cap shows Drink's frame, at most 3
+    static constexpr int32_t idle_actions = 8;      // 0..4 breath, 5 turn, 6 glasses, 7 drink
+    static constexpr int32_t drink_cap_frames = 4;  // the drinking cap shows Drink's frame, at most 3
 
     // Registers the pictures in the game's module and goes idle.
     explicit TMan(TGameModule* module);
