@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
 
     const games::TGameInfo& info = *games::FindGame(name);
-    harness::Terminal t(harness::Options{.games = {info.Id}});
+    harness::Terminal t(harness::Options{.games = {static_cast<uint8_t>(info.Id)}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
