@@ -245,13 +245,15 @@ TBonus::TBonus(slot::TSlotGame& game)
     TGameModule* m = &game;
     FRock = slot::NewPicture(m, kBonus + "Back.bmp", false);
     FWork = slot::NewPicture(m, "Ulmarek\\Graphics\\MainBack.bmp", false);
+    const std::string first = kBonus + "Ropes\\First\\", second = kBonus + "Ropes\\Second\\",
+                      last = kBonus + "Ropes\\Last\\";
     for (int32_t j = 0; j < columns; ++j) {
         const std::string n = std::to_string(j) + ".bmp";
         // Registered with the key colour: what lies round a rope stays the key when it is copied into the
         // work strip, so the rock shows through there.
-        FFirstRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\First\\" + n, true);
-        FSecondRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\Second\\" + n, true);
-        FLastRopes[static_cast<size_t>(j)] = slot::NewPicture(m, kBonus + "Ropes\\Last\\" + n, true);
+        FFirstRopes[static_cast<size_t>(j)] = slot::NewPicture(m, first + n, true);
+        FSecondRopes[static_cast<size_t>(j)] = slot::NewPicture(m, second + n, true);
+        FLastRopes[static_cast<size_t>(j)] = slot::NewPicture(m, last + n, true);
     }
     FRopeMem = slot::NewPicture(m, kBonus + "RopeMem.bmp", true);
     for (size_t n = 0; n < FCaves.size(); ++n) {
