@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat|Ulmarek] DIR
+//   kalvero-shots [--game NAME] DIR   (NAME: a slot game of the build, Kolvat by default)
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked.
@@ -12,11 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
 #include "engine/DXCore.h"
-#include "games/kolvat/Kolvat_Bonus.h"
 #include "games/GameRegistry.h"
+#include "games/kolvat/Kolvat_Bonus.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
@@ -79,10 +80,10 @@ struct Shooter {
             Press(kStart);
             Until([&] {
                 const bool settled = g.State() == gsIdle || g.State() == gsTakeOrRisk;
-                return g.FBonus->Focused() || (g.Focused() && settled) || g.State() == gsBonusIntro;
+                return g.State() == gsBonusIntro || g.FBonus->Focused() || (g.Focused() && settled);
             }, 20000);
             if (g.State() == gsBonusIntro) {
-                t.App().RunTicks(30);
+                t.App().RunTicks(100);
                 Save("bonus-intro");
                 Until([&] { return g.FBonus->Focused(); }, 5000);
             }
@@ -94,13 +95,19 @@ struct Shooter {
         }
         return false;
     }
+    // Watches a bonus that plays by itself (game 1's wheel): a frame every 170 ticks until it hands
+    // back, then its count-up.
+    void WatchBonus() {
+        for (int shot = 1; shot <= 8 && g.FBonus->Focused(); ++shot) {
+            t.App().RunTicks(shot == 1 ? 60 : 170);
+            if (g.FBonus->Focused()) Save("bonus-" + std::to_string(shot));
+        }
+        Until([&] { return g.Focused(); }, 60000);
+        ShootCountUp();
+    }
     // Plays the bonus through (the leftmost closed safe, then the left console), saving a frame a
     // little into each stage it reaches.
     void ShootBonus() {
-        if (g.Config().id == 4) {
-            ShootClimb();
-            return;
-        }
         static const char* const names[] = {"blank",   "choose",    "ending", "picked",   "opening",
                                              "prize",   "dynamite",  "",       "blow-out", "explosion",
                                              "typing",  "reveal",    "extra-win", "extra-loss"};
@@ -174,7 +181,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat, Ulmarek)")->check(CLI::IsMember({"Kolvat", "Ulmarek"}));
+    std::vector<std::string> slot_games;
+    for (const games::TGameInfo& g : games::Games())
+        if (g.CreateModule && g.Slot) slot_games.emplace_back(g.Name);
+    cli.add_option("--game", name, "the slot game")->check(CLI::IsMember(slot_games));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -193,7 +203,7 @@ int main(int argc, char** argv) {
     UseArchive = true;
     std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
     auto* game = static_cast<TSlotGame*>(module.get());
-    game->FFileName = name + ".dat";
+    game->FFileName = info.FileName;
     game->DoStart();
     Shooter s{t, *game, dir};
 
@@ -246,7 +256,15 @@ int main(int argc, char** argv) {
         s.Until([&] { return game->Focused(); }, 100);
     }
     // The bonus, as the math's draws lead it.
-    if (s.SpinToBonus()) s.ShootBonus();
+    if (s.SpinToBonus()) {
+        if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
+            s.ShootBonus();
+        } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {
+            s.ShootClimb();
+        } else {
+            s.WatchBonus();
+        }
+    }
     s.Press(kHelp);
     t.App().RunTicks(40);
     s.Save("help");
