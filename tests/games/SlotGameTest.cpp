@@ -274,9 +274,10 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
         auto settled = [&] { return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk); };
         ASSERT_TRUE(Until([&] { return settled() || G().FBonus->Focused(); }, 20000))
             << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
-        // A bonus waits for the player: Hold2..Hold5 in turn until it hands back and its win is counted.
+        // A bonus waits for the player: Hold1..Hold5 in turn until it hands back and its win is counted
+        // (a game's bonus may need any of them: a climb's last free column can be the first).
         for (int k = 0; k < 400 && G().FBonus->Focused(); ++k) {
-            Press(static_cast<uint16_t>('2' + k % 4));
+            Press(static_cast<uint16_t>('1' + k % 5));
             app->RunTicks(25);
         }
         if (G().State() == gsCountUp) Press(kStart);
