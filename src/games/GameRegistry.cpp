@@ -12,6 +12,8 @@
 #include "games/kolvat/Kolvat_DblArt.h"
 #include "games/kolvat/Kolvat_GameApp.h"
 #include "games/kolvat/Kolvat_Math.h"
+#include "games/lurra/Lurra_Art.h"
+#include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_GameConfig.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/pelunda/Pelunda_Art.h"
@@ -79,7 +81,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Art = {Ulmarek::art::kArt, Ulmarek::art::kDoubleArt, Ulmarek::art::kBonusArt, Ulmarek::art::kManArt},
      .Previews = Ulmarek::art::kPreviews},
     {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
-    {.Config = &Lurra::GameConfig, .CreateMath = MathOf<Lurra::TMath>},
+    {.Config = &Lurra::GameConfig,
+     .CreateMath = MathOf<Lurra::TMath>,
+     .CreateModule = ModuleOf<Lurra::TGameApplication>,
+     .Slot = Lurra::kSlot,
+     .Art = {Lurra::art::kArt},
+     .Previews = Lurra::art::kPreviews},
     {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},
     {.Config = &Pomaro::GameConfig, .CreateMath = MathOf<Pomaro::TMath>},
 }});

@@ -159,7 +159,10 @@ TEST_P(DoubleUpTest, TakeCountsUpAndCreditsOnClose) {
         const int plays_so_far = MoneyPlays();
         if (early) Key(slot::kStart);
         ASSERT_TRUE(UntilState(slot::dsClosed, 400));
-        EXPECT_EQ(M().FCredit, credit);
+        // Without a closing screen the double-up hands back as it closes.
+        if (C().close > 0) {
+            EXPECT_EQ(M().FCredit, credit);
+        }
         ASSERT_TRUE(Until([&] { return game->Focused(); }, 40));
         EXPECT_EQ(M().FCredit, credit + 1000);
         EXPECT_EQ(M().FWin, 0);
@@ -323,6 +326,18 @@ TEST_P(DoubleUpTest, LockDuringARiskStopsIt) {
     const int32_t credit = M().FCredit;
     Force(doWin);
     Key('2');
+    if (game->Config().timers.check == 0) {
+        // A game without the periodic check lets the risk run on: the won amount reaches the credit
+        // when the double-up hands back, and the game, past its credit limit, calls the attendant
+        // (or locks when it can no longer be played) instead of going on.
+        ASSERT_TRUE(UntilState(slot::dsPick));
+        Key(slot::kStart);
+        ASSERT_TRUE(Until([&] { return game->Focused(); }));
+        EXPECT_TRUE(game->State() == slot::gsAttendant || game->State() == slot::gsLocked)
+            << static_cast<int>(game->State());
+        EXPECT_EQ(M().FCredit, credit + 400000);
+        return;
+    }
     ASSERT_TRUE(Until([&] { return game->State() == slot::gsLocked; }, C().picked + 200));
     EXPECT_TRUE(game->Focused());
     EXPECT_FALSE(dbl->Focused());
@@ -347,7 +362,11 @@ TEST_P(DoubleUpTest, MetersAfterManyRisks) {
         ASSERT_EQ(game->State(), slot::gsIdle);
         Key(slot::kStart);
         ASSERT_TRUE(Until(
-            [&] { return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk; }, 3000));
+            [&] {
+                PlayOwnFeatures();
+                return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk;
+            },
+            3000));
         if (game->State() != slot::gsTakeOrRisk) continue;
         Key(slot::kDouble);
         while (!game->Focused()) {

@@ -42,6 +42,22 @@ inline std::vector<GameCase> SlotGames() {
     return cases;
 }
 
+// Draws screens from the math's reels until one is wanted (at most 200000 draws); found is its
+// evaluation. The math's played lines and bet decide the wins.
+inline bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted,
+                       TSpinResult& found) {
+    for (int i = 0; i < 200000; ++i) {
+        m.DrawReels();
+        TSpinResult r;
+        m.Evaluate(m.FScreen, r);
+        if (wanted(r)) {
+            found = r;
+            return true;
+        }
+    }
+    return false;
+}
+
 class GameTest : public LinkTest {
   protected:
     void SetUp() override {
@@ -104,6 +120,14 @@ class GameTest : public LinkTest {
         int n = 0;
         for (const TSoundEvent& e : DXApplication->FSounds->Events()) n += e.kind == kind && e.index == index;
         return n;
+    }
+    // Plays a game's own features through (a bonus screen, a pick on the main screen) with Start and
+    // the number keys; nothing while the game holds the focus outside such a pick.
+    void PlayOwnFeatures() {
+        if (game->Focused() && game->State() != slot::gsMultiply) return;
+        for (uint16_t key : {uint16_t(slot::kStart), uint16_t('1'), uint16_t('2'), uint16_t('3'),
+                             uint16_t('4'), uint16_t('5'), uint16_t('6')})
+            Press(key);
     }
     // The presented frame after a forced redraw.
     std::vector<uint32_t> Frame() {

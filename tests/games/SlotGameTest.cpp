@@ -9,20 +9,6 @@ namespace {
 
 using namespace slot;
 
-// A screen on which the game's played lines show at least `wins` line wins and no feature.
-bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
-    for (int i = 0; i < 200000; ++i) {
-        m.DrawReels();
-        TSpinResult r;
-        m.Evaluate(m.FScreen, r);
-        if (wanted(r)) {
-            found = r;
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_P(SlotGameTest, CountUpTakesItsStepsAndTicks) {
     StartGame();
     Insert(100);
@@ -60,7 +46,9 @@ TEST_P(SlotGameTest, SpinStopsReelsLeftToRightWithTheirSounds) {
     ASSERT_EQ(G().State(), gsStarting);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
     const TScreen result = M().FScreen;
-    EXPECT_EQ(G().Reels().Reel(4).FStrip[83], result[math::Cell(0, 4)]);
+    const slot::ReelMotion& motion = G().Config().motion;
+    const int entry = motion.entry_base - motion.entry_step * 4;
+    EXPECT_EQ(G().Reels().Reel(4).FStrip[static_cast<size_t>(entry)], result[math::Cell(0, 4)]);
     std::vector<uint64_t> stops;
     uint64_t settled_tick = 0;
     ASSERT_TRUE(Until([&] { return G().State() != gsSpinning; }, 1000));
@@ -73,7 +61,8 @@ TEST_P(SlotGameTest, SpinStopsReelsLeftToRightWithTheirSounds) {
     ASSERT_EQ(stops.size(), 5u);
     EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end()));
     EXPECT_EQ(rotate_stop, stops.back());          // Rotate ends when reel 4 arrives ...
-    EXPECT_EQ(settled_tick, stops.back() + 8);     // ... and the result comes on its ninth bounce tick
+    // ... and the result comes on its ninth bounce step.
+    EXPECT_EQ(settled_tick, stops.back() + 8 * static_cast<uint64_t>(G().Config().timers.spin));
     EXPECT_EQ(G().Reels().Visible(), result);
     EXPECT_EQ(M().FCredit, 100 - M().TotalBet() + 0);
 }
@@ -88,26 +77,35 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 5 && !x.Bonus && !x.FeatureB; }, r));
     M().ApplyResult(r);
     DXApplication->FSounds->ClearEvents();
+    const int tone_count = G().Config().roles.prize_lines;
     G().ShowPrizeLines();
-    ASSERT_TRUE(Until([&] { return G().State() != gsPrizeLines; }, 100 * 25));
+    ASSERT_TRUE(Until([&] { return G().State() != gsPrizeLines; }, G().Config().timers.prize_line * 25));
     std::vector<int> tones;
     for (const TSoundEvent& e : DXApplication->FSounds->Events())
-        if (e.kind == TSoundEvent::Play && e.index >= G().FToneSound && e.index < G().FToneSound + 4)
+        if (e.kind == TSoundEvent::Play && e.index >= G().FToneSound && e.index < G().FToneSound + tone_count)
             tones.push_back(e.index - G().FToneSound);
     ASSERT_EQ(tones.size(), static_cast<size_t>(r.WinCount));
-    for (size_t k = 0; k < tones.size(); ++k) EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), 3));
+    for (size_t k = 0; k < tones.size(); ++k)
+        EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), tone_count - 1));
     EXPECT_EQ(G().State(), gsTakeOrRisk);
-    EXPECT_EQ(G().FBottomMessage->Kind(), bmTakeRisk);
+    // A game without the bottom bar says take-or-risk its own way.
+    if (G().Config().art.bottom_message) {
+        EXPECT_EQ(G().FBottomMessage->Kind(), bmTakeRisk);
+    }
 }
 
 TEST_P(SlotGameTest, LampsByState) {
     StartGame();
-    const Point left{G().Config().lines.lamp_left_x, 0};
+    // The lamp on the left of a pair, or a game's single lamp.
+    auto lamp_x = [&](int line) {
+        const auto& l = G().Config().lines;
+        return l.lamp_x.empty() ? l.lamp_left_x : l.lamp_x[static_cast<size_t>(line - 1)];
+    };
     auto lamp_sum = [&](int line) {
         const int y = G().Config().lines.lamp_y[static_cast<size_t>(line - 1)];
         uint64_t sum = 0;
         for (int dy = 0; dy < 16; ++dy)
-            for (int dx = 0; dx < 24; ++dx) sum += Pixel(left.x + 4 + dx, y + dy) & 0xFFFFFF;
+            for (int dx = 0; dx < 24; ++dx) sum += Pixel(lamp_x(line) + 4 + dx, y + dy) & 0xFFFFFF;
         return sum;
     };
     // Idle at zero credit: no lamp; with credit the played lines' lamps are lit.
@@ -180,7 +178,7 @@ TEST_P(SlotGameTest, DemoStartsAfterIdleAndACreditEndsIt) {
     const TScreen screen = G().Reels().Visible();
     // Idle was entered when the game started, before the first tick.
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
-    EXPECT_EQ(app->TickCount(), 500u);
+    EXPECT_EQ(app->TickCount(), static_cast<uint64_t>(G().Config().timers.demo));
     EXPECT_EQ(G().FLines, G().Config().lines.count);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
     // Keys are ignored, but Exit would work; a credit ends the demonstration at once.
@@ -214,12 +212,24 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
     // A demonstration spins until it wins; every win goes through the whole cycle. (A spin that
     // brings the bonus without a line win goes to the bonus and the help without the double-up.)
-    const std::vector<std::string> cycle{"double", "bonus", "help"};
-    auto cycled = [&] {
-        return order.size() >= cycle.size() && std::equal(cycle.begin(), cycle.end(), order.end() - 3);
-    };
-    ASSERT_TRUE(Until([&] { return cycled() && G().Focused() && G().State() == gsIdle; }, 400000));
-    for (size_t i = 0; i + 3 < order.size(); ++i) EXPECT_NE(order[i], "double") << "a double-up that led nowhere";
+    if (G().Config().demo_alternates) {
+        // Demo spins and help pages take turns; a spin with a line win goes through double-up and
+        // bonus and back to idle (a spin that brings the bonus itself plays only the bonus).
+        auto won = [&] {
+            const size_t n = order.size();
+            return n >= 2 && order[n - 2] == "double" && order[n - 1] == "bonus" && G().Focused();
+        };
+        ASSERT_TRUE(Until(won, 400000));
+        for (size_t i = 0; i + 2 < order.size(); ++i) EXPECT_NE(order[i], "double") << i;
+    } else {
+        const std::vector<std::string> cycle{"double", "bonus", "help"};
+        auto cycled = [&] {
+            return order.size() >= cycle.size() && std::equal(cycle.begin(), cycle.end(), order.end() - 3);
+        };
+        ASSERT_TRUE(Until([&] { return cycled() && G().Focused() && G().State() == gsIdle; }, 400000));
+        for (size_t i = 0; i + 3 < order.size(); ++i)
+            EXPECT_NE(order[i], "double") << "a double-up that led nowhere";
+    }
     EXPECT_TRUE(G().FDemo);
     const std::vector<int32_t> meters = emulator->Meters(0);
     EXPECT_EQ(meters[4], 0);  // nothing staked
@@ -272,12 +282,14 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
     for (; rounds < 200 && M().FCredit >= M().TotalBet(); ++rounds) {
         Press(kStart);
         auto settled = [&] { return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk); };
-        ASSERT_TRUE(Until([&] { return settled() || G().FBonus->Focused(); }, 20000))
+        // A feature that waits for the player: a bonus or extra screen, or a pick on the main screen.
+        auto waiting = [&] { return !G().Focused() || G().State() == gsMultiply; };
+        ASSERT_TRUE(Until([&] { return settled() || waiting(); }, 20000))
             << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
-        // A bonus waits for the player: Hold1..Hold5 in turn until it hands back and its win is counted
-        // (a game's bonus may need any of them: a climb's last free column can be the first).
-        for (int k = 0; k < 400 && G().FBonus->Focused(); ++k) {
-            Press(static_cast<uint16_t>('1' + k % 5));
+        // Start and the number keys in turn until the game has the focus back and counts the win.
+        static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5', '6'};
+        for (int k = 0; k < 800 && waiting(); ++k) {
+            Press(keys[k % 7]);
             app->RunTicks(25);
         }
         if (G().State() == gsCountUp) Press(kStart);

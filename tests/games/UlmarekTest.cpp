@@ -39,20 +39,6 @@ class ScriptedMath : public Ulmarek::TMath {
     }
 };
 
-// A screen on which the played lines show what wanted asks for.
-bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
-    for (int i = 0; i < 200000; ++i) {
-        m.DrawReels();
-        TSpinResult r;
-        m.Evaluate(m.FScreen, r);
-        if (wanted(r)) {
-            found = r;
-            return true;
-        }
-    }
-    return false;
-}
-
 class UlmarekTest : public kolvat_test::KolvatTest {
   protected:
     void SetUp() override {

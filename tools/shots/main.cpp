@@ -4,9 +4,8 @@
 //   kalvero-shots [--game NAME] DIR   (NAME: a slot game of the build, Kolvat by default)
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
-// attendant, help, demo, locked.
+// attendant, help, demo, locked; for Lurra also the multiplier pick and the extra game.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,10 @@
 #include "engine/DXCore.h"
 #include "games/GameRegistry.h"
 #include "games/kolvat/Kolvat_Bonus.h"
+#include "games/lurra/Lurra_Bonus.h"
+#include "games/lurra/Lurra_Extra.h"
+#include "games/lurra/Lurra_GameApp.h"
+#include "games/lurra/Lurra_Math.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
@@ -59,11 +62,14 @@ struct Shooter {
             Press(kStart);
             Until([&] { return g.State() != gsStarting && g.State() != gsSpinning && g.State() != gsReelsStopped; },
                   2000);
-            if (g.State() == gsPrizeLines && g.Math().FWinCount >= wins && !g.Math().HasFlag(rfBonus)) return true;
-            // Take whatever came and go on; a bonus is played with Hold2..Hold5.
+            if (g.State() == gsPrizeLines && g.Math().FWinCount >= wins && !g.Math().HasFlag(rfBonus) &&
+                !g.Math().HasFlag(rfFeatureC))
+                return true;
+            // Take whatever came and go on; a feature is played with Start and the number keys.
+            static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5', '6'};
             for (int i = 0; i < 20000 && !(g.Focused() && g.State() == gsIdle); ++i) {
-                if (!g.Focused()) {
-                    if (i % 25 == 0) Press(static_cast<uint16_t>('2' + i / 25 % 4));
+                if (!g.Focused() || g.State() == gsMultiply) {
+                    if (i % 25 == 0) Press(keys[i / 25 % 7]);
                 } else if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) {
                     Press(kStart);
                 }
@@ -88,8 +94,10 @@ struct Shooter {
                 Until([&] { return g.FBonus->Focused(); }, 5000);
             }
             if (g.FBonus->Focused()) return true;
-            for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
+            static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5'};
+            for (int i = 0; i < 20000 && !(g.Focused() && g.State() == gsIdle); ++i) {
                 if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
+                if ((!g.Focused() || g.State() == gsMultiply) && i % 25 == 0) Press(keys[i / 25 % 6]);
                 t.App().RunTicks(1);
             }
         }
@@ -104,6 +112,69 @@ struct Shooter {
         }
         Until([&] { return g.Focused(); }, 60000);
         ShootCountUp();
+    }
+    // Game 6's animal bonus: the running light, the stop on the target, a losing and a winning
+    // opening (the target put under the second place opened), the prize sign.
+    void ShootLurraBonus() {
+        auto& bonus = static_cast<Lurra::TBonus&>(*g.FBonus);
+        auto& math = static_cast<Lurra::TMath&>(g.Math());
+        t.App().RunTicks(12);
+        Save("bonus-running");
+        Press(kStart);
+        Until([&] { return bonus.FPhase == Lurra::TBonus::bpChoosing; }, 100);
+        Save("bonus-choose");
+        for (uint16_t key : {uint16_t('2'), uint16_t('5')}) {
+            Press(key);
+            if (key == '2') math.FHiddenPick = (math.FPrizeIndex + 1) % Lurra::TBonus::places;
+            if (key == '5') math.FHiddenPick = math.FPrizeIndex;
+            t.App().RunTicks(20);
+            Save(key == '2' ? "bonus-rising" : "bonus-rising-2");
+            Until([&] { return bonus.FResultTimer->FEnabled; }, 100);
+            t.App().RunTicks(30);
+            Save(key == '2' ? "bonus-lost" : "bonus-won");
+            Until([&] { return bonus.FPhase == Lurra::TBonus::bpChoosing || !bonus.Focused(); }, 400);
+        }
+        Until([&] { return g.Focused(); }, 400);
+        t.App().RunTicks(40);
+        Save("bonus-count-up");
+        if (g.State() == gsCountUp) Press(kStart);
+    }
+    // Game 6's multiplier pick on a screen that shows the symbol in four columns, then the extra
+    // game with its reel spun once.
+    void ShootLurraMultiply() {
+        auto& lurra = static_cast<Lurra::TGameApplication&>(g);
+        Until([&] { return g.State() == gsIdle; }, 5000);
+        TScreen screen = g.Reels().Visible();
+        for (int c : {0, 1, 3, 4})
+            screen[math::Cell(c % 3, c)] = static_cast<uint8_t>(g.Math().FFeatureSymbolC);
+        g.Math().FScreen = screen;
+        g.Reels().SetVisible(screen);
+        g.Math().FPlayedLines = g.FLines;
+        g.Math().FLineBet = g.FBet;
+        lurra.StartMultiply();
+        t.App().RunTicks(12);
+        Save("multiply");
+        Press('1');
+        t.App().RunTicks(12);
+        Save("multiply-one-picked");
+        Press('2');
+        Press('4');
+        t.App().RunTicks(12);
+        Save("multiply-all-picked");
+        lurra.FExtraPending = true;
+        Until([&] { return lurra.FExtra->Focused(); }, 300);
+        t.App().RunTicks(10);
+        Save("extra");
+        Press(kStart);
+        t.App().RunTicks(20);
+        Save("extra-spinning");
+        Until([&] { return !lurra.FExtra->FSpinning; }, 1000);
+        t.App().RunTicks(10);
+        Save("extra-prize");
+        Until([&] { return g.Focused(); }, 400);
+        t.App().RunTicks(40);
+        Save("multiply-count-up");
+        if (g.State() == gsCountUp) Press(kStart);
     }
     // Plays the bonus through (the leftmost closed safe, then the left console), saving a frame a
     // little into each stage it reaches.
@@ -204,6 +275,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
     auto* game = static_cast<TSlotGame*>(module.get());
     game->FFileName = info.FileName;
+    const bool lurra = name == "Lurra";
     game->DoStart();
     Shooter s{t, *game, dir};
 
@@ -216,7 +288,8 @@ int main(int argc, char** argv) {
     t.App().RunTicks(30);
     s.Save("spinning");
     if (s.SpinToWin(2)) {
-        t.App().RunTicks(150);
+        // Into the second prize line.
+        t.App().RunTicks(game->Config().timers.prize_line * 3 / 2);
         s.Save("prize-lines");
         s.Until([&] { return game->State() == gsTakeOrRisk; }, 5000);
         s.Save("take-or-risk");
@@ -251,8 +324,10 @@ int main(int argc, char** argv) {
             s.Save("double-count-up");
             s.Press(kStart);
         }
-        t.App().RunTicks(4);
-        s.Save("double-closed");
+        if (dbl.Config().close > 0) {
+            t.App().RunTicks(4);
+            s.Save("double-closed");
+        }
         s.Until([&] { return game->Focused(); }, 100);
     }
     // The bonus, as the math's draws lead it.
@@ -261,10 +336,13 @@ int main(int argc, char** argv) {
             s.ShootBonus();
         } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {
             s.ShootClimb();
+        } else if (lurra) {
+            s.ShootLurraBonus();
         } else {
             s.WatchBonus();
         }
     }
+    if (lurra) s.ShootLurraMultiply();
     s.Press(kHelp);
     t.App().RunTicks(40);
     s.Save("help");

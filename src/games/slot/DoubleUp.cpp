@@ -137,9 +137,11 @@ TDoubleUp::TDoubleUp(TSlotGame& game, const DoubleConfig& config, std::unique_pt
     FCards = cards ? std::move(cards) : std::make_unique<TCards>(&game, game.Config().prefix, config);
     FCards->OnChange = [this] { FDirty = true; };
     FCards->OnDealt = [this] { DealerShown(); };
-    FRiskStepFont = std::make_unique<TDigitFont>(&game);
-    FRiskStepFont->SetFileName(prefix + "\\Fonts\\RiskStep.bmp");
-    FRiskStepFont->FAlignment = TDigitFont::faCentre;
+    if (config.show_risk_step) {
+        FRiskStepFont = std::make_unique<TDigitFont>(&game);
+        FRiskStepFont->SetFileName(prefix + "\\Fonts\\RiskStep.bmp");
+        FRiskStepFont->FAlignment = TDigitFont::faCentre;
+    }
     if (config.pick_marker) FPickMarker = NewPicture(&game, folder + "Pick.bmp", false);
 }
 
@@ -346,7 +348,7 @@ void TDoubleUp::DrawNumbers() {
     if (!FDemo) {
         FPanelFont->DrawNumber(c.brought_in.x, c.brought_in.y, FWinBroughtIn);
         FPanelFont->DrawNumber(c.current.x, c.current.y, counting ? FCount->FRemaining : FCurrentWin);
-        FRiskStepFont->DrawNumber(c.risk_step.x, c.risk_step.y, FRiskStep);
+        if (FRiskStepFont) FRiskStepFont->DrawNumber(c.risk_step.x, c.risk_step.y, FRiskStep);
     }
     // The win reaches the credit when the double-up closes; until then the panel shows it arriving.
     int64_t credit = FMath->FCredit;

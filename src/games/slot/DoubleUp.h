@@ -50,6 +50,7 @@ struct DoubleConfig {
     bool cards_transparent = false;  // card and joker pictures drawn with the key colour
     bool card_faces = true;   // Double\Cards\<suit>\<value - 2>.bmp and Joker.bmp; false: the game's own
     bool pick_marker = true;  // Double\Pick.bmp under the picked card
+    bool show_risk_step = true;  // the risk-step number (Fonts\RiskStep.bmp)
     Point pick = {160, 272};  // marker under card 1; + card_dx per card
     Point brought_in = {192, 0}, current = {400, 0}, credit = {592, 0};  // panel digits, right-aligned
     Point risk_step = {384, 64};                                         // risk-step digits, centred
@@ -172,7 +173,7 @@ class TDoubleUp : public TFeature {
     int32_t FWinBroughtIn = 0;
     std::unique_ptr<TDigitFont> FPanelFont;
     std::unique_ptr<TCards> FCards;
-    std::unique_ptr<TDigitFont> FRiskStepFont;
+    std::unique_ptr<TDigitFont> FRiskStepFont;  // none when the game shows no risk step
     int32_t FRiskStep = 1;
     std::unique_ptr<TDXBitmap> FPickMarker;
     int32_t FPicked = 0;

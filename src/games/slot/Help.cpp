@@ -38,9 +38,11 @@ THelp::THelp(TGameModule* module, std::string_view prefix, const HelpConfig& con
 void THelp::Begin(bool demo) {
     FDemo = demo;
     TakeFocus();
-    FBlank = true;
-    FBlankTimer->FInterval = demo ? config_.blank_ticks_demo : config_.blank_ticks;
-    FBlankTimer->SetEnabled(true);
+    // A game without a blank phase shows the first page at once.
+    const int32_t blank = demo ? config_.blank_ticks_demo : config_.blank_ticks;
+    FBlank = blank > 0;
+    FBlankTimer->FInterval = blank;
+    FBlankTimer->SetEnabled(FBlank);
     FRememberedKey = 0;
     FPage = 0;
     if (demo) FAutoTimer->SetEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "math/Random.h"
@@ -106,10 +107,13 @@ TReelStep StepReel(TLine& reel, int32_t spin_speed, int32_t cell_h, int32_t last
     return step;
 }
 
-void TReelSet::SpinStep(int32_t spin_speed) {
+int32_t TReelSet::SpinStep(int32_t spin_speed) {
     const ReelMotion& m = config_.motion;
     for (TLine& reel : reels_) {
         const TReelStep step = StepReel(reel, spin_speed, config_.reels.cell_h, m.last_speed, m.bounce_pixels);
+        // Reel 0 has landed: the reels after it (and every later step) run slower.
+        if (reel.FIndex == 0 && reel.FShiftsLeft == 0 && m.decay > 0)
+            spin_speed = std::max(m.min_speed, spin_speed - m.decay);
         if (step.arrived && OnArrived) OnArrived(reel.FIndex);
         if (step.settled) {
             bool all = true;
@@ -117,6 +121,7 @@ void TReelSet::SpinStep(int32_t spin_speed) {
             if (all && OnAllSettled) OnAllSettled();
         }
     }
+    return spin_speed;
 }
 
 TScreen TReelSet::Visible() const {

@@ -51,10 +51,11 @@ class TReelSet {
     // Writes screen symbol (row, reel) into the strip entry from which it reaches the visible
     // rows and starts every reel with the given speed.
     void LoadResult(const TScreen& screen, int32_t speed);
-    // One tick of motion for every reel, left to right. spin_speed is the running speed.
+    // One tick of motion for every reel, left to right. spin_speed is the running speed; returns
+    // it as it stands after the step (lowered by the motion's decay once reel 0 has landed).
     // OnArrived(reel) fires on a reel's first tick at rest; OnAllSettled when the last reel's
     // bounce has died out.
-    void SpinStep(int32_t spin_speed);
+    int32_t SpinStep(int32_t spin_speed);
     // Visible symbols, row-major, and putting them back with every reel at rest.
     TScreen Visible() const;
     void SetVisible(const TScreen& screen);

@@ -32,6 +32,11 @@ struct ReelMotion {
     int32_t shift_base = 10, shift_step = 2;
     int32_t speed = 24, last_speed = 20;
     int32_t bounce_pixels = 10;
+    // Once reel 0 has landed the running speed drops by decay per step, down to min_speed (0: the
+    // speed stays as it is for the whole spin).
+    int32_t decay = 0, min_speed = 20;
+    // Whether every reel step draws and shows the whole screen at once (else the next frame does).
+    bool draw_every_step = false;
 };
 
 // Timer intervals in ticks (0: the game has no such timer running).
@@ -57,6 +62,12 @@ struct LinesConfig {
     std::span<const int32_t> win_y;        // win-line pictures, by line
     std::span<const int32_t> selection_y;  // selection-line pictures, by line
     uint32_t picture_key = 0xFFFFFF;        // line pictures are transparent on white
+    // false: the lines timer shows the played lines after a quiet spell in idle; true: the Lines
+    // and Hold buttons show them and the timer hides them again.
+    bool timer_hides = false;
+    // Single lamps: when set, line L has one lamp, frame L - 1 at (lamp_x, lamp_y); otherwise a
+    // pair, frames L - 1 and L - 1 + count at the left and right x.
+    std::span<const int32_t> lamp_x = {};
 };
 
 // Where the main screen's numbers and pictures stand.
@@ -91,6 +102,25 @@ struct IntroSpec {
     bool alternate = false;
 };
 
+// The main screen's own pictures and fonts: names under prefix\Graphics\ and prefix\Fonts\; an
+// empty name: the game has no such piece.
+struct ScreenArt {
+    std::string_view win_lines = "Lines\\Normal\\", selection_lines = "Lines\\Stricted\\";
+    std::string_view win_caption = "WinCapt";
+    std::string_view bet_font = "BetFont";
+    bool bottom_message = true;  // the bar of BottomMessage.h
+};
+
+// Which sounds of the bank play the round's moments, by name.
+struct SoundRoles {
+    std::string_view prize_line = "Tone";  // prize_line1..N: the k-th prize line plays number min(k, N - 1)
+    int32_t prize_lines = 4;
+    std::string_view hold = "Hold";  // Hold1..Hold5 for the Hold buttons; empty: the game's PlayHold
+    bool lines_key = true;           // the Lines button plays the first Hold sound
+    std::string_view intro = "BnsIntro";
+    bool rotate_looped = true;
+};
+
 struct SlotConfig {
     std::string_view prefix;  // the asset folder, e.g. "Kolvat"
     int32_t id = 0;
@@ -104,7 +134,12 @@ struct SlotConfig {
     BottomMessageLayout message = {};
     HelpConfig help = {};
     IntroSpec intro = {};
+    ScreenArt art = {};
+    SoundRoles roles = {};
     int32_t overlay_count = 7;
+    // false: a demonstration spins, doubles, plays the bonus and shows the help; true: demonstrations
+    // alternate a demo spin (with its double-up and bonus) and the help pages.
+    bool demo_alternates = false;
     // The main screen's background picture in prefix\Graphics, and whether the game shows the
     // high-bet indicator (FireBlwr.bmp, registered only then).
     std::string_view background = "MainBack.bmp";
@@ -124,6 +159,7 @@ consteval bool Valid(const SlotConfig& c) {
     if (c.prefix.empty() || c.id < 0 || c.id > 8) return false;
     if (c.lines.count < 1 || c.lines.count > 20) return false;
     if (c.lines.lamp_y.size() < static_cast<size_t>(c.lines.count)) return false;
+    if (!c.lines.lamp_x.empty() && c.lines.lamp_x.size() < static_cast<size_t>(c.lines.count)) return false;
     if (c.lines.win_y.size() < static_cast<size_t>(c.lines.count)) return false;
     if (c.lines.selection_y.size() < static_cast<size_t>(c.lines.count)) return false;
     for (int32_t h : c.lines.hold)
@@ -135,6 +171,7 @@ consteval bool Valid(const SlotConfig& c) {
         const int shifts = c.motion.shift_base + c.motion.shift_step * j;
         if (entry < 0 || entry + 2 > 99 || (entry + shifts) % 100 != 1) return false;
     }
+    if (c.motion.decay < 0 || c.motion.min_speed < 1 || c.roles.prize_lines < 1) return false;
     return c.help.pages >= 1 && c.intro.frames >= 1 && c.overlay_count >= 0 && c.overlay_count <= 7 &&
            !c.sounds.empty();
 }

@@ -16,13 +16,15 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     : FIOManager(io), config_(config) {
     const std::string prefix(config.prefix);
     const std::string graphics = prefix + "\\Graphics\\";
+    const std::string fonts = prefix + "\\Fonts\\";
     const Timers& t = config.timers;
+    const ScreenArt& art = config.art;
     FVersion = std::string(config.version);
 
     FDemoTimer = NewTimer(this, t.demo, [this](TTimer* s) { DemoTimer(s); });
     FLinesTimer = NewTimer(this, t.lines, [this](TTimer* s) {
         s->SetEnabled(false);
-        FShowLines = true;
+        FShowLines = !config_.lines.timer_hides;
         FDirty = true;
     });
     FSpinTimer = NewTimer(this, t.spin, [this](TTimer*) { SpinTick(); });
@@ -35,7 +37,8 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FBlinkTimer = NewTimer(this, t.blink, [this](TTimer* s) { BlinkTimer(s); });
 
     FLineLamps = std::make_unique<TDXAnim>(this);
-    FLineLamps->SetFileName(graphics + "Lines\\Light.bmp", 2 * config.lines.count);
+    const int lamps_per_line = config.lines.lamp_x.empty() ? 2 : 1;
+    FLineLamps->SetFileName(graphics + "Lines\\Light.bmp", lamps_per_line * config.lines.count);
     FLineLamps->FLooped = false;
     FBonusAnim = std::make_unique<TDXAnim>(this);
     FBonusAnim->SetFileName(graphics + "Tile\\BonusAnm.bmp", config.intro.frames);
@@ -46,7 +49,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
 
     FAutoDoubleTimer = NewTimer(this, t.auto_double, [this](TTimer* s) { AutoDoubleTimer(s); });
     FCheckTimer = NewTimer(this, t.check, [this](TTimer*) { CheckTimer(); });
-    FCheckTimer->SetEnabled(true);
+    FCheckTimer->SetEnabled(t.check > 0);
 
     FBackground = NewPicture(this, graphics + std::string(config.background), false);
     FSymbolHeight = config.reels.cell_h;
@@ -65,21 +68,25 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     };
     FReels->OnAllSettled = [this] { ReelsStopped(); };
     for (int l = 1; l <= config.lines.count; ++l)
-        FWinLinePictures.push_back(NewPicture(this, graphics + "Lines\\Normal\\" + std::to_string(l) + ".bmp",
-                                              true, config.lines.picture_key));
+        FWinLinePictures.push_back(
+            NewPicture(this, graphics + std::string(art.win_lines) + std::to_string(l) + ".bmp", true,
+                       config.lines.picture_key));
     for (int l = 1; l <= config.lines.count; ++l)
-        FSelectionLinePictures.push_back(NewPicture(
-            this, graphics + "Lines\\Stricted\\" + std::to_string(l) + ".bmp", true, config.lines.picture_key));
+        FSelectionLinePictures.push_back(
+            NewPicture(this, graphics + std::string(art.selection_lines) + std::to_string(l) + ".bmp", true,
+                       config.lines.picture_key));
 
     FMath = parts.math ? parts.math(this, io) : std::make_unique<TBaseMath>(this, io);
     FMath->OnCreditIn = [this](int32_t count) { OnCredit(count); };
     FMath->OnCashOutRequest = [this](int32_t) { OnCashOut(); };
 
-    FBetFont = std::make_unique<TDigitFont>(this);
-    FBetFont->SetFileName(prefix + "\\Fonts\\BetFont.bmp");
-    FBetFont->FAlignment = TDigitFont::faCentre;
+    if (!art.bet_font.empty()) {
+        FBetFont = std::make_unique<TDigitFont>(this);
+        FBetFont->SetFileName(fonts + std::string(art.bet_font) + ".bmp");
+        FBetFont->FAlignment = TDigitFont::faCentre;
+    }
     FPanelFont = std::make_unique<TDigitFont>(this);
-    FPanelFont->SetFileName(prefix + "\\Fonts\\BackFont.bmp");
+    FPanelFont->SetFileName(fonts + "BackFont.bmp");
     FPanelFont->FAlignment = TDigitFont::faRight;
     FSpinSpeed = config.motion.speed;
 
@@ -89,8 +96,10 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FDouble->OnFinish = [this] { DoubleEnded(); };
     FBonus->OnFinish = [this] { BonusEnded(); };
 
-    FBottomMessage = std::make_unique<TBottomMessage>(this, FMath.get(), config.prefix, config.message);
-    FWinCaption = NewPicture(this, graphics + "WinCapt.bmp", false);
+    if (art.bottom_message)
+        FBottomMessage = std::make_unique<TBottomMessage>(this, FMath.get(), config.prefix, config.message);
+    if (!art.win_caption.empty())
+        FWinCaption = NewPicture(this, graphics + std::string(art.win_caption) + ".bmp", false);
     FHelp = std::make_unique<THelp>(this, config.prefix, config.help);
     FHelp->OnFinish = [this] { HelpEnded(); };
     FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
@@ -108,15 +117,16 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     SetIconGrey(FIconGreyPicture.get());
 
     FSoundTable = std::make_unique<TSoundTable>(this, config.prefix, config.sounds);
-    FToneSound = FSoundTable->Run("Tone", 4);
-    FHoldSound = FSoundTable->Run("Hold", 5);
+    const SoundRoles& roles = config.roles;
+    FToneSound = FSoundTable->Run(roles.prize_line, roles.prize_lines);
+    if (!roles.hold.empty()) FHoldSound = FSoundTable->Run(roles.hold, 5);
     FCreditSound = FSoundTable->Index("Credit");
     FBetSound = FSoundTable->Index("Bet");
     FRotateSound = FSoundTable->Index("Rotate");
-    DXApplication->FSounds->Item(FRotateSound).SetLooped(true);
+    DXApplication->FSounds->Item(FRotateSound).SetLooped(roles.rotate_looped);
     FStopSound = FSoundTable->Index("Stop");
     FMoneySound = FSoundTable->Index("Money");
-    FIntroSound = FSoundTable->Index("BnsIntro");
+    FIntroSound = FSoundTable->Index(roles.intro);
 
     OnStart = [this] { StartGame(); };
     OnActivate = [this] { ActivateGame(); };
@@ -221,14 +231,25 @@ void TSlotGame::Apply(const TBetLines& v) {
     FDirty = true;
 }
 
-void TSlotGame::PlayHold(int k) { TSoundTable::Play(FHoldSound + k); }
+void TSlotGame::PlayHold(int k) {
+    if (FHoldSound >= 0) TSoundTable::Play(FHoldSound + k);
+}
+
+void TSlotGame::SetMessage(uint8_t kind) {
+    if (FBottomMessage) FBottomMessage->SetKind(kind);
+}
+
+void TSlotGame::ShowPlayedLines() {
+    FShowLines = true;
+    FLinesTimer->SetEnabled(false);
+    if (config_.lines.timer_hides) FLinesTimer->SetEnabled(true);
+}
 
 void TSlotGame::SetLines(int32_t n) {
     FLines = n;
     if (!FDemo) FitBet();
     FDirty = true;
-    FShowLines = true;
-    FLinesTimer->SetEnabled(false);
+    ShowPlayedLines();
 }
 
 void TSlotGame::SetBet(int32_t n) {
@@ -240,10 +261,9 @@ void TSlotGame::SetBet(int32_t n) {
 void TSlotGame::NextLines() {
     FLines = slot::NextLines(Current(), FMath->FCredit, Limits());
     FitBet();
-    PlayHold(0);
+    if (config_.roles.lines_key) PlayHold(0);
     FDirty = true;
-    FShowLines = true;
-    FLinesTimer->SetEnabled(false);
+    ShowPlayedLines();
 }
 
 void TSlotGame::NextBet() {
@@ -297,7 +317,7 @@ void TSlotGame::ToIdle() {
     TakeFocus();
     if (!CheckPlayable()) return;
     FLinesTimer->SetEnabled(true);
-    if (ShowsInfo(TInfoMoment::imIdle, from)) FBottomMessage->SetKind(bmInfo);
+    if (ShowsInfo(TInfoMoment::imIdle, from)) SetMessage(bmInfo);
     FDemoTimer->SetEnabled(false);
     FState = gsIdle;
     if (FMath->FCredit <= 0) {
@@ -310,7 +330,7 @@ void TSlotGame::ToIdle() {
 }
 
 void TSlotGame::CallAttendant() {
-    FBottomMessage->SetKind(bmCallAttendant);
+    SetMessage(bmCallAttendant);
     FState = gsAttendant;
     FDirty = true;
 }
@@ -339,7 +359,7 @@ void TSlotGame::StartPressed() {
     FMath->FPlayedLines = FLines;
     FMath->FLineBet = FBet;
     if (FMath->FCredit >= FMath->TotalBet() || FDemo) {
-        if (ShowsInfo(TInfoMoment::imStartAccepted, FState)) FBottomMessage->SetKind(bmInfo);
+        if (ShowsInfo(TInfoMoment::imStartAccepted, FState)) SetMessage(bmInfo);
         FState = gsStarting;
         FStartTimer->SetEnabled(true);
     }
@@ -363,22 +383,26 @@ void TSlotGame::StartSpin() {
 }
 
 void TSlotGame::SpinTick() {
-    FReels->SpinStep(FSpinSpeed);
-    if (FState == gsSpinning) FDirty = true;
+    FSpinSpeed = FReels->SpinStep(FSpinSpeed);
+    if (FState != gsSpinning) return;
+    FDirty = true;
+    if (config_.motion.draw_every_step) Redraw(false);
 }
 
 int32_t TSlotGame::LineWin(int i) const { return FMath->PayEntry(FMath->WinEntry(i)).Multiplier * FBet; }
 
 void TSlotGame::ReelsStopped() {
     FSpinTimer->SetEnabled(false);
-    if (ShowsInfo(TInfoMoment::imReelsStopped, FState)) FBottomMessage->SetKind(bmInfo);
+    if (ShowsInfo(TInfoMoment::imReelsStopped, FState)) SetMessage(bmInfo);
     FState = gsReelsStopped;
     FMath->SaveRound();
     FResultTimer->FInterval = config_.timers.result;
     if (FMath->HasFlag(rfLineWin) && FMath->FWinCount > 0) {
-        FBottomMessage->FLineWin = LineWin(0);
-        FBottomMessage->FLineNumber = FMath->WinLine(0) + 1;
-        FBottomMessage->SetKind(bmPrizeLine);
+        if (FBottomMessage) {
+            FBottomMessage->FLineWin = LineWin(0);
+            FBottomMessage->FLineNumber = FMath->WinLine(0) + 1;
+        }
+        SetMessage(bmPrizeLine);
         FResultTimer->FInterval = config_.timers.result_with_lines;
     }
     FResultTimer->SetEnabled(true);
@@ -394,11 +418,15 @@ void TSlotGame::ResultTimer(TTimer* sender) {
 void TSlotGame::DispatchResult() {
     if (FMath->HasFlag(rfLineWin) && FMath->FWinCount > 0) {
         ShowPrizeLines();
-    } else if (FMath->HasFlag(rfBonus)) {
-        BonusIntro();
-    } else {
+    } else if (!StartFeatures()) {
         ToIdle();
     }
+}
+
+bool TSlotGame::StartFeatures() {
+    if (!FMath->HasFlag(rfBonus)) return false;
+    BonusIntro();
+    return true;
 }
 
 void TSlotGame::ShowPrizeLines() {
@@ -409,10 +437,12 @@ void TSlotGame::ShowPrizeLines() {
 
 void TSlotGame::ShowPrizeLine() {
     OnPrizeLine(FPrizeIndex);
-    TSoundTable::Play(FToneSound + std::min(FPrizeIndex, 3));
-    FBottomMessage->FLineWin = LineWin(FPrizeIndex);
-    FBottomMessage->FLineNumber = FMath->WinLine(FPrizeIndex) + 1;
-    FBottomMessage->SetKind(bmPrizeLine);
+    TSoundTable::Play(FToneSound + std::min(FPrizeIndex, config_.roles.prize_lines - 1));
+    if (FBottomMessage) {
+        FBottomMessage->FLineWin = LineWin(FPrizeIndex);
+        FBottomMessage->FLineNumber = FMath->WinLine(FPrizeIndex) + 1;
+    }
+    SetMessage(bmPrizeLine);
     FDirty = true;
     FPrizeLineTimer->SetEnabled(true);
 }
@@ -425,11 +455,7 @@ void TSlotGame::PrizeLineTimer(TTimer* sender) {
         return;
     }
     OnPrizeLinesEnd();
-    if (FMath->HasFlag(rfBonus)) {
-        BonusIntro();
-    } else {
-        PresentWin();
-    }
+    if (!StartFeatures()) PresentWin();
 }
 
 void TSlotGame::PresentWin() {
@@ -445,7 +471,7 @@ void TSlotGame::PresentWin() {
     } else {
         FBlinkTimer->SetEnabled(true);
         FBlinkPhase = true;
-        FBottomMessage->SetKind(bmTakeRisk);
+        SetMessage(bmTakeRisk);
         FState = gsTakeOrRisk;
     }
     FDirty = true;
@@ -565,6 +591,16 @@ void TSlotGame::StartDemo() {
     }
     FDemo = true;
     DXApplication->FSounds->SetEnabled(false);
+    PlayDemo();
+}
+
+void TSlotGame::PlayDemo() {
+    if (config_.demo_alternates && FDemoTurn) {
+        FDemoTurn = false;
+        ShowHelp();
+        return;
+    }
+    FDemoTurn = config_.demo_alternates;
     FMath->FDemoMode = true;
     StartPressed();
 }
@@ -625,7 +661,7 @@ void TSlotGame::DrawScreen() {
     DrawLinePictures();
     DrawLineLamps();
     DrawCharacter();
-    FBottomMessage->Draw();
+    if (FBottomMessage) FBottomMessage->Draw();
     DrawHighBet();
 }
 
@@ -651,8 +687,10 @@ void TSlotGame::DrawOverlays() {
 void TSlotGame::DrawNumbers() {
     const PanelLayout& p = config_.panel;
     if (!FDemo) {
-        FBetFont->DrawNumber(p.bet_left.x, p.bet_left.y, FBet);
-        FBetFont->DrawNumber(p.bet_right.x, p.bet_right.y, FBet);
+        if (FBetFont) {
+            FBetFont->DrawNumber(p.bet_left.x, p.bet_left.y, FBet);
+            FBetFont->DrawNumber(p.bet_right.x, p.bet_right.y, FBet);
+        }
         FPanelFont->DrawNumber(p.total.x, p.total.y, static_cast<int64_t>(FLines) * FBet);
         if (FState == gsIdle || FState == gsStarting || FState == gsSpinning || FState == gsReelsStopped)
             FPanelFont->DrawNumber(p.lines.x, p.lines.y, FLines);
@@ -669,7 +707,8 @@ void TSlotGame::DrawNumbers() {
     int64_t credit = FMath->FCredit;
     if (FState == gsCountUp && !FDemo) credit -= FCount->FRemaining;
     FPanelFont->DrawNumber(p.credit.x, p.credit.y, std::max<int64_t>(credit, 0));
-    if (FState == gsPrizeLines || FState == gsBonusIntro || FState == gsTakeOrRisk || FState == gsCountUp)
+    if (FWinCaption &&
+        (FState == gsPrizeLines || FState == gsBonusIntro || FState == gsTakeOrRisk || FState == gsCountUp))
         DrawPicture(*FWinCaption, p.caption);
 }
 
@@ -699,7 +738,7 @@ void TSlotGame::DrawLinePictures() {
 }
 
 void TSlotGame::DrawLineLamps() {
-    if (FState == gsAttendant || FState == gsLocked) return;
+    if (FState == gsAttendant || FState == gsLocked || FState == gsMultiply) return;
     if (FState == gsIdle && FMath->FCredit <= 0) return;
     const LinesConfig& l = config_.lines;
     std::vector<bool> dark(static_cast<size_t>(l.count), false);
@@ -721,6 +760,10 @@ void TSlotGame::DrawLineLamps() {
     for (int line = 0; line < FLines && line < l.count; ++line) {
         if (dark[static_cast<size_t>(line)]) continue;
         const int y = l.lamp_y[static_cast<size_t>(line)];
+        if (!l.lamp_x.empty()) {
+            lamp(line, l.lamp_x[static_cast<size_t>(line)], y);
+            continue;
+        }
         lamp(line, l.lamp_left_x, y);
         lamp(line + l.count, l.lamp_right_x, y);
     }

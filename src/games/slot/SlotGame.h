@@ -38,6 +38,7 @@ enum class TGameState : uint8_t {
     gsTakeOrRisk = 7,
     gsCountUp = 8,
     gsReelsStopped = 9,
+    gsMultiply = 14,  // a pick feature on the main screen (games that have one)
 };
 using enum TGameState;
 
@@ -108,7 +109,8 @@ class TSlotGame : public TGameModule {
     void ToIdle();
     void CallAttendant();
     void Lock();
-    void StopTimers();
+    // Stops the round's timers (not the demo timer); games add their own.
+    virtual void StopTimers();
     void StartPressed();
     void StartSpin();
     void ReelsStopped();
@@ -122,7 +124,7 @@ class TSlotGame : public TGameModule {
     void DoubleEnded();
     void BonusIntro();
     void StartBonus();
-    void BonusEnded();
+    virtual void BonusEnded();
     void ShowHelp();
     void HelpEnded();
     void StartDemo();
@@ -190,6 +192,7 @@ class TSlotGame : public TGameModule {
     int FCreditSound = -1, FBetSound = -1, FRotateSound = -1, FStopSound = -1, FMoneySound = -1;
     int FIntroSound = -1;
     int32_t FIntroRuns = 0;
+    bool FDemoTurn = false;  // alternating demonstrations: the next one shows the help pages
 
   protected:
     // Ends construction: sets bet and lines, fills the reels with a screen without a win and enters
@@ -209,8 +212,19 @@ class TSlotGame : public TGameModule {
     }
     // EndDemo ran outside or at the end of a demonstration (the game takes its character back).
     virtual void OnDemoEnded() {}
-    // The result is known and shown: prize lines, bonus intro or idle.
+    // The result is known and shown: prize lines, features or idle.
     virtual void DispatchResult();
+    // After the result (and its prize lines): starts what the spin's flags call for and says
+    // whether anything started; the reference game's only feature is the bonus intro.
+    virtual bool StartFeatures();
+    // A Hold button's sound (k = 0..4; the Lines button plays k = 0 when the game says so).
+    virtual void PlayHold(int k);
+    // What a demonstration does once it has started: a demo spin (games may alternate).
+    virtual void PlayDemo();
+    // Shows the played lines' pictures (the lines timer restarted as the game's rule says).
+    void ShowPlayedLines();
+    // Shows a message on the bottom bar, when the game has one.
+    void SetMessage(uint8_t kind);
     // Before each prize line is shown (index of the win) and after the last one.
     virtual void OnPrizeLine(int /*index*/) {}
     virtual void OnPrizeLinesEnd() {}
@@ -234,7 +248,6 @@ class TSlotGame : public TGameModule {
     TBetLimits Limits() const;
     TBetLines Current() const { return {FLines, FBet}; }
     void Apply(const TBetLines& v);
-    void PlayHold(int k);
     void BuildButtons();
     void SpinTick();
     void ResultTimer(TTimer* sender);

@@ -199,6 +199,17 @@ double Brightness(const Art& art, const Frame& f) {
     }
 }
 
+// A strip whose frames say different things writes their labels one after another, split by '|';
+// frame i shows the i-th (the last one when there are fewer).
+std::string_view FrameLabel(std::string_view label, int index) {
+    for (int i = 0; i < index; ++i) {
+        const size_t bar = label.find('|');
+        if (bar == std::string_view::npos) break;
+        label.remove_prefix(bar + 1);
+    }
+    return label.substr(0, label.find('|'));
+}
+
 void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
     const double b = Brightness(art, f);
     const Colour base = Shade(art.base, b), rim = Shade(art.accent, b);
@@ -221,11 +232,12 @@ void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
     // where the program draws numbers (positions relative to the picture).
     Rect box{8, static_cast<int>(top) + 2, static_cast<int>(f.w) - 16, static_cast<int>(ph) - 4};
     if (art.scene && art.scene->title_box.w > 0) box = art.scene->title_box;
-    // Each line of the label gets an equal band of the box and shrinks to fit it.
+    // Each line of the frame's label gets an equal band of the box and shrinks to fit it.
+    const std::string_view label = FrameLabel(art.label, f.index);
     std::vector<std::string_view> lines;
     for (size_t start = 0;;) {
-        const size_t end = art.label.find('\n', start);
-        lines.push_back(art.label.substr(start, end == std::string_view::npos ? end : end - start));
+        const size_t end = label.find('\n', start);
+        lines.push_back(label.substr(start, end == std::string_view::npos ? end : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
