@@ -16,6 +16,9 @@
 #include "games/lurra/Lurra_Math.h"
 #include "games/pelunda/Pelunda_GameConfig.h"
 #include "games/pelunda/Pelunda_Math.h"
+#include "games/pomaro/Pomaro_Art.h"
+#include "games/pomaro/Pomaro_BonusArt.h"
+#include "games/pomaro/Pomaro_GameApp.h"
 #include "games/pomaro/Pomaro_Math.h"
 #include "games/tabbun/Tabbun_Math.h"
 #include "games/ulmarek/Ulmarek_Math.h"
@@ -66,7 +69,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
     {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
     {.Config = &Lurra::GameConfig, .CreateMath = MathOf<Lurra::TMath>},
     {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},
-    {.Config = &Pomaro::GameConfig, .CreateMath = MathOf<Pomaro::TMath>},
+    {.Config = &Pomaro::GameConfig,
+     .CreateMath = MathOf<Pomaro::TMath>,
+     .CreateModule = ModuleOf<Pomaro::TGameApplication>,
+     .Slot = Pomaro::kSlot,
+     .Art = {Pomaro::art::kArt, Pomaro::art::kManArt, Pomaro::art::kDoubleArt, Pomaro::art::kBonusArt},
+     .Previews = Pomaro::art::kPreviews},
 }});
 
 // ---- The checks every entry passes, made once here by the compiler ----

@@ -103,6 +103,10 @@ struct SlotConfig {
     HelpConfig help = {};
     IntroSpec intro = {};
     int32_t overlay_count = 7;
+    // The main background under prefix\Graphics\, and whether the game shows a high-bet indicator
+    // (prefix\Graphics\FireBlwr.bmp); a game without one registers no such picture.
+    std::string_view background = "MainBack.bmp";
+    bool high_bet_indicator = true;
     // The game's sounds by file name (without folder and ".wav"), in the order they join the bank.
     std::span<const std::string_view> sounds;
 };

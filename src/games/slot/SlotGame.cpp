@@ -48,7 +48,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FCheckTimer = NewTimer(this, t.check, [this](TTimer*) { CheckTimer(); });
     FCheckTimer->SetEnabled(true);
 
-    FBackground = NewPicture(this, graphics + "MainBack.bmp", false);
+    FBackground = NewPicture(this, graphics + std::string(config.background), false);
     FSymbolHeight = config.reels.cell_h;
     FSymbolWidth = config.reels.cell_w;
     for (int s = 0; s < config.reels.symbols; ++s)
@@ -96,7 +96,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
     FCreditPicture = NewPicture(this, graphics + "Credit.bmp", false);
     FStartTimer = NewTimer(this, t.start, [this](TTimer* s) { StartTimer(s); });
-    FHighBet = NewPicture(this, graphics + "FireBlwr.bmp", true);
+    if (config.high_bet_indicator) FHighBet = NewPicture(this, graphics + "FireBlwr.bmp", true);
     for (int i = 0; i < config.overlay_count; ++i)
         FOverlays.push_back(NewPicture(this, graphics + "Butts\\" + std::to_string(i) + ".bmp", true));
 
@@ -724,7 +724,7 @@ void TSlotGame::DrawLineLamps() {
 void TSlotGame::DrawHighBet() {
     FMath->FPlayedLines = FLines;
     FMath->FLineBet = FBet;
-    if (FMath->IsHighBet()) DrawPicture(*FHighBet, config_.panel.high_bet);
+    if (FHighBet && FMath->IsHighBet()) DrawPicture(*FHighBet, config_.panel.high_bet);
 }
 
 }  // namespace slot

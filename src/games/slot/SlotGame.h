@@ -171,7 +171,7 @@ class TSlotGame : public TGameModule {
     int32_t FSavedBet = 0, FSavedLines = 0;
     TScreen FSavedScreen{};
     std::unique_ptr<TTimer> FStartTimer;
-    std::unique_ptr<TDXBitmap> FHighBet;
+    std::unique_ptr<TDXBitmap> FHighBet;  // none when the game shows no high-bet indicator
     std::vector<std::unique_ptr<TDXBitmap>> FOverlays;
     std::unique_ptr<TDXBitmap> FIconPicture, FIconGreyPicture;
     std::unique_ptr<TSoundTable> FSoundTable;
