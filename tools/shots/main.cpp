@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat] DIR
+//   kalvero-shots [--game Kolvat|Pomaro] DIR
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked.
@@ -10,13 +10,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 
 #include "Harness.h"
+#include "games/GameRegistry.h"
 #include "engine/DXCore.h"
 #include "games/kolvat/Kolvat_Bonus.h"
-#include "games/kolvat/Kolvat_GameApp.h"
+#include "games/pomaro/Pomaro_Bonus.h"
+#include "games/pomaro/Pomaro_GameConfig.h"
+#include "games/slot/SlotGame.h"
 #include "games/slot/DoubleUp.h"
 #include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
@@ -115,6 +119,54 @@ struct Shooter {
             Press(kStart);
         }
     }
+    // Game 8: plays bonuses (places 1..5 in turn, the left ham) until one reaches the extra stage,
+    // at most `bonuses` of them, saving each sight once: the man waiting, the run-up, a dolphin, a
+    // shark, the count, the man carried away, the extra stage's wait, reveal, prize and count.
+    void ShootPomaroBonuses(int bonuses) {
+        std::set<std::string> seen;
+        auto once = [&](const std::string& name) {
+            if (seen.insert(name).second) Save("bonus-" + name);
+        };
+        for (int b = 0; b < bonuses && !seen.contains("extra-count"); ++b) {
+            if (b > 0 && !SpinToBonus()) return;
+            auto& bonus = static_cast<Pomaro::TBonus&>(*g.FBonus);
+            int since = 0, picks = 0;
+            std::string sight;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                const Pomaro::Bonus::TMan& man = *bonus.FMan;
+                std::string now = "blank";
+                if (bonus.Stage() == Pomaro::bsCounting) {
+                    now = bonus.FExtraStage ? "extra-count" : "count";
+                } else if (bonus.FExtraStage && bonus.Stage() != Pomaro::bsBlank) {
+                    now = bonus.Stage() == Pomaro::bsChoose        ? "extra-wait"
+                          : bonus.Stage() == Pomaro::bsExtraReveal ? "extra-reveal"
+                          : bonus.Stage() == Pomaro::bsExtraPrize  ? "extra-prize"
+                                                                   : "extra-ending";
+                } else if (bonus.Stage() == Pomaro::bsChoose) {
+                    using P = Pomaro::Bonus::TMan;
+                    now = man.FPose == P::psWaiting ? "waiting"
+                          : man.FPose == P::psRunUp ? "run-up"
+                          : man.FPose == P::psDiving ? "diving"
+                          : man.FPose == P::psAway   ? "carried-away"
+                          : man.FPrize               ? "dolphin"
+                                                     : "shark";
+                } else if (bonus.Stage() == Pomaro::bsEnding) {
+                    now = "ending";
+                }
+                since = now == sight ? since + 1 : 0;
+                sight = now;
+                if (since == 40 && now != "blank") once(now);
+                if (since == 41 && now == "waiting") Press(static_cast<uint16_t>('1' + picks++ % 5));
+                if (since == 41 && now == "extra-wait") Press('2');
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) {
+                t.App().RunTicks(40);
+                once("count-up");
+                Press(kStart);
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -123,7 +175,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat)")->check(CLI::IsMember({"Kolvat"}));
+    cli.add_option("--game", name, "the game (Kolvat, Pomaro)")->check(CLI::IsMember({"Kolvat", "Pomaro"}));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -132,14 +184,16 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
 
-    harness::Terminal t(harness::Options{.games = {0}});
+    const games::TGameInfo& info = *games::FindGame(name);
+    harness::Terminal t(harness::Options{.games = {static_cast<uint8_t>(info.Id)}});
     t.App().ExitProcess = [&t](int) {
         std::fprintf(stderr, "kalvero-shots: %s\n",
                      t.Headless().MessageBoxes().empty() ? "critical error" : t.Headless().MessageBoxes().back().text.c_str());
         std::exit(cmdline::exit_failure);
     };
     UseArchive = true;
-    auto game = std::make_unique<Kolvat::TGameApplication>(&t.IO());
+    std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
+    auto* game = static_cast<TSlotGame*>(module.get());
     game->FFileName = name + ".dat";
     game->DoStart();
     Shooter s{t, *game, dir};
@@ -193,7 +247,16 @@ int main(int argc, char** argv) {
         s.Until([&] { return game->Focused(); }, 100);
     }
     // The bonus, as the math's draws lead it.
-    if (s.SpinToBonus()) s.ShootBonus();
+    if (s.SpinToBonus()) {
+        if (info.Id == Pomaro::GameConfig.Id) {
+            // Pure chance, so that five dolphins in a row come within a few bonuses.
+            game->Math().FRegulationOff = true;
+            s.ShootPomaroBonuses(80);
+            game->Math().FRegulationOff = false;
+        } else {
+            s.ShootBonus();
+        }
+    }
     s.Press(kHelp);
     t.App().RunTicks(40);
     s.Save("help");

@@ -25,7 +25,7 @@ inline constexpr ScenePanel kPanels[] = {
     {.rect = {606, 36, 34, 26}, .label = "", .paper = kPaper},
 };
 inline constexpr Scene kScene = {
-    .title = "KOLVAT", .subtitle = "THE SAFE CRACKERS", .panels = kPanels, .reels = &artgen::slot::kReels,
+    .title = "POMARO", .subtitle = "THE MAN AND HIS GULL", .panels = kPanels, .reels = &artgen::slot::kReels,
     .title_box = {136, 404, 300, 60}, .ornament = "", .glows = {}};
 
 inline constexpr Rect kPrizeTitle = {6, 4, 76, 42};
