@@ -1,5 +1,7 @@
 // Runs an idle module with its 2-tick redraw on the real clock and reports how regular the 10 ms tick
-// is and what it costs: mean tick period, p99 lateness against the 10 ms schedule, CPU use.
+// is and what it costs: mean tick period, p99 lateness against the schedule the loop keeps, how
+// often it had to move that schedule on after a missed period, CPU use. Each tick is measured
+// against the time it was due, so one hiccup counts once, not for every tick after it.
 // Usage: kalvero-bench-tick [seconds]   (default 10)
 #include <sys/resource.h>
 
@@ -17,7 +19,7 @@
 namespace {
 
 class IdleModule : public TGameModule {
-public:
+  public:
     void Redraw(bool full) override {
         if (!full && !dirty) return;
         dirty = false;
@@ -41,11 +43,16 @@ int main(int argc, char** argv) {
     module.FActive = true;
     module.TakeFocus();
 
-    std::vector<uint64_t> stamps;
+    // When each tick ran, and when the loop then had the next one due.
+    std::vector<uint64_t> stamps, next_due;
     stamps.reserve(static_cast<size_t>(ticks) + 1);
+    next_due.reserve(static_cast<size_t>(ticks) + 1);
     TTimer probe(nullptr);
     probe.FInterval = 0;
-    probe.OnTimer = [&](TTimer*) { stamps.push_back(app.Platform().NowUs()); };
+    probe.OnTimer = [&](TTimer*) {
+        stamps.push_back(app.Platform().NowUs());
+        next_due.push_back(app.NextTickUs());
+    };
     probe.SetEnabled(true);
 
     const double cpu0 = bench::CpuSeconds();
@@ -58,15 +65,19 @@ int main(int argc, char** argv) {
     const double mean_ms =
         static_cast<double>(stamps.back() - stamps.front()) / 1000.0 / static_cast<double>(stamps.size() - 1);
     std::vector<double> lateness;
-    for (size_t i = 0; i < stamps.size(); ++i) {
-        const double scheduled = static_cast<double>(stamps.front()) + 10000.0 * static_cast<double>(i);
-        lateness.push_back(std::max(0.0, (static_cast<double>(stamps[i]) - scheduled) / 1000.0));
+    int rebased = 0;
+    for (size_t i = 1; i < stamps.size(); ++i) {
+        const uint64_t due = next_due[i - 1];
+        lateness.push_back(
+            std::max(0.0, (static_cast<double>(stamps[i]) - static_cast<double>(due)) / 1000.0));
+        if (next_due[i] != due + TDXApplication::tick_us) ++rebased;
     }
     std::sort(lateness.begin(), lateness.end());
     const double p99 = lateness[static_cast<size_t>(0.99 * static_cast<double>(lateness.size() - 1))];
     std::printf("ticks: %zu over %.2f s\n", stamps.size(), wall);
     std::printf("mean tick period: %.3f ms\n", mean_ms);
-    std::printf("p99 lateness: %.3f ms\n", p99);
+    std::printf("p99 lateness: %.3f ms (against the loop's schedule)\n", p99);
+    std::printf("schedule moved on after a missed period: %d times\n", rebased);
     std::printf("CPU use: %.2f %% of one core\n", 100.0 * cpu / wall);
     return 0;
 }

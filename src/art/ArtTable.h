@@ -46,9 +46,12 @@ static_assert(kKeyColour.r == 0x48 && kKeyColour.g == 0x00 && kKeyColour.b == 0x
 // What a picture is; each kind has its own painter.
 enum class Kind : uint8_t {
     Background,  // full-screen scene: gradient, title, and the panels where numbers and reels go (scene)
-    Panel,       // a plate with a label: messages, captions, buttons, notices
+    Panel,       // a plate with a label: messages, captions, buttons, notices; a transparent one
+                 // with param is a rail along its bottom param rows
     Digits,      // a digit font: ten equal frames 0..9 (ink on base; transparent fonts leave the key)
-    Symbol,      // a reel symbol: glyph on a coloured cell with its name
+    Symbol,      // a reel symbol: glyph or shape on a base cell with its name; param: plain rows at the
+                 // bottom (hidden under the window's edge); a safe, door, chest, book, dynamite,
+                 // extinguisher or console takes its body colour from ink
     Card,  // a playing card; rank and suit from the path ({suit}, {rank index}) or param; param 15 = joker
     CardBack,  // the back of a card
     Line,      // a pay line over the reels, traced through its cells (line)
@@ -56,7 +59,8 @@ enum class Kind : uint8_t {
     Help,      // a help page (help): pay table, line shapes and rules from the game's tables
     Icon,      // a game's selector icon; param 1 = the greyed variant
     Frame,     // a highlight frame or bar with an empty (transparent) middle
-    Figure,    // a drawn object or character (shape) whose frames move (motion)
+    Figure,    // a drawn object or character (shape) whose frames move (motion); param: rows left
+               // empty above it
     Sound,     // a synthesized sound (tone)
 };
 
@@ -86,11 +90,19 @@ enum class Shape : uint8_t {
     Crown,   // a crown with jewels
     Clover,  // a four-leaf clover
     // Bonus-game props.
-    Lock,    // a padlock; Open lifts its shackle
-    Key,     // a key
-    Bubble,  // a speech bubble holding the label
-    Can,     // a tin can with a label band (accent) and the label
-    SafeHollow,  // a safe whose inside is left empty (transparent), for what it holds to show through
+    Lock,          // a padlock; Open lifts its shackle
+    Key,           // a key
+    Bubble,        // a speech bubble holding the label
+    Can,           // a tin can with a label band (accent) and the label
+    Gold,          // a stack of gold ingots
+    Goblet,        // a jewelled goblet
+    Book,          // a closed book with a clasp (label on its cover)
+    Dynamite,      // a bundle of dynamite sticks whose fuse burns down over the frames
+    Extinguisher,  // a fire extinguisher with its hose
+    Console,       // a control console: screen, keys and lamps; lit lamps follow the frames
+    Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
+    Camera,        // a camera held up in two hands; open raises it to the eye
+    SafeHollow,    // a safe whose inside is left empty (transparent), for what it holds to show through
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
@@ -149,6 +161,17 @@ struct Reels {
     int pitch_x = 112, pitch_y = 112;
     int cell_w = 96, cell_h = 112;
     int reels = 5, rows = 3;
+    int window_h = 0;  // the visible height of the reels (0: every row whole)
+};
+
+// A picture placed on a preview screen of the contact sheet (a module's screen as the program
+// composes it) or on a help page. path may name another module's asset on a preview.
+struct Placement {
+    std::string_view path = {};
+    int x = 0, y = 0;
+    int frame = 0;
+    int number = -1;  // >= 0: draw this number with the digit font path, aligned as a digit font would
+    int align = 2;    // 0 left, 1 right, 2 centred (as the engine's digit fonts)
 };
 
 // An object standing in a scene (a closed safe, a console), drawn as a Figure of that shape.
@@ -169,8 +192,8 @@ struct Scene {
     std::span<const ScenePanel> panels = {};
     const Reels* reels = nullptr;  // draws the reel window frame when set
     Rect title_box = {0, 120, 640, 100};
-    std::string_view ornament = {};    // a line of decoration under the title box (suits, stars)
-    std::span<const Rect> glows = {};  // soft spotlights (accent colour) where things stand
+    std::string_view ornament = {};             // a line of decoration under the title box (suits, stars)
+    std::span<const Rect> glows = {};           // soft spotlights (accent colour) where things stand
     std::span<const SceneFigure> figures = {};  // objects standing in the scene, drawn last
 };
 
@@ -185,6 +208,12 @@ struct LineArt {
     std::span<const int> y = {};
     std::span<const LineShape> shapes = {};
     int thickness = 6;
+    // The lamps' tops by line (empty: lines run through the cells' centres). With lamps, a line
+    // leaves and enters at the height of its lamps' centres and crosses every row it passes at the
+    // same height within that row as at its ends, so lines of one row never lie on one another;
+    // where a picture's top would cut the line, the line is lowered to stay inside it.
+    std::span<const int> lamp_y = {};
+    int lamp_h = 32;
 };
 
 // A pay-table entry (Symbol, Count, Multiplier), as the game's mathematics defines it.
@@ -202,6 +231,16 @@ struct HelpPage {
     // The symbols' own pictures, shown beside their pays: a path pattern with one "{}" for the
     // symbol number, such as "Kolvat\\Graphics\\Tile\\{}.bmp" (empty: names only).
     std::string_view symbol_pictures = {};
+    // Pictures of the module shown on the page at their places (transparent ones without their
+    // key colour), between the tables and the rules, which follow below the lowest of them.
+    std::span<const Placement> pictures = {};
+};
+
+// The picture an opaque picture is drawn over, and where on it: the opaque picture shows that
+// part of it behind its own drawing, so it joins its surroundings.
+struct Underlay {
+    std::string_view path = {};
+    int x = 0, y = 0;
 };
 
 // One asset's looks. path is the exact asset path, or a pattern where each "{}" matches a decimal
@@ -223,16 +262,7 @@ struct Art {
     const HelpPage* help = nullptr;
     const LineArt* line = nullptr;
     Tone tone = {};
-};
-
-// A picture placed on a preview screen of the contact sheet (a module's screen as the program
-// composes it). path may name another module's asset.
-struct Placement {
-    std::string_view path = {};
-    int x = 0, y = 0;
-    int frame = 0;
-    int number = -1;  // >= 0: draw this number with the digit font path, aligned as a digit font would
-    int align = 2;    // 0 left, 1 right, 2 centred (as the engine's digit fonts)
+    const Underlay* over = nullptr;  // an opaque picture: what it is drawn over
 };
 
 struct Preview {

@@ -33,6 +33,9 @@ public:
     int RunTicks(int ticks);
     // Runs the loop until done() holds after a tick, for at most max_ticks ticks. Returns done().
     bool RunUntil(const std::function<bool()>& done, int max_ticks);
+    // When the next tick is due on the platform's clock (microseconds). The loop keeps a 10 ms
+    // schedule and moves it on from the current time after a period was missed entirely.
+    uint64_t NextTickUs() const { return next_tick_us_; }
 
     // Sets the display to width x height at 32 bits; does nothing when the mode is already that.
     void SetDisplayMode(int width, int height);

@@ -202,11 +202,13 @@ bool TBaseMath::IsPlayable() const {
 
 int32_t TBaseMath::WinLine(int i) const {
     CheckIndex(i, table_capacity, "win line");
+    MakeWinList();
     return FWinLines[static_cast<size_t>(i)];
 }
 
 int32_t TBaseMath::WinEntry(int i) const {
     CheckIndex(i, table_capacity, "win entry");
+    MakeWinList();
     return FWinEntries[static_cast<size_t>(i)];
 }
 
@@ -282,6 +284,7 @@ void TBaseMath::SetStripSymbol(int reel, int position, int32_t symbol) {
     CheckIndex(position, strip_length, "strip position");
     CheckIndex(symbol, 256, "symbol");
     FStrips[static_cast<size_t>(reel)][static_cast<size_t>(position)] = static_cast<uint8_t>(symbol);
+    InvalidateEval();
 }
 
 void TBaseMath::SetLineCount(int32_t count) {

@@ -11,15 +11,13 @@
 #include <span>
 #include <vector>
 
+#include "math/Evaluation.h"
 #include "math/MathConfig.h"
+#include "math/Rounding.h"
 
 class TGameModule;
 class TIOManager;
 struct TCommonVariables;
-
-namespace math {
-struct TEvalTable;
-}
 
 // Result flags (bit numbers of TBaseMath::FFlags).
 enum TResultFlag : uint8_t {
@@ -128,12 +126,16 @@ class TBaseMath {
     void Evaluate(const TScreen& screen, TSpinResult& result) const;
     // A random screen with no win, no flag and three different symbols on every reel.
     void InitialScreen(TSpinResult& result) const;
-    // Advances the five reels by a random step each, fills FScreen and evaluates it into
-    // FLastDraw; FCandidateWin is the draw's win.
+    // Advances the five reels by a random step each, fills FScreen and evaluates it; FCandidateWin
+    // is the draw's win. With FBatchDraws the draws come from a batch evaluated ahead, with the
+    // same generator states, positions and results as one draw at a time, and FScreen shows the
+    // draw once DrawResult applies it.
     void DrawReels();
     // Copies an evaluation into FScreen, the flags and the win fields.
     void ApplyResult(const TSpinResult& result);
 
+    // The i-th listed win's line and pay-table entry. After a spin the ordered list is made on the
+    // first of these calls, so FWinLines and FWinEntries are read through them.
     int32_t WinLine(int i) const;
     int32_t WinEntry(int i) const;
     math::TPayEntry PayEntry(int i) const;
@@ -209,8 +211,9 @@ class TBaseMath {
     int32_t FWin = 0;
     uint8_t FFlags = 0;
     int32_t FWinCount = 0;
-    std::array<uint8_t, table_capacity> FWinLines{};
-    std::array<uint8_t, table_capacity> FWinEntries{};
+    // Filled when first read through WinLine or WinEntry after a spin.
+    mutable std::array<uint8_t, table_capacity> FWinLines{};
+    mutable std::array<uint8_t, table_capacity> FWinEntries{};
     int32_t FPlayerCard = 0;
     int32_t FPlayerSuit = 0;
     int32_t FDealerCard = 0;
@@ -227,6 +230,9 @@ class TBaseMath {
     // regulated and the double-up and bonus draws are plain random, as in demo, while stakes, wins
     // and meters are kept as in play.
     bool FRegulationOff = false;
+    // Reel draws are evaluated 16 at a time ahead of use (the simulator's mode). Outcomes are those
+    // of single draws; draws made ahead are discarded at the first other use of the generator.
+    bool FBatchDraws = false;
     int32_t FBonusSymbol = 0;
     int32_t FFeatureSymbolC = 0;
     int32_t FWild = 0;
@@ -282,9 +288,8 @@ class TBaseMath {
     int32_t FBonusBudget = 0;
     std::array<bool, 4> FFeatures{};
     int32_t BonusLives = 0;
-
-    // The evaluation of the latest reel draw.
-    TSpinResult FLastDraw;
+    // Bonus symbols on the screen of the last applied result.
+    int32_t FBonusSymbols = 0;
 
   protected:
     // Bonus-table helpers the games' overrides are built from.
@@ -316,7 +321,8 @@ class TBaseMath {
     void AddPrize(int32_t value);
 
   private:
-    const math::TEvalTable& EvalTable() const;
+    const math::TEvalTable& EvalTable() const { return FEvalTable ? *FEvalTable : BuildEvalTable(); }
+    const math::TEvalTable& BuildEvalTable() const;
     void InvalidateEval() { FEvalTable.reset(); }
     void DeclareCells();
     void ConnectIO();
@@ -325,8 +331,29 @@ class TBaseMath {
     TCommonVariables* Variables() const;
     template <class TCopy>
     void ForEachCarried(TCommonVariables& variables, TCopy copy);
-    void FillReel(int reel);
+    // The complete evaluation, for screens with symbols outside the run table or above 20 wins.
+    void EvaluateDirect(const TScreen& screen, TSpinResult& result) const;
+    void FillScreen(const math::TEvalTable& t);
+    void FillDrawBatch(const math::TEvalTable& t);
+    // The next draw from the batch (refilled when it no longer follows on); false when the batch
+    // cannot give it.
+    bool TakeBatchedDraw(const math::TEvalTable& t);
+    // Applies the latest reel draw as the spin's result.
+    void ApplyDraw();
+    void MakeWinList() const;
 
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;
+    // The payback's division, carried from spin to spin.
+    mutable math::TRunningQuotient FPaybackQuotient;
+    // The latest reel draw: compact, with its run codes, or complete when Full.
+    math::TCompactResult FDraw;
+    std::array<uint8_t, table_capacity> FDrawCodes{};
+    TSpinResult FFullDraw;
+    std::unique_ptr<math::TDrawBatch> FBatch;
+    // Run codes of the applied result's lines, until its list of wins is made.
+    std::array<uint8_t, table_capacity> FWinListCodes{};
+    mutable int32_t FWinListLines = 0;
+    // A batched draw left FScreen to be filled from FReelPos when the result is applied.
+    bool FScreenPending = false;
     TCommonVariables* FVariablesOverride = nullptr;
 };

@@ -37,7 +37,7 @@ int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 
 int32_t TBaseMath::PaybackPercent() const {
     if (FTotalBet == 0) return 100;
-    const int64_t percent = math::RoundHalfEven(int64_t{FTotalWon} * 100, FTotalBet);
+    const int64_t percent = FPaybackQuotient.Rounded(int64_t{FTotalWon} * 100, FTotalBet);
     return Clamp32(std::min<int64_t>(percent, 100));
 }
 

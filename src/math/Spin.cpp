@@ -1,5 +1,8 @@
 // The reel draw, the win evaluation and the initial screen of TBaseMath.
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstring>
 
 #include "math/BaseMath.h"
 #include "math/Evaluation.h"
@@ -7,11 +10,53 @@
 
 using math::cell_count;
 using math::reel_count;
+using math::row_count;
 using math::strip_length;
 
-const math::TEvalTable& TBaseMath::EvalTable() const {
-    if (FEvalTable) return *FEvalTable;
+namespace {
+
+constexpr uint32_t lcg_multiplier = 134775813u;
+
+// The generator advanced by five steps at once: S := S x A5 + C5.
+constexpr uint32_t lcg_multiplier5 = [] {
+    uint32_t a = 1;
+    for (int i = 0; i < reel_count; ++i) a *= lcg_multiplier;
+    return a;
+}();
+constexpr uint32_t lcg_increment5 = [] {
+    uint32_t c = 0;
+    for (int i = 0; i < reel_count; ++i) c = c * lcg_multiplier + 1u;
+    return c;
+}();
+
+std::atomic<uint64_t> table_generation{0};
+
+// Eight bits spread to eight bytes of 0 or 1, byte i from bit i.
+constexpr std::array<uint64_t, 256> spread_bits = [] {
+    std::array<uint64_t, 256> table{};
+    for (size_t v = 0; v < table.size(); ++v)
+        for (int i = 0; i < 8; ++i) table[v] |= uint64_t{(v >> i) & 1u} << (8 * i);
+    return table;
+}();
+
+// The 15 win-cell bytes of a cell mask.
+void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
+    if constexpr (std::endian::native != std::endian::little) {
+        for (int i = 0; i < cell_count; ++i)
+            cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
+        return;
+    }
+    const uint64_t low = spread_bits[mask & 0xFFu];
+    const uint64_t high = spread_bits[(mask >> 8) & 0x7Fu];
+    std::memcpy(cells.data(), &low, 8);
+    std::memcpy(cells.data() + 8, &high, cell_count - 8);
+}
+
+}  // namespace
+
+const math::TEvalTable& TBaseMath::BuildEvalTable() const {
     auto t = std::make_shared<math::TEvalTable>();
+    t->Generation = ++table_generation;
     t->Radix = std::clamp(FSymbolCount, 1, 16);
     t->Wild = FWild;
     t->WildFor = FWildFor;
@@ -35,144 +80,434 @@ const math::TEvalTable& TBaseMath::EvalTable() const {
     }
     for (int32_t l = 0; l < FLineCount; ++l) {
         for (int r = 0; r < reel_count; ++r) {
-            t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] = static_cast<uint8_t>(
-                FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)] * reel_count + r);
+            const uint8_t row = FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)];
+            t->LineRows[static_cast<size_t>(l)][static_cast<size_t>(r)] = row;
+            t->LineParts[static_cast<size_t>(l)][static_cast<size_t>(r)] = static_cast<uint8_t>(r * 4 + row);
+            t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] =
+                static_cast<uint8_t>(row * reel_count + r);
         }
     }
-    const auto role = [&](int32_t symbol, uint8_t bit) {
+    const auto role = [&](int32_t symbol, uint32_t bit) {
         if (symbol >= 0 && symbol < 256) t->Roles[static_cast<size_t>(symbol)] |= bit;
     };
-    for (int32_t symbol = t->Radix; symbol < 256; ++symbol) t->Roles[static_cast<size_t>(symbol)] |= 8;
+    for (int32_t symbol = t->Radix; symbol < 256; ++symbol)
+        t->Roles[static_cast<size_t>(symbol)] |= math::role_outside;
+    role(FBonusSymbol, math::role_bonus);
+    role(FFeatureSymbolB, math::role_feature_b);
+    role(FFeatureSymbolC, math::role_feature_c);
+
+    // Run codes: what each pays and which cells it marks on every line.
     t->CodeEntry.fill(-1);
     for (int32_t symbol = 0; symbol < t->Radix; ++symbol) {
         for (int count = 0; count < 6; ++count) {
-            t->CodeEntry[static_cast<size_t>(symbol) * 8 + static_cast<size_t>(count)] =
-                t->EntryHead[static_cast<size_t>(symbol) * 6 + static_cast<size_t>(count)];
+            const size_t code = static_cast<size_t>(symbol) * 8 + static_cast<size_t>(count);
+            const int16_t head = t->EntryHead[static_cast<size_t>(symbol) * 6 + static_cast<size_t>(count)];
+            t->CodeEntry[code] = head;
+            int32_t multiplier = 0;
+            int wins = 0;
+            for (int16_t e = head; e >= 0; e = t->EntryNext[static_cast<size_t>(e)]) {
+                multiplier += FPayTable[static_cast<size_t>(e)].Multiplier;
+                ++wins;
+            }
+            for (const size_t right : {size_t{0}, size_t{0x80}}) {
+                t->Codes[code | right] = {multiplier, static_cast<uint16_t>(wins),
+                                          static_cast<uint16_t>(wins > 0 ? count + (right ? 6 : 0) : 0)};
+                t->PackedWins[code | right] =
+                    uint64_t{static_cast<uint32_t>(multiplier)} | (uint64_t(wins) << 48);
+                t->Slot[code | right] = static_cast<uint8_t>(t->Codes[code | right].Slot);
+            }
         }
     }
-    role(FBonusSymbol, 1);
-    role(FFeatureSymbolB, 2);
-    role(FFeatureSymbolC, 4);
+    for (int32_t l = 0; l < FLineCount; ++l) {
+        const auto& cells = t->LineCells[static_cast<size_t>(l)];
+        for (int count = 1; count <= reel_count; ++count) {
+            uint16_t left = 0, right = 0;
+            for (int j = 0; j < count; ++j) {
+                left = static_cast<uint16_t>(left | (1u << cells[static_cast<size_t>(j)]));
+                right = static_cast<uint16_t>(right | (1u << cells[static_cast<size_t>(reel_count - 1 - j)]));
+            }
+            t->LineMask[static_cast<size_t>(l)][static_cast<size_t>(count)] = left;
+            t->LineMask[static_cast<size_t>(l)][static_cast<size_t>(count) + 6] = right;
+        }
+    }
+
+    // Columns and key parts of every reel position.
+    uint32_t place = 1;
+    for (int r = reel_count - 1; r >= 0; --r) {
+        const auto& strip = FStrips[static_cast<size_t>(r)];
+        for (int pos = 0; pos < strip_length; ++pos) {
+            math::TColumn& column = t->Columns[static_cast<size_t>(r)][static_cast<size_t>(pos)];
+            auto& parts = t->KeyParts[static_cast<size_t>(r)][static_cast<size_t>(pos)];
+            for (int row = 0; row < row_count; ++row) {
+                // The bottom row shows the strip at the position, the rows above the next positions.
+                const uint8_t s = strip[static_cast<size_t>((pos + 2 - row) % strip_length)];
+                column.Rows[static_cast<size_t>(row)] = s;
+                column.Roles += t->Roles[s];
+                if (s >= t->Radix) t->StripsInRadix = false;
+                parts[static_cast<size_t>(row)] = s < t->Radix ? s * place : 0;
+            }
+        }
+        place *= static_cast<uint32_t>(t->Radix);
+    }
     t->RunTable = math::SharedRunTable(t->Radix, FWild, FWildFor, t->Multiplier);
     FEvalTable = t;
     return *FEvalTable;
 }
 
-void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
+namespace {
+
+// Takes the wins of line l, entries from first along the chain next, into the ordered list of at
+// most 20 (pay-table entry, then line; lines come in order). Returns the new count.
+int TakeWins(int count, int32_t l, int16_t first, const std::array<int16_t, 100>& next, uint8_t* win_lines,
+             uint8_t* win_entries) {
+    for (int16_t e = first; e >= 0; e = next[static_cast<size_t>(e)]) {
+        // Insert after every taken win of the same or an earlier entry.
+        int at = count;
+        while (at > 0 && win_entries[at - 1] > e) --at;
+        if (at >= TBaseMath::max_wins) break;
+        const int end = std::min(count, TBaseMath::max_wins - 1);
+        for (int k = end; k > at; --k) {
+            win_lines[k] = win_lines[k - 1];
+            win_entries[k] = win_entries[k - 1];
+        }
+        win_lines[at] = static_cast<uint8_t>(l);
+        win_entries[at] = static_cast<uint8_t>(e);
+        count = std::min(count + 1, TBaseMath::max_wins);
+    }
+    return count;
+}
+
+}  // namespace
+
+int math::TEvalTable::ListWins(const uint8_t* codes, int32_t lines, uint8_t* win_lines,
+                               uint8_t* win_entries) const {
+    int count = 0;
+    for (int32_t l = 0; l < lines; ++l) {
+        const uint8_t code = codes[l];
+        if (Codes[code].Wins != 0)
+            count = TakeWins(count, l, CodeEntry[code & 0x7f], EntryNext, win_lines, win_entries);
+    }
+    return count;
+}
+
+void TBaseMath::EvaluateDirect(const TScreen& screen, TSpinResult& result) const {
     const math::TEvalTable& t = EvalTable();
     result.Screen = screen;
     result.WinCells.fill(0);
-    result.WinCount = 0;
+    result.WinLines.fill(0);
+    result.WinEntries.fill(0);
     result.Win = 0;
+    uint32_t roles = 0;
+    for (const uint8_t s : screen) roles += t.Roles[s];
+    result.Bonus = math::RoleCount(roles, 0) >= 3;
+    result.TwoBonus = math::RoleCount(roles, 0) == 2;
+    result.FeatureB = math::RoleCount(roles, 1) >= 3;
+    result.FeatureC = math::RoleCount(roles, 2) >= 3;
 
-    int bonus = 0, feature_b = 0, feature_c = 0;
-    uint8_t any_roles = 0;
-    for (const uint8_t s : screen) {
-        const uint8_t roles = t.Roles[s];
-        bonus += roles & 1;
-        feature_b += (roles >> 1) & 1;
-        feature_c += (roles >> 2) & 1;
-        any_roles |= roles;
-    }
-    result.Bonus = bonus >= 3;
-    result.TwoBonus = bonus == 2;
-    result.FeatureB = feature_b >= 3;
-    result.FeatureC = feature_c >= 3;
-
-    // Lines at or above FPlayedLines can never be taken, so they are not followed at all.
+    // Every line resolved by the rules, its run as a code over the symbol's own entries.
     const int32_t lines = std::min(FPlayedLines, FLineCount);
-    const bool fast = (any_roles & 8) == 0;
-
-    // The taken wins so far, ordered by pay-table entry, then by line: at most 20.
-    struct TCandidate {
-        uint8_t Entry, Line, Count;
-        bool Right;
-    };
-    std::array<TCandidate, max_wins> taken;
-    int taken_count = 0;
-    const auto take = [&](int16_t first, int32_t l, const math::TStandingRun& run) {
-        for (int16_t e = first; e >= 0; e = t.EntryNext[static_cast<size_t>(e)]) {
-            // Insert after every taken win of the same or an earlier entry (lines come in order).
-            int at = taken_count;
-            while (at > 0 && taken[static_cast<size_t>(at - 1)].Entry > e) --at;
-            if (at >= max_wins) break;
-            const int end = std::min(taken_count, max_wins - 1);
-            for (int k = end; k > at; --k) taken[static_cast<size_t>(k)] = taken[static_cast<size_t>(k - 1)];
-            taken[static_cast<size_t>(at)] = {static_cast<uint8_t>(e), static_cast<uint8_t>(l), run.Count,
-                                              run.Right};
-            taken_count = std::min(taken_count + 1, max_wins);
-        }
-    };
-
-    if (fast) {
-        // All lines' runs first (independent table reads), then the few that pay.
-        const uint32_t radix = static_cast<uint32_t>(t.Radix);
-        const uint8_t* runs = t.RunTable->data();
-        std::array<uint8_t, table_capacity> codes;
-        for (int32_t l = 0; l < lines; ++l) {
-            const auto& cells = t.LineCells[static_cast<size_t>(l)];
-            uint32_t key = screen[cells[0]];
-            key = key * radix + screen[cells[1]];
-            key = key * radix + screen[cells[2]];
-            key = key * radix + screen[cells[3]];
-            key = key * radix + screen[cells[4]];
-            codes[static_cast<size_t>(l)] = runs[key];
-        }
-        for (int32_t l = 0; l < lines; ++l) {
-            const uint8_t code = codes[static_cast<size_t>(l)];
-            const int16_t first = t.CodeEntry[code & 0x7f];
-            if (first < 0) continue;
-            const math::TStandingRun run{static_cast<uint8_t>((code >> 3) & 15),
-                                         static_cast<uint8_t>(code & 7), (code & 0x80) != 0};
-            take(first, l, run);
-        }
-    } else {
-        for (int32_t l = 0; l < lines; ++l) {
-            const auto& cells = t.LineCells[static_cast<size_t>(l)];
-            const uint8_t s[reel_count] = {screen[cells[0]], screen[cells[1]], screen[cells[2]],
-                                           screen[cells[3]], screen[cells[4]]};
-            const math::TStandingRun run = t.Resolve(s);
-            take(t.EntryHead[run.Symbol * 6u + run.Count], l, run);
-        }
+    std::array<math::TStandingRun, table_capacity> runs{};
+    for (int32_t l = 0; l < lines; ++l) {
+        const auto& cells = t.LineCells[static_cast<size_t>(l)];
+        const uint8_t s[reel_count] = {screen[cells[0]], screen[cells[1]], screen[cells[2]], screen[cells[3]],
+                                       screen[cells[4]]};
+        runs[static_cast<size_t>(l)] = t.Resolve(s);
     }
-
-    for (int i = 0; i < taken_count; ++i) {
-        const TCandidate& c = taken[static_cast<size_t>(i)];
-        result.WinLines[static_cast<size_t>(i)] = c.Line;
-        result.WinEntries[static_cast<size_t>(i)] = c.Entry;
-        result.Win += FPayTable[c.Entry].Multiplier * FLineBet;
-        const auto& cells = t.LineCells[c.Line];
-        for (int j = 0; j < c.Count; ++j)
-            result.WinCells[cells[static_cast<size_t>(c.Right ? 4 - j : j)]] = 1;
+    // Taken wins in order (entry, then line), at most 20.
+    int count = 0;
+    std::array<uint8_t, max_wins> taken_lines{}, taken_entries{};
+    for (int32_t l = 0; l < lines; ++l) {
+        const math::TStandingRun& run = runs[static_cast<size_t>(l)];
+        count = TakeWins(count, l, t.EntryHead[run.Symbol * 6u + run.Count], t.EntryNext, taken_lines.data(),
+                         taken_entries.data());
     }
-    result.WinCount = static_cast<uint8_t>(taken_count);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t line = taken_lines[static_cast<size_t>(i)];
+        const uint8_t entry = taken_entries[static_cast<size_t>(i)];
+        result.WinLines[static_cast<size_t>(i)] = line;
+        result.WinEntries[static_cast<size_t>(i)] = entry;
+        result.Win += FPayTable[entry].Multiplier * FLineBet;
+        const math::TStandingRun& run = runs[line];
+        const auto& cells = t.LineCells[line];
+        for (int j = 0; j < run.Count; ++j)
+            result.WinCells[cells[static_cast<size_t>(run.Right ? 4 - j : j)]] = 1;
+    }
+    result.WinCount = static_cast<uint8_t>(count);
 }
 
-inline void TBaseMath::FillReel(int reel) {
-    const auto& strip = FStrips[static_cast<size_t>(reel)];
-    const int32_t pos = FReelPos[static_cast<size_t>(reel)];
-    const int32_t p1 = pos + 1 >= strip_length ? pos + 1 - strip_length : pos + 1;
-    const int32_t p2 = pos + 2 >= strip_length ? pos + 2 - strip_length : pos + 2;
-    FScreen[math::Cell(2, reel)] = strip[static_cast<size_t>(pos)];
-    FScreen[math::Cell(1, reel)] = strip[static_cast<size_t>(p1)];
-    FScreen[math::Cell(0, reel)] = strip[static_cast<size_t>(p2)];
+void TBaseMath::Evaluate(const TScreen& screen, TSpinResult& result) const {
+    const math::TEvalTable& t = EvalTable();
+    uint32_t roles = 0;
+    for (const uint8_t s : screen) roles += t.Roles[s];
+    const int32_t lines = std::min(FPlayedLines, FLineCount);
+    if (math::RoleCount(roles, 3) != 0) return EvaluateDirect(screen, result);
+
+    const uint32_t radix = static_cast<uint32_t>(t.Radix);
+    const uint8_t* runs = t.RunTable->data();
+    std::array<uint8_t, table_capacity> codes;
+    math::TCompactResult c;
+    c.Roles = roles;
+    for (int32_t l = 0; l < lines; ++l) {
+        const auto& cells = t.LineCells[static_cast<size_t>(l)];
+        uint32_t key = screen[cells[0]];
+        key = key * radix + screen[cells[1]];
+        key = key * radix + screen[cells[2]];
+        key = key * radix + screen[cells[3]];
+        key = key * radix + screen[cells[4]];
+        const uint8_t code = runs[key];
+        codes[static_cast<size_t>(l)] = code;
+        t.AddLine(c, l, code);
+    }
+    if (c.Wins > max_wins) return EvaluateDirect(screen, result);
+
+    result.Screen = screen;
+    ExpandCells(c.Cells, result.WinCells);
+    result.WinLines.fill(0);
+    result.WinEntries.fill(0);
+    result.WinCount = static_cast<uint8_t>(
+        c.Wins == 0 ? 0 : t.ListWins(codes.data(), lines, result.WinLines.data(), result.WinEntries.data()));
+    result.Win = c.Multiplier * FLineBet;
+    result.Bonus = math::RoleCount(roles, 0) >= 3;
+    result.TwoBonus = math::RoleCount(roles, 0) == 2;
+    result.FeatureB = math::RoleCount(roles, 1) >= 3;
+    result.FeatureC = math::RoleCount(roles, 2) >= 3;
+}
+
+// Evaluates the screen the columns at the given reel positions show into c, its run codes into
+// codes; false when the fast path cannot (then the caller evaluates the screen in full).
+static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos, int32_t lines,
+                                   math::TCompactResult& c, uint8_t* codes) {
+    const uint32_t* parts[reel_count];
+    uint32_t roles = 0;
+    for (int r = 0; r < reel_count; ++r) {
+        roles += t.Columns[static_cast<size_t>(r)][pos[r]].Roles;
+        parts[r] = t.KeyParts[static_cast<size_t>(r)][pos[r]].data();
+    }
+    c.Roles = roles;
+    c.Codes = codes;
+    c.Full = false;
+    if (math::RoleCount(roles, 3) != 0) return false;
+    // Sums in locals: the code stores may alias anything, so sums kept in c would be reloaded.
+    int32_t multiplier = 0, wins = 0;
+    const uint8_t* runs = t.RunTable->data();
+    for (int32_t l = 0; l < lines; ++l) {
+        const auto& rows = t.LineRows[static_cast<size_t>(l)];
+        const uint32_t key =
+            parts[0][rows[0]] + parts[1][rows[1]] + parts[2][rows[2]] + parts[3][rows[3]] + parts[4][rows[4]];
+        const uint8_t code = runs[key];
+        codes[l] = code;
+        const uint64_t packed = t.PackedWins[code];
+        multiplier += static_cast<int32_t>(static_cast<uint32_t>(packed));
+        wins += static_cast<int32_t>(packed >> 48);
+    }
+    c.Multiplier = multiplier;
+    c.Wins = wins;
+    return wins <= TBaseMath::max_wins;
+}
+
+inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
+    FScreenPending = false;
+#pragma GCC unroll 5
+    for (int r = 0; r < reel_count; ++r) {
+        const math::TColumn& column =
+            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
+        FScreen[math::Cell(0, r)] = column.Rows[0];
+        FScreen[math::Cell(1, r)] = column.Rows[1];
+        FScreen[math::Cell(2, r)] = column.Rows[2];
+    }
 }
 
 void TBaseMath::DrawReels() {
+    const math::TEvalTable& t = EvalTable();
+    if (FBatchDraws && TakeBatchedDraw(t)) return;
+    uint8_t pos[reel_count];
     for (int i = 0; i < reel_count; ++i) {
         const int32_t step = Random(11) + 15 * (i + 1) + 2;
-        int32_t pos = FReelPos[static_cast<size_t>(i)] + step;
-        if (pos >= strip_length) pos -= strip_length;
+        int32_t p = FReelPos[static_cast<size_t>(i)] + step;
+        if (p >= strip_length) p -= strip_length;
         // Positions stay in 0..224 even when a caller stored one out of range.
-        if (pos < 0 || pos >= strip_length) pos = ((pos % strip_length) + strip_length) % strip_length;
-        FReelPos[static_cast<size_t>(i)] = pos;
-        FillReel(i);
+        if (p < 0 || p >= strip_length) p = ((p % strip_length) + strip_length) % strip_length;
+        FReelPos[static_cast<size_t>(i)] = p;
+        pos[i] = static_cast<uint8_t>(p);
     }
-    Evaluate(FScreen, FLastDraw);
-    FCandidateWin = FLastDraw.Win;
+    FillScreen(t);
+    const int32_t lines = std::min(FPlayedLines, FLineCount);
+    if (EvaluateColumns(t, pos, lines, FDraw, FDrawCodes.data())) {
+        FCandidateWin = FDraw.Multiplier * FLineBet;
+    } else {
+        EvaluateDirect(FScreen, FFullDraw);
+        FDraw.Full = true;
+        FCandidateWin = FFullDraw.Win;
+    }
+}
+
+void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
+    if (!FBatch) FBatch = std::make_unique<math::TDrawBatch>();
+    math::TDrawBatch& b = *FBatch;
+    constexpr int n = math::TDrawBatch::size;
+    b.Count = 0;
+    b.Next = 0;
+    b.Generation = t.Generation;
+    b.Lines = std::min(FPlayedLines, FLineCount);
+    for (int r = 0; r < reel_count; ++r) {
+        const int32_t p = FReelPos[static_cast<size_t>(r)];
+        if (p < 0 || p >= strip_length) return;  // the scalar draw puts it right first
+        b.Pos[0][static_cast<size_t>(r)] = p;
+    }
+    // The generator states of reel r in draw d, S(5d + r + 1): five chains that advance five steps
+    // at a time, independent of each other.
+    uint32_t state[reel_count];
+    int32_t pos[reel_count];
+    uint32_t s = RandSeed;
+    b.Seeds[0] = s;
+    for (int r = 0; r < reel_count; ++r) {
+        state[r] = s = s * lcg_multiplier + 1u;
+        pos[r] = b.Pos[0][static_cast<size_t>(r)];
+    }
+    // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
+    // draws is then five rows of this added up, which the compiler does in vector registers.
+    alignas(64) uint32_t parts[reel_count * 4][n];
+    int count = n;
+    for (int d = 0; d < n; ++d) {
+        b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r) {
+            const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + 15 * (r + 1) + 2;
+            int32_t p = pos[r] + step;
+            if (p >= strip_length) p -= strip_length;
+            pos[r] = p;
+            b.Pos[static_cast<size_t>(d) + 1][static_cast<size_t>(r)] = p;
+            const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
+            parts[r * 4 + 0][d] = kp[0];
+            parts[r * 4 + 1][d] = kp[1];
+            parts[r * 4 + 2][d] = kp[2];
+            state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
+        }
+        if (!t.StripsInRadix && count == n) {
+            // A draw showing a symbol outside the run table ends the batch before it.
+            uint32_t roles = 0;
+            for (int r = 0; r < reel_count; ++r)
+                roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[r])].Roles;
+            if (math::RoleCount(roles, 3) != 0) count = d;
+        }
+    }
+    const uint8_t* runs = t.RunTable->data();
+    const int32_t lines = b.Lines;
+    // Only the win and the number of wins are summed: the regulation reads no more, and the
+    // result's cells and flags are made from the codes and positions of the draw that stands.
+    uint64_t packed[n] = {};
+    for (int32_t l = 0; l < lines; ++l) {
+        const auto& at = t.LineParts[static_cast<size_t>(l)];
+        const uint32_t* p0 = parts[at[0]];
+        const uint32_t* p1 = parts[at[1]];
+        const uint32_t* p2 = parts[at[2]];
+        const uint32_t* p3 = parts[at[3]];
+        const uint32_t* p4 = parts[at[4]];
+        alignas(64) uint32_t keys[n];
+        for (int d = 0; d < n; ++d) keys[d] = p0[d] + p1[d] + p2[d] + p3[d] + p4[d];
+#pragma GCC unroll 4
+        for (int d = 0; d < n; ++d) {
+            const uint8_t code = runs[keys[d]];
+            b.Codes[static_cast<size_t>(d)][static_cast<size_t>(l)] = code;
+            packed[d] += t.PackedWins[code];
+        }
+    }
+    for (int d = 0; d < count; ++d) {
+        const int32_t wins = static_cast<int32_t>(packed[d] >> 48);
+        if (wins > max_wins) {
+            count = d;
+            break;
+        }
+        math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
+        c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
+        c.Wins = wins;
+        c.Cells = 0;
+        c.Full = false;
+        c.Codes = b.Codes[static_cast<size_t>(d)].data();
+    }
+    b.Count = count;
+}
+
+bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
+    const auto matches = [&] {
+        const math::TDrawBatch& b = *FBatch;
+        if (b.Next >= b.Count || b.Generation != t.Generation ||
+            b.Lines != std::min(FPlayedLines, FLineCount) || RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
+            return false;
+        // Compared field by field: std::array's == calls memcmp here, which costs more than the five.
+        const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
+        bool same = true;
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r)
+            same &= FReelPos[static_cast<size_t>(r)] == pos[static_cast<size_t>(r)];
+        return same;
+    };
+    if (!FBatch || !matches()) {
+        FillDrawBatch(t);
+        if (!matches()) return false;
+    }
+    math::TDrawBatch& b = *FBatch;
+    const size_t k = static_cast<size_t>(b.Next++);
+    FReelPos = b.Pos[k + 1];
+    RandSeed = b.Seeds[k + 1];
+    FDraw = b.Results[k];
+    // The screen is filled when the spin's result is applied; a regulation redraw never reads it.
+    FScreenPending = true;
+    FCandidateWin = FDraw.Multiplier * FLineBet;
+    return true;
+}
+
+void TBaseMath::ApplyDraw() {
+    if (FDraw.Full) return ApplyResult(FFullDraw);
+    const math::TEvalTable& t = EvalTable();
+    // Screen, roles and cells of the draw that stands, from its positions and run codes.
+    uint32_t roles = 0;
+    FScreenPending = false;
+#pragma GCC unroll 5
+    for (int r = 0; r < reel_count; ++r) {
+        const math::TColumn& column =
+            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
+        FScreen[math::Cell(0, r)] = column.Rows[0];
+        FScreen[math::Cell(1, r)] = column.Rows[1];
+        FScreen[math::Cell(2, r)] = column.Rows[2];
+        roles += column.Roles;
+    }
+    uint32_t cells = 0;
+    const int32_t lines = std::min(FPlayedLines, FLineCount);
+    if (FDraw.Wins > 0) {
+#pragma GCC unroll 4
+        for (int32_t l = 0; l < lines; ++l)
+            cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FDraw.Codes[l]]];
+    }
+    const bool bonus = math::RoleCount(roles, 0) >= 3;
+    const bool feature_b = math::RoleCount(roles, 1) >= 3;
+    const bool two_bonus = math::RoleCount(roles, 0) == 2;
+    const bool feature_c = math::RoleCount(roles, 2) >= 3;
+    FWin = FDraw.Multiplier * FLineBet;
+    FFlags = static_cast<uint8_t>((FWin > 0 ? 1u << rfLineWin : 0u) | (bonus ? 1u << rfBonus : 0u) |
+                                  (feature_b ? 1u << rfFeatureB : 0u) | (two_bonus ? 1u << rfTwoBonus : 0u) |
+                                  (feature_c ? 1u << rfFeatureC : 0u));
+    FFeatures = {bonus, feature_b, two_bonus, feature_c};
+    FBonusSymbols = static_cast<int32_t>(math::RoleCount(roles, 0));
+    ExpandCells(cells, FWinCells);
+    FWinCount = FDraw.Wins;
+    // The ordered list of the wins is made when it is read (WinLine, WinEntry).
+    FWinListLines = FWinCount > 0 ? lines : 0;
+    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves.
+    if (FWinListLines > 0) std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
+}
+
+void TBaseMath::MakeWinList() const {
+    if (FWinListLines == 0) return;
+    const math::TEvalTable& t = EvalTable();
+    std::fill(FWinLines.begin(), FWinLines.begin() + max_wins, uint8_t{0});
+    std::fill(FWinEntries.begin(), FWinEntries.begin() + max_wins, uint8_t{0});
+    t.ListWins(FWinListCodes.data(), FWinListLines, FWinLines.data(), FWinEntries.data());
+    FWinListLines = 0;
 }
 
 void TBaseMath::ApplyResult(const TSpinResult& result) {
+    FScreenPending = false;
     FScreen = result.Screen;
     FFlags = 0;
     if (result.Bonus) FFlags |= 1u << rfBonus;
@@ -182,10 +517,13 @@ void TBaseMath::ApplyResult(const TSpinResult& result) {
     FWinCells = result.WinCells;
     FWin = result.Win;
     FWinCount = result.WinCount;
+    FWinListLines = 0;
     std::copy(result.WinLines.begin(), result.WinLines.end(), FWinLines.begin());
     std::copy(result.WinEntries.begin(), result.WinEntries.end(), FWinEntries.begin());
     if (FWin > 0) FFlags |= 1u << rfLineWin;
     FFeatures = {result.Bonus, result.FeatureB, result.TwoBonus, result.FeatureC};
+    FBonusSymbols = 0;
+    for (const uint8_t s : FScreen) FBonusSymbols += s == FBonusSymbol ? 1 : 0;
 }
 
 void TBaseMath::DrawResult() {
@@ -198,8 +536,8 @@ void TBaseMath::DrawResult() {
         DecideSpin();
         RegulateSpin();
     }
-    // FLastDraw is the evaluation of the screen the last draw left.
-    ApplyResult(FLastDraw);
+    // The result is the evaluation of the screen the last draw left.
+    ApplyDraw();
 }
 
 void TBaseMath::InitialScreen(TSpinResult& result) const {

@@ -13,8 +13,10 @@ using namespace slot;
 bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&)>& wanted, TSpinResult& found) {
     for (int i = 0; i < 200000; ++i) {
         m.DrawReels();
-        if (wanted(m.FLastDraw)) {
-            found = m.FLastDraw;
+        TSpinResult r;
+        m.Evaluate(m.FScreen, r);
+        if (wanted(r)) {
+            found = r;
             return true;
         }
     }

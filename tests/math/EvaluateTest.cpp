@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MathFixtures.h"
+#include "bench/ReferenceEval.h"
 #include "engine/Errors.h"
+#include "math/Random.h"
 
 using mathtest::Game;
 using mathtest::Screen;
@@ -186,4 +188,45 @@ TEST(Evaluate, ApplyingAResultSetsTheFlagBits) {
     EXPECT_EQ(m->WinLine(0), r.WinLines[0]);
     EXPECT_THROW(m->WinLine(100), ERangeError);
     EXPECT_THROW(m->ScreenSymbol(3, 0), ERangeError);
+}
+
+namespace {
+
+bool SameResult(const TSpinResult& a, const TSpinResult& b) {
+    return a.Screen == b.Screen && a.WinCells == b.WinCells && a.WinCount == b.WinCount &&
+           a.WinLines == b.WinLines && a.WinEntries == b.WinEntries && a.Win == b.Win && a.Bonus == b.Bonus &&
+           a.FeatureB == b.FeatureB && a.TwoBonus == b.TwoBonus && a.FeatureC == b.FeatureC;
+}
+
+}  // namespace
+
+TEST(Evaluate, EqualsTheRuleByRuleReferenceOnRandomScreens) {
+    // Screens of every game at several line counts: uniform over the game's symbols, crowded with
+    // wilds and one symbol (many wins, more than 20 on 20 lines), and with symbols the game does
+    // not have.
+    for (const auto& game : games::Games()) {
+        auto m = Game(game.Id, 1, 3, 777 + static_cast<uint32_t>(game.Id));
+        const int32_t n = m->FSymbolCount;
+        for (const int32_t lines : {1, 5, 9, m->FLineCount}) {
+            m->FPlayedLines = std::min(lines, m->FLineCount);
+            for (int k = 0; k < 3000; ++k) {
+                TScreen screen{};
+                const int kind = k % 3;
+                const int32_t crowd = Random(n);
+                for (auto& cell : screen) {
+                    if (kind == 0) cell = static_cast<uint8_t>(Random(n));
+                    if (kind == 1) {
+                        const int32_t r = Random(10);
+                        cell = static_cast<uint8_t>(r < 4 ? m->FWild : r < 8 ? crowd : Random(n));
+                    }
+                    if (kind == 2)
+                        cell = static_cast<uint8_t>(Random(4) == 0 ? n + Random(256 - n) : Random(n));
+                }
+                TSpinResult fast, ref;
+                m->Evaluate(screen, fast);
+                reference::Evaluate(*m, screen, ref);
+                ASSERT_TRUE(SameResult(fast, ref)) << game.Name << ", " << lines << " lines, screen " << k;
+            }
+        }
+    }
 }

@@ -64,6 +64,27 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(math::RoundHalfEven(-7, 3), -2);
 }
 
+TEST(Rounding, RunningQuotientAgreesWithTheDivision) {
+    // Walks like the meters' (a stake and a win per step), with jumps, resets and a den of 0 or
+    // below between them: every result equals the division's.
+    math::TRunningQuotient q;
+    int64_t num = 0, den = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int32_t r = Random(1000);
+        if (r == 0) {
+            num = Random(1 << 30) - (1 << 29);
+            den = Random(1 << 30) - 4;
+        } else if (r == 1) {
+            den = -den;
+        } else {
+            den += Random(50);
+            num += 100 * (Random(3) == 0 ? Random(200) : 0) - (r == 2 ? 100 * Random(40) : 0);
+        }
+        if (den == 0) continue;
+        ASSERT_EQ(q.Rounded(num, den), math::RoundHalfEven(num, den)) << num << " / " << den << " at " << i;
+    }
+}
+
 TEST(Regulation, PaybackPercent) {
     struct Case {
         int32_t won, bet, payback;

@@ -68,8 +68,6 @@ TEST(Simulation, SeedsRepeatARun) {
     o.Policy.DoubleSteps = 2;
     const sim::TSimResult a = sim::Simulate(o);
     const sim::TSimResult b = sim::Simulate(o);
-    EXPECT_EQ(a.Seeds, b.Seeds);
-    EXPECT_EQ(a.Seeds.size(), 3u);
     EXPECT_EQ(a.Total.Won, b.Total.Won);
     EXPECT_EQ(a.Total.Won, a.Total.LineWon + a.Total.BonusWon + a.Total.DoubleWon);
     EXPECT_NE(a.Total.DoubleWon, 0);
@@ -87,6 +85,45 @@ TEST(Simulation, SeedsRepeatARun) {
     sim::WriteCsvRow(csv, run);
     const std::string rows = csv.str();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
+}
+
+TEST(Simulation, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {
+    // Two blocks and a short one, regulated, with the double-up and cash-outs: every figure and
+    // the convergence record agree, whichever thread played which block.
+    sim::TSimOptions o;
+    o.GameId = 0;
+    o.Rounds = 2 * 65536 + 1000;
+    o.Seed = 4711;
+    o.Policy.DoubleSteps = 1;
+    o.Policy.CashOutAt = 120;
+    std::vector<sim::TSimResult> runs;
+    for (const int threads : {1, 2, 5}) {
+        o.Threads = threads;
+        runs.push_back(sim::Simulate(o));
+    }
+    const sim::TSimResult& one = runs.front();
+    EXPECT_EQ(one.Total.Rounds, o.Rounds);
+    for (const sim::TSimResult& r : runs) {
+        SCOPED_TRACE(r.Options.Threads);
+        EXPECT_EQ(r.Total.Won, one.Total.Won);
+        EXPECT_EQ(r.Total.Bet, one.Total.Bet);
+        EXPECT_EQ(r.Total.BonusWon, one.Total.BonusWon);
+        EXPECT_EQ(r.Total.DoubleWon, one.Total.DoubleWon);
+        EXPECT_EQ(r.Total.MoneyOut, one.Total.MoneyOut);
+        EXPECT_EQ(r.Total.BankSum, one.Total.BankSum);
+        EXPECT_EQ(r.Total.SumSquares, one.Total.SumSquares);
+        EXPECT_EQ(r.Total.BonusSymbolRounds, one.Total.BonusSymbolRounds);
+        ASSERT_EQ(r.Batches.size(), one.Batches.size());
+        for (size_t i = 0; i < r.Batches.size(); ++i) EXPECT_EQ(r.Batches[i].Won, one.Batches[i].Won);
+        ASSERT_EQ(r.Convergence.size(), one.Convergence.size());
+        for (size_t i = 0; i < r.Convergence.size(); ++i)
+            EXPECT_EQ(r.Convergence[i].Percent, one.Convergence[i].Percent);
+    }
+    // Another seed is another run.
+    o.Rounds = 1000;
+    const int64_t won = sim::Simulate(o).Total.Won;
+    o.Seed = 4712;
+    EXPECT_NE(sim::Simulate(o).Total.Won, won);
 }
 
 TEST(Simulation, CashingOutKeepsTheBankDown) {

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "games/GameMaths.h"
@@ -72,7 +74,6 @@ double Interval95(double sum_squares, int64_t won, const TTally& t) {
 }
 
 constexpr size_t min_batches = 20;
-constexpr size_t batches_per_worker = 10;
 
 }  // namespace
 
@@ -138,9 +139,7 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     m.Spin();
     t.BankSum += m.FBank;
     const int32_t line = m.FWin;
-    int bonus_symbols = 0;
-    for (const uint8_t s : m.FScreen) bonus_symbols += s == m.FBonusSymbol ? 1 : 0;
-    t.BonusSymbolRounds[static_cast<size_t>(bonus_symbols)] += 1;
+    t.BonusSymbolRounds[static_cast<size_t>(m.FBonusSymbols)] += 1;
     if (m.HasFlag(rfBonus)) ++t.Bonuses;
 
     PlayFeatures(m, game_id);
@@ -175,34 +174,50 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
 
 namespace {
 
-struct TWorker {
+// Rounds of one block: one player session, with its own generator and a fresh mathematics object.
+constexpr int64_t block_rounds = int64_t{1} << 16;
+// Equal pieces of a block, recorded for the convergence and, with few blocks, the batches.
+constexpr int pieces_per_block = 8;
+
+struct TBlock {
     uint32_t Seed = 0;
     int64_t Rounds = 0;
-    TTally Tally;
-    std::vector<TTally> Checkpoints;  // cumulative, at the same fractions in every worker
+    // Cumulative within the block at the end of each piece (the last one is the block's total).
+    std::vector<TTally> Pieces;
 };
 
 // Keeps the meters of a long run inside their 32-bit cells: once the stakes pass this, the
-// worker's totals move into its tally and the meters restart with the same balance.
+// session's totals move into its tally and the meters restart with the same balance.
 constexpr int32_t meter_rebase_at = 1 << 30;
 
-void RunWorker(const TSimOptions& o, TWorker& w, int checkpoints, std::atomic<int64_t>& done) {
+// The generator seed of block k: the base and the block number mixed (splitmix64), so blocks'
+// streams start far apart whatever the base.
+uint32_t BlockSeed(uint32_t base, int64_t block) {
+    uint64_t z = (uint64_t{base} << 32) + static_cast<uint64_t>(block) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+void RunBlock(const TSimOptions& o, TBlock& block, std::atomic<int64_t>& done) {
     std::unique_ptr<TBaseMath> m = games::CreateMath(o.GameId, nullptr, nullptr);
-    RandSeed = w.Seed;
+    RandSeed = block.Seed;
     m->FPercentIndex = o.PercentIndex;
     m->FHighBetIndex = o.HighBetIndex;
     m->FCreditLimitIndex = o.CreditLimitIndex;
     m->FDoubleLimitIndex = o.DoubleLimitIndex;
     m->FRegulationOff = !o.Regulation;
+    m->FBatchDraws = true;
     m->FLineBet = o.Policy.Bet;
     m->FPlayedLines = o.Policy.Lines;
-    const int64_t step = std::max<int64_t>(1, w.Rounds / std::max(1, checkpoints));
+    TTally tally;
     int64_t since_report = 0;
-    for (int64_t i = 0; i < w.Rounds; ++i) {
-        PlayRound(*m, o.GameId, o.Policy, o.TopUp, w.Tally);
-        if ((i + 1) % step == 0 && static_cast<int>(w.Checkpoints.size()) < checkpoints) {
-            w.Checkpoints.push_back(w.Tally);
-        }
+    for (int64_t i = 0; i < block.Rounds; ++i) {
+        PlayRound(*m, o.GameId, o.Policy, o.TopUp, tally);
+        // Piece p ends after round (p + 1) x Rounds / pieces.
+        const size_t piece = block.Pieces.size();
+        if ((i + 1) * pieces_per_block >= static_cast<int64_t>(piece + 1) * block.Rounds)
+            block.Pieces.push_back(tally);
         if (++since_report == 4096) {
             done += since_report;
             since_report = 0;
@@ -236,50 +251,65 @@ TSimResult Simulate(const TSimOptions& options, const std::function<void(int64_t
         base = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         result.Options.Seed = base;
     }
-    std::vector<TWorker> workers(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) {
-        auto& w = workers[static_cast<size_t>(i)];
-        w.Seed = base + static_cast<uint32_t>(i) * 0x9E3779B9u;
-        w.Rounds = options.Rounds / threads + (i < options.Rounds % threads ? 1 : 0);
-        result.Seeds.push_back(w.Seed);
+    // Fixed blocks, whatever the number of threads: the figures of a seed are the same on any.
+    const int64_t block_count = (options.Rounds + block_rounds - 1) / block_rounds;
+    std::vector<TBlock> blocks(static_cast<size_t>(block_count));
+    for (int64_t k = 0; k < block_count; ++k) {
+        TBlock& b = blocks[static_cast<size_t>(k)];
+        b.Seed = BlockSeed(base, k);
+        b.Rounds = std::min(block_rounds, options.Rounds - k * block_rounds);
+        b.Pieces.reserve(pieces_per_block);
     }
     const auto start = std::chrono::steady_clock::now();
     std::atomic<int64_t> done{0};
-    std::atomic<int> running{threads};
+    std::atomic<int64_t> next{0};
+    int running = threads;
+    std::mutex mutex;
+    std::condition_variable finished;
     std::vector<std::thread> pool;
-    pool.reserve(workers.size());
-    for (auto& w : workers) {
-        pool.emplace_back([&options, &w, &done, &running] {
-            RunWorker(options, w, options.Checkpoints, done);
-            --running;
+    pool.reserve(static_cast<size_t>(threads));
+    for (int i = 0; i < threads; ++i) {
+        // Each worker takes the next block as soon as it is free.
+        pool.emplace_back([&] {
+            for (int64_t k = next++; k < block_count; k = next++)
+                RunBlock(options, blocks[static_cast<size_t>(k)], done);
+            std::lock_guard lock(mutex);
+            if (--running == 0) finished.notify_one();
         });
     }
-    while (running > 0) {
-        if (progress) progress(done.load());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+        // Progress every 100 ms, and the end noticed at once (the run's time is measured to it).
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; })) {
+            if (progress) progress(done.load());
+        }
     }
     for (auto& t : pool) t.join();
     if (progress) progress(done.load());
     result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    size_t points = SIZE_MAX;
-    for (const auto& w : workers) {
-        result.Total.Add(w.Tally);
-        points = std::min(points, w.Checkpoints.size());
-        // The reels move on from where they stopped, so rounds stay correlated over a few thousand
-        // rounds: a worker's run is cut into only a few long batches.
-        const size_t per_batch = std::max<size_t>(1, w.Checkpoints.size() / batches_per_worker);
+    // Combined in block order. Blocks are independent sessions, so with enough of them each is a
+    // batch; with fewer, their pieces are (consecutive rounds of a session are correlated).
+    const bool block_batches = blocks.size() >= min_batches;
+    std::vector<TTally> cumulative;
+    for (const TBlock& b : blocks) {
         TTally previous;
-        for (size_t c = per_batch - 1; c < w.Checkpoints.size(); c += per_batch) {
-            if (w.Checkpoints[c].Rounds > previous.Rounds)
-                result.Batches.push_back(w.Checkpoints[c].Minus(previous));
-            previous = w.Checkpoints[c];
+        for (const TTally& piece : b.Pieces) {
+            TTally running_total = result.Total;
+            running_total.Add(piece);
+            cumulative.push_back(running_total);
+            if (!block_batches && piece.Rounds > previous.Rounds)
+                result.Batches.push_back(piece.Minus(previous));
+            previous = piece;
         }
+        if (block_batches) result.Batches.push_back(previous);
+        result.Total.Add(previous);
     }
-    for (size_t p = 0; p < points; ++p) {
-        TTally sum;
-        for (const auto& w : workers) sum.Add(w.Checkpoints[p]);
-        result.Convergence.push_back({sum.Rounds, 100.0 * Ratio(sum.Won, sum.Bet)});
+    // The convergence record at no more than the points asked for, evenly spread, ending at the end.
+    const size_t points = std::min(cumulative.size(), static_cast<size_t>(std::max(1, options.Checkpoints)));
+    for (size_t p = 1; p <= points && !cumulative.empty(); ++p) {
+        const TTally& c = cumulative[p * cumulative.size() / points - 1];
+        result.Convergence.push_back({c.Rounds, 100.0 * Ratio(c.Won, c.Bet)});
     }
     return result;
 }

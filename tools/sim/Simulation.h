@@ -1,6 +1,9 @@
 // The payout simulation: N rounds of one game at one percent setting, played by a fixed player
 // policy against an in-memory meter store, with the regulation on (as the terminal plays) or off
-// (pure chance), spread over worker threads with one generator each.
+// (pure chance). The rounds are cut into fixed blocks of 65536, each a player session of its own
+// with a generator seeded from the base seed and the block number; worker threads take blocks as
+// they free up and the blocks are combined in order, so a seed gives the same figures, to the
+// last digit, on any number of threads.
 #pragma once
 
 #include <array>
@@ -31,7 +34,7 @@ struct TSimOptions {
     TPolicy Policy;
     // Worker threads; 0 means one per core.
     int Threads = 0;
-    // Base seed of the workers' generators; 0 draws one from the clock.
+    // Base seed of the blocks' generators; 0 draws one from the clock.
     uint32_t Seed = 0;
     // Settings cells: high-bet threshold index (cell 11) and the credit and double-up limit
     // indexes (cells 8 and 9; 7 means no limit).
@@ -88,10 +91,12 @@ struct TConvergencePoint {
 struct TSimResult {
     TSimOptions Options;
     TTally Total;
+    // Left empty: every block's seed follows from the base seed (Options.Seed) and its number.
     std::vector<uint32_t> Seeds;
     std::vector<TConvergencePoint> Convergence;
-    // Every worker's run in ten batches: consecutive rounds are correlated (the reels advance from
-    // where they stopped), so the confidence intervals come from the spread of the batch means.
+    // Independent stretches of rounds: every block when there are at least 20, else every eighth
+    // of a block. Consecutive rounds are correlated (the reels advance from where they stopped),
+    // so the confidence intervals come from the spread of the batch means.
     std::vector<TTally> Batches;
     double Seconds = 0;
 

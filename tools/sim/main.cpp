@@ -110,7 +110,7 @@ static int Run(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 1024));
     run->add_option("--seed,-s", options.Seed,
-                    "base seed (0: from the clock); worker i uses base + i x 0x9E3779B9")
+                    "base seed (0: from the clock); every block of 65536 rounds derives its own from it")
         ->capture_default_str();
     run->add_option("--high-bet-index", options.HighBetIndex, "cell 11: high-bet threshold index")
         ->capture_default_str()

@@ -1,7 +1,8 @@
-// Game 0's bonus and desk-character pictures: the safe room with its four safes, what the safes
-// hold (a ledger, gold, a goblet, dynamite), the foam and the blast, the radio room with its two
-// consoles, the radio operator and the adversary, and the man at the desk below the reels. Read by
-// the art generator beside the game's main art table; the game's code does not include this file.
+// Game 0's bonus pictures: the safe room with its four safes, what the safes hold (a ledger, gold,
+// a goblet, dynamite), the foam and the blast, the radio room with its two consoles, the radio
+// operator and the adversary (the man at the desk below the reels is in the main art table). Read
+// by the art generator beside the game's main art table; the game's code does not include this
+// file.
 #pragma once
 
 #include "art/ArtTable.h"
@@ -145,24 +146,6 @@ inline constexpr Art kBonusArt[] = {
      .motion = Motion::Shake},
     {.path = "Kolvat\\Graphics\\Extra\\Fon.bmp", .kind = Kind::Panel, .width = 160, .height = 176,
      .base = Rgb(0x2A0808), .accent = Rgb(0x802020)},
-    // ---- The man at the desk below the reels ----
-    {.path = "Kolvat\\Graphics\\KolMan\\MovePapr.bmp", .kind = Kind::Figure, .width = 128, .height = 96,
-     .base = Rgb(0x5A3A20), .accent = Rgb(0xF0E8D0), .ink = Rgb(0x202020), .label = "PAPERS",
-     .shape = Shape::Box, .motion = Motion::Shake},
-    {.path = "Kolvat\\Graphics\\KolMan\\MakePhto.bmp", .kind = Kind::Figure, .width = 128, .height = 96,
-     .base = Rgb(0x5A3A20), .accent = Rgb(0x303030), .ink = Rgb(0xFFFFFF), .label = "CAMERA",
-     .shape = Shape::Box, .motion = Motion::Flash},
-    {.path = "Kolvat\\Graphics\\KolMan\\LeftFlar.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
-     .base = Rgb(0x102A36), .accent = Rgb(0xFFFFE0), .shape = Shape::Star},
-    {.path = "Kolvat\\Graphics\\KolMan\\RightFlr.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
-     .base = Rgb(0x102A36), .accent = Rgb(0xFFFFE0), .shape = Shape::Star},
-    {.path = "Kolvat\\Graphics\\KolMan\\MoveHead.bmp", .kind = Kind::Figure, .width = 64, .height = 56,
-     .base = kManCoat, .accent = kBonusGold, .ink = kManSkin, .shape = Shape::Man, .motion = Motion::Blink},
-    {.path = "Kolvat\\Graphics\\KolMan\\MakeHead.bmp", .kind = Kind::Figure, .width = 64, .height = 56,
-     .base = kManCoat, .accent = kBonusGold, .ink = kManSkin, .shape = Shape::Man, .motion = Motion::Open},
-    {.path = "Kolvat\\Graphics\\KolMan\\Steam.bmp", .kind = Kind::Figure, .width = 96, .height = 80,
-     .base = Rgb(0x102A36), .accent = Rgb(0xE0E8F0), .ink = Rgb(0xFFFFFF), .shape = Shape::Cloud,
-     .motion = Motion::Rise},
 };
 
 }  // namespace Kolvat::art

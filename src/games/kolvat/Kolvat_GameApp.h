@@ -19,10 +19,13 @@ inline constexpr std::string_view kSounds[] = {
     "ExtraWin", "Blow",    "BonusWin", "Boom",     "SafeBeat", "Type",   "ExtrOpen", "OpenDoor",
 };
 
+// The main screen: the reference layout; identity and screen come from the game's configuration.
 inline constexpr slot::SlotConfig kSlot{
-    .prefix = "Kolvat",
-    .id = 0,
-    .version = "2.0",
+    .prefix = GameConfig.Name,
+    .id = GameConfig.Id,
+    .version = GameConfig.Version,
+    .width = GameConfig.Screen.Width,
+    .height = GameConfig.Screen.Height,
     .lines = slot::kNineLines,
     .sounds = kSounds,
 };

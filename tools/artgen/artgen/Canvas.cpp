@@ -212,4 +212,20 @@ uint32_t HashText(std::string_view text) {
     return h;
 }
 
+SurfacePtr ToSurface(const Image& image, bool transparent, uint32_t key_px) {
+    SurfacePtr s = MakeSurface(image.width, image.height);
+    cairo_surface_flush(s.get());
+    unsigned char* data = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.At(x, y);
+            row[x] = transparent && p == key_px ? 0u : 0xFF000000u | p;
+        }
+    }
+    cairo_surface_mark_dirty(s.get());
+    return s;
+}
+
 }  // namespace artgen

@@ -70,6 +70,10 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, double w
 // off the key colour so that nothing inside is ever dropped. Opaque output composites over black.
 Image ToImage(cairo_surface_t* surface, bool transparent, Colour key);
 
+// An Image as an opaque Cairo surface; with transparent, pixels equal to key_px (0x00RRGGBB) become
+// see-through.
+SurfacePtr ToSurface(const Image& image, bool transparent = false, uint32_t key_px = 0);
+
 // A 32-bit hash of a text (FNV-1a), used to seed deterministic noise and decorations.
 uint32_t HashText(std::string_view text);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "artgen/Canvas.h"
+#include "artgen/FigureParts.h"
 
-namespace artgen {
-namespace {
+namespace artgen::figures {
 
 void Radial(cairo_t* cr, double cx, double cy, double r, Colour in, Colour out) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.05, cx, cy, r);
@@ -591,7 +591,11 @@ void DrawCan(cairo_t* cr, const Art& art, double x, double y, double w, double h
     DrawText(cr, art.label.empty() ? art.glyph : art.label, x + 2, y + h * 0.28, w - 4, h * 0.44, s);
 }
 
-}  // namespace
+}  // namespace artgen::figures
+
+namespace artgen {
+
+using namespace figures;
 
 void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,
                 const FigureState& st) {
@@ -719,6 +723,30 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::Can:
             DrawCan(cr, art, x, y, w, h);
+            break;
+        case Shape::Gold:
+            DrawGold(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Goblet:
+            DrawGoblet(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Book:
+            DrawBook(cr, art, x, y, w, h);
+            break;
+        case Shape::Dynamite:
+            DrawDynamite(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Extinguisher:
+            DrawExtinguisher(cr, art, x, y, w, h);
+            break;
+        case Shape::Console:
+            DrawConsole(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Desk:
+            DrawDesk(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Camera:
+            DrawCamera(cr, art, x, y, w, h, st);
             break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,7 @@
 // The nine games' selector icons ("<Game>\Graphics\MultIcon.bmp" and "MultIconGrey.bmp", 125 x 125,
 // drawn by the selector over its bar). One style for all games, so the selector strip looks of a
-// piece; each game's art table takes its two entries with GameIconArt (id).
+// piece, and each game's own theme in it: a drawn figure of the game (game 0's safe) or, until a
+// game has one, its glyph. Each game's art table takes its two entries with GameIconArt (id).
 #pragma once
 
 #include <span>
@@ -12,17 +13,24 @@ namespace artgen {
 
 inline constexpr int kIconSize = 125;
 
-// Name, glyph and colours of each game's icon, by game id.
+// Name, picture and colours of each game's icon, by game id: the figure (drawn in the figure
+// colour) when shape is set, else the glyph.
 struct GameTheme {
     std::string_view name, glyph;
     Colour base, accent;
+    Shape shape = Shape::None;
+    Colour figure = Rgb(0xFFFFFF);
 };
 
 inline constexpr GameTheme kGameThemes[] = {
-    {"Kolvat", "\u260E", Rgb(0x14605A), Rgb(0xF2C040)},  {"Pelunda", "\u273F", Rgb(0xB01838), Rgb(0xFFD060)},
-    {"Drovan", "\u2693", Rgb(0x143C8C), Rgb(0xF0C850)},  {"Tabbun", "\u2600", Rgb(0xC05010), Rgb(0xFFE070)},
-    {"Ulmarek", "\u265E", Rgb(0x2A7A22), Rgb(0xE8D060)}, {"Fendor", "\u265C", Rgb(0x6A3A18), Rgb(0xF0B848)},
-    {"Lurra", "\u263E", Rgb(0x3A1E8A), Rgb(0xE0C8FF)},   {"Yaskul", "\u2744", Rgb(0x1C6C9C), Rgb(0xD8F4FF)},
+    {"Kolvat", "", Rgb(0x1B3A66), Rgb(0xF2C040), Shape::Safe, Rgb(0x8C9AB0)},
+    {"Pelunda", "\u273F", Rgb(0xB01838), Rgb(0xFFD060)},
+    {"Drovan", "\u2693", Rgb(0x143C8C), Rgb(0xF0C850)},
+    {"Tabbun", "\u2600", Rgb(0xC05010), Rgb(0xFFE070)},
+    {"Ulmarek", "\u265E", Rgb(0x2A7A22), Rgb(0xE8D060)},
+    {"Fendor", "\u265C", Rgb(0x6A3A18), Rgb(0xF0B848)},
+    {"Lurra", "\u263E", Rgb(0x3A1E8A), Rgb(0xE0C8FF)},
+    {"Yaskul", "\u2744", Rgb(0x1C6C9C), Rgb(0xD8F4FF)},
     {"Pomaro", "\u266B", Rgb(0x9A1C80), Rgb(0xFFC0E8)},
 };
 
@@ -34,9 +42,10 @@ constexpr Art IconArt(std::string_view path, int id, bool grey) {
                .height = kIconSize,
                .base = t.base,
                .accent = t.accent,
-               .ink = Rgb(0xFFFFFF),
+               .ink = t.shape == Shape::None ? Rgb(0xFFFFFF) : t.figure,
                .label = t.name,
                .glyph = t.glyph,
+               .shape = t.shape,
                .param = grey ? 1 : 0};
 }
 

@@ -88,14 +88,27 @@ Image PaintAsset(const Art& art, const Registered& reg, std::span<const int> num
     request.key = FromBGR(reg.key);
     request.numbers = numbers;
     if (module) {
-        request.picture = [module](const std::string& path) {
+        request.picture = [module](const std::string& path, bool transparent) {
+            // Pictures may show pictures that show pictures (a frame over a background with its
+            // items); a table whose pictures show one another in a circle is an error, not a hang.
+            thread_local int depth = 0;
+            if (depth >= 4) throw std::runtime_error("pictures show one another in a circle at " + path);
             std::vector<int> found;
             const Art* other = FindArt(*module, path, &found);
             if (!other || other->kind == Kind::Sound)
                 throw std::runtime_error("shows " + path + ", which has no picture art");
             Registered plain;
             plain.path = path;
-            return PaintAsset(*other, plain, found, nullptr);
+            plain.transparent = transparent;
+            ++depth;
+            try {
+                Image image = PaintAsset(*other, plain, found, module);
+                --depth;
+                return image;
+            } catch (...) {
+                --depth;
+                throw;
+            }
         };
     }
     return PaintPicture(art, request);

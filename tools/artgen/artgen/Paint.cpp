@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "artgen/Canvas.h"
 #include "artgen/Figures.h"
@@ -29,8 +30,10 @@ void Backdrop(cairo_t* cr, const Art& art, const Frame& f) {
 
 void PaintReelWindow(cairo_t* cr, const Art& art, const Reels& reels) {
     const double x0 = reels.x - 8, y0 = reels.y - 8;
+    const double shown =
+        reels.window_h > 0 ? reels.window_h : (reels.rows - 1) * reels.pitch_y + reels.cell_h;
     const double w = (reels.reels - 1) * reels.pitch_x + reels.cell_w + 16;
-    const double h = (reels.rows - 1) * reels.pitch_y + reels.cell_h + 16;
+    const double h = shown + 16;
     RoundRect(cr, x0 - 6, y0 - 6, w + 12, h + 12, 14);
     SetVertical(cr, y0, y0 + h, Lighten(art.accent, 0.3), Darken(art.accent, 0.45));
     cairo_fill(cr);
@@ -39,7 +42,7 @@ void PaintReelWindow(cairo_t* cr, const Art& art, const Reels& reels) {
     cairo_fill(cr);
     for (int j = 0; j < reels.reels; ++j) {
         const double x = reels.x + j * reels.pitch_x;
-        cairo_rectangle(cr, x, reels.y, reels.cell_w, (reels.rows - 1) * reels.pitch_y + reels.cell_h);
+        cairo_rectangle(cr, x, reels.y, reels.cell_w, shown);
         SetVertical(cr, reels.y, reels.y + h, Rgb(0x606068), Rgb(0x303038));
         cairo_fill(cr);
     }
@@ -63,7 +66,8 @@ void PaintScenePanel(cairo_t* cr, const Art& art, const ScenePanel& p) {
         s.size = 13;
         s.ink = Lighten(art.accent, 0.5);
         s.ink2 = art.accent;
-        DrawText(cr, p.label, r.x + 4, r.y + 1, r.w - 8, 18, s);
+        // A small panel is all label; a big one carries its label along its top.
+        DrawText(cr, p.label, r.x + 4, r.y + 1, r.w - 8, r.h < 40 ? r.h - 2 : 18, s);
     }
 }
 
@@ -104,6 +108,8 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
     if (art.scene) {
         const Scene& scene = *art.scene;
         if (scene.reels) PaintReelWindow(cr, art, *scene.reels);
+        // Panels first: a title may stand on one (a game's logo on its desk band).
+        for (const ScenePanel& p : scene.panels) PaintScenePanel(cr, art, p);
         const Rect& tb = scene.title_box;
         if (!scene.title.empty()) {
             TextStyle s;
@@ -144,7 +150,6 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
                 cairo_pattern_destroy(rule);
             }
         }
-        for (const ScenePanel& p : scene.panels) PaintScenePanel(cr, art, p);
         for (const Rect& g : scene.glows) {
             cairo_save(cr);
             cairo_translate(cr, g.x + g.w / 2.0, g.y + g.h / 2.0);
@@ -201,20 +206,33 @@ void PaintPanel(cairo_t* cr, const Art& art, const Frame& f) {
         SetColour(cr, Darken(art.base, 0.7));
         cairo_paint(cr);
     }
-    const double r = std::min(f.h * 0.3, 16.0);
-    Plate(cr, 1, 1, f.w - 2, f.h - 2, r, base, rim);
+    // A transparent panel with param is a rail along its bottom param rows, clear above.
+    const double top = f.transparent() && art.param > 0 ? std::max(0.0, f.h - art.param) : 0.0;
+    const double ph = f.h - top;
+    const double r = std::min(ph * 0.3, 16.0);
+    Plate(cr, 1, top + 1, f.w - 2, ph - 2, r, base, rim);
     TextStyle s;
-    s.size = std::min(f.h * 0.5, 40.0);
+    s.size = std::min(ph * 0.5, 40.0);
     s.ink = Shade(art.ink, b);
     s.ink2 = Darken(s.ink, 0.2);
     s.outline = std::max(1.0, f.h / 24);
     s.outline_colour = Darken(art.base, 0.75);
-    s.wrap = art.label.find('\n') != std::string_view::npos;
     // With a scene the label sits in its title box and the scene's panels are the flat places
     // where the program draws numbers (positions relative to the picture).
-    Rect box{8, 2, static_cast<int>(f.w) - 16, static_cast<int>(f.h) - 4};
+    Rect box{8, static_cast<int>(top) + 2, static_cast<int>(f.w) - 16, static_cast<int>(ph) - 4};
     if (art.scene && art.scene->title_box.w > 0) box = art.scene->title_box;
-    DrawText(cr, art.label, box.x, box.y, box.w, box.h, s);
+    // Each line of the label gets an equal band of the box and shrinks to fit it.
+    std::vector<std::string_view> lines;
+    for (size_t start = 0;;) {
+        const size_t end = art.label.find('\n', start);
+        lines.push_back(art.label.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const double band = static_cast<double>(box.h) / static_cast<double>(lines.size());
+    if (lines.size() > 1) s.size = std::min(s.size, band * 0.78);
+    for (size_t i = 0; i < lines.size(); ++i)
+        DrawText(cr, lines[i], box.x, box.y + band * static_cast<double>(i), box.w, band, s);
     if (art.scene)
         for (const ScenePanel& p : art.scene->panels) PaintScenePanel(cr, art, p);
 }
@@ -263,6 +281,35 @@ void PaintFrame(cairo_t* cr, const Art& art, const Frame& f) {
 }
 
 // ---- Symbols and icons -----------------------------------------------------------------------
+
+// How a figure stands in frame f of a strip that moves with motion: eyes, door, lights.
+FigureState FigureStateOf(Motion motion, const Frame& f) {
+    FigureState st;
+    st.t = f.t();
+    st.cycle = f.cycle();
+    st.frame = f.index;
+    st.frames = f.count;
+    switch (motion) {
+        case Motion::Blink:
+            st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
+            break;
+        case Motion::Open:
+            st.open = f.t();
+            break;
+        case Motion::Opened:
+            st.open = 1;
+            break;
+        case Motion::Flash:
+            st.lit = f.index % 2 == 0 ? 1.0 : 0.15;
+            break;
+        case Motion::Pulse:
+            st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
+            break;
+        default:
+            break;
+    }
+    return st;
+}
 
 void RadialCell(cairo_t* cr, double w, double h, Colour base) {
     cairo_pattern_t* p =
@@ -322,7 +369,9 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
     SetColour(cr, art.accent, 0.85);
     cairo_stroke(cr);
     const bool named = !art.label.empty();
-    const double glyph_h = named ? f.h * 0.74 : f.h;
+    // The drawing keeps to the rows the window always shows.
+    const double shown = std::max(f.h * 0.5, f.h - std::max(art.param, 0));
+    const double glyph_h = named ? shown * 0.74 : shown;
     cairo_save(cr);
     ApplyMotion(cr, art.motion, f, f.w / 2, glyph_h / 2);
     if (art.motion == Motion::Pulse || art.motion == Motion::Flash) {
@@ -337,8 +386,24 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
         cairo_pattern_destroy(p);
     }
     if (art.shape != Shape::None && art.shape != Shape::Glyph) {
-        FigureState st;
-        DrawFigure(cr, art, art.shape, f.w * 0.12, glyph_h * 0.1, f.w * 0.76, glyph_h * 0.8, st);
+        const FigureState st = FigureStateOf(art.motion, f);
+        Art body = art;
+        switch (art.shape) {
+            case Shape::Safe:
+            case Shape::SafeHollow:
+            case Shape::Door:
+            case Shape::Chest:
+            case Shape::Box:
+            case Shape::Book:
+            case Shape::Dynamite:
+            case Shape::Extinguisher:
+            case Shape::Console:
+                body.base = art.ink;
+                break;
+            default:
+                break;
+        }
+        DrawFigure(cr, body, art.shape, f.w * 0.12, glyph_h * 0.1, f.w * 0.76, glyph_h * 0.8, st);
     } else {
         TextStyle s;
         s.size = glyph_h * 0.72;
@@ -351,7 +416,7 @@ void PaintSymbol(cairo_t* cr, const Art& art, const Frame& f) {
     }
     cairo_restore(cr);
     if (named) {
-        const double rh = f.h * 0.2, ry = f.h - rh - 5;
+        const double rh = shown * 0.2, ry = shown - rh - 5;
         Plate(cr, 6, ry, f.w - 12, rh, rh / 2, art.accent, Darken(art.accent, 0.5));
         TextStyle s;
         s.size = rh * 0.62;
@@ -384,14 +449,36 @@ void PaintIcon(cairo_t* cr, const Art& art, const Frame& f) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    TextStyle g;
-    g.size = f.h * 0.5;
-    g.ink = ink;
-    g.ink2 = Mix(ink, accent, 0.6);
-    g.outline = 2.5;
-    g.outline_colour = Darken(base, 0.8);
-    g.shadow = 3;
-    DrawText(cr, art.glyph, 8, 8, f.w - 16, f.h * 0.62, g);
+    if (art.shape != Shape::None) {
+        // The game's figure, in its own colours (ink the body, accent the trim), on a spotlight.
+        Art figure = art;
+        figure.base = ink;
+        figure.accent = accent;
+        figure.ink = grey ? Greyed(Rgb(0xFFE8A0)) : Rgb(0xFFE8A0);
+        const double fw = f.w * 0.56, fh = f.h * 0.5;
+        cairo_pattern_t* spot =
+            cairo_pattern_create_radial(f.w / 2, f.h * 0.4, 2, f.w / 2, f.h * 0.4, f.w * 0.42);
+        const Colour glow = Lighten(accent, 0.4);
+        cairo_pattern_add_color_stop_rgba(spot, 0, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0,
+                                          grey ? 0.2 : 0.5);
+        cairo_pattern_add_color_stop_rgba(spot, 1, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0, 0);
+        cairo_set_source(cr, spot);
+        cairo_paint(cr);
+        cairo_pattern_destroy(spot);
+        FigureState st;
+        st.open = 0.55;  // the door ajar, the gold inside showing
+        st.lit = grey ? 0.3 : 1.0;
+        DrawFigure(cr, figure, art.shape, (f.w - fw) / 2, 12, fw, fh, st);
+    } else {
+        TextStyle g;
+        g.size = f.h * 0.5;
+        g.ink = ink;
+        g.ink2 = Mix(ink, accent, 0.6);
+        g.outline = 2.5;
+        g.outline_colour = Darken(base, 0.8);
+        g.shadow = 3;
+        DrawText(cr, art.glyph, 8, 8, f.w - 16, f.h * 0.62, g);
+    }
     const double rh = f.h * 0.24, ry = f.h - rh - 9;
     Plate(cr, 9, ry, f.w - 18, rh, 8, Darken(base, 0.45), accent);
     TextStyle s;
@@ -425,15 +512,27 @@ LinePoints TraceLine(const Art& art, const PaintRequest& req, double width) {
     const Reels& reels = *la.reels;
     const int top = la.y[static_cast<size_t>(n - 1)];
     const LineShape& shape = la.shapes[static_cast<size_t>(n - 1)];
+    const double row_centre = reels.y + reels.cell_h / 2.0;
+    // With lamps the line keeps its lamps' height within every row it crosses; without, it runs
+    // through the cells' centres. Either way it stays below the picture's top.
+    double offset = 0, ends = 0;
+    const bool lamps = static_cast<int>(la.lamp_y.size()) >= n;
+    if (lamps) {
+        ends = la.lamp_y[static_cast<size_t>(n - 1)] + la.lamp_h / 2.0;
+        offset = ends - (row_centre + shape[0] * reels.pitch_y);
+    }
+    const double lowest_top = la.thickness + 1.0;  // the joints' dots reach 0.9 thickness up
     LinePoints out;
     for (int j = 0; j < 5; ++j) {
         const double x = reels.x + j * reels.pitch_x + reels.cell_w / 2.0 - la.x;
-        const double y = reels.y + shape[static_cast<size_t>(j)] * reels.pitch_y + reels.cell_h / 2.0 - top;
-        if (j == 0) out.points.emplace_back(0.0, y);
+        double y = row_centre + shape[static_cast<size_t>(j)] * reels.pitch_y + offset - top;
+        if (lamps) y = std::max(y, lowest_top);
+        if (j == 0) out.points.emplace_back(0.0, lamps ? std::max(ends - top, lowest_top) : y);
         out.points.emplace_back(x, y);
-        if (j == 4) out.points.emplace_back(width, y);
+        if (j == 4) out.points.emplace_back(width, lamps ? std::max(ends - top, lowest_top) : y);
         out.max_y = std::max(out.max_y, y);
     }
+    if (lamps) out.max_y = std::max(out.max_y, ends - top);
     return out;
 }
 
@@ -535,30 +634,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     f.h -= top;
     cairo_save(cr);
     cairo_translate(cr, 0, top);
-    FigureState st;
-    st.t = f.t();
-    st.cycle = f.cycle();
-    st.frame = f.index;
-    st.frames = f.count;
-    switch (art.motion) {
-        case Motion::Blink:
-            st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
-            break;
-        case Motion::Open:
-            st.open = f.t();
-            break;
-        case Motion::Opened:
-            st.open = 1;
-            break;
-        case Motion::Flash:
-            st.lit = f.index % 2 == 0 ? 1.0 : 0.15;
-            break;
-        case Motion::Pulse:
-            st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
-            break;
-        default:
-            break;
-    }
+    FigureState st = FigureStateOf(art.motion, f);
     if (art.motion == Motion::Explode) {
         DrawExplosion(cr, art, f.w, f.h, f.t());
         cairo_restore(cr);
@@ -648,12 +724,26 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
     const int frames = std::max(request.frames, 1);
     SurfacePtr surface = MakeSurface(w, h * frames);
     ContextPtr cr = MakeContext(surface.get());
+    // An opaque picture over another shows that one's part behind its drawing; its painter then
+    // paints as for a transparent picture, onto that part.
+    SurfacePtr under;
+    PaintRequest bare = request;
+    if (art.over && !request.transparent) {
+        if (!request.picture)
+            throw std::runtime_error(std::string(request.path) + " stands over a picture it cannot paint");
+        under = ToSurface(request.picture(std::string(art.over->path), false));
+        bare.transparent = true;
+    }
     for (int i = 0; i < frames; ++i) {
         cairo_save(cr.get());
         cairo_translate(cr.get(), 0, static_cast<double>(i) * h);
         cairo_rectangle(cr.get(), 0, 0, w, h);
         cairo_clip(cr.get());
-        Frame f{static_cast<double>(w), static_cast<double>(h), i, frames, &request};
+        Frame f{static_cast<double>(w), static_cast<double>(h), i, frames, under ? &bare : &request};
+        if (under) {
+            cairo_set_source_surface(cr.get(), under.get(), -art.over->x, -art.over->y);
+            cairo_paint(cr.get());
+        }
         painter(cr.get(), art, f);
         cairo_restore(cr.get());
     }

@@ -20,9 +20,11 @@ struct PaintRequest {
     bool transparent = false;      // the module draws it with a colour key
     Colour key = kKeyColour;       // that colour key
     std::span<const int> numbers;  // numbers matched by the "{}" of a path pattern, in order
-    // Paints another picture of the same module by its asset path (help pages show the symbols);
-    // raises std::runtime_error when the module has no art for it.
-    std::function<Image(const std::string& path)> picture;
+    // Paints another picture of the same module by its asset path as one still frame (help pages
+    // show the symbols, backgrounds their items, opaque pictures what they stand on); transparent
+    // leaves the key colour outside its drawing. Raises std::runtime_error when the module has no
+    // art for it.
+    std::function<Image(const std::string& path, bool transparent)> picture;
 };
 
 // The size of one frame: the table's width and height, or what the kind computes (line pictures

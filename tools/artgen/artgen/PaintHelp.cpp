@@ -23,11 +23,14 @@ static void LineDiagram(cairo_t* cr, double x, double y, double w, double h, con
         }
     const Colour c = LineColour(number);
     for (int j = 0; j < 5; ++j) {
-        const double px = x + 4 + j * cw + cw / 2, py = y + 16 + shape[static_cast<size_t>(j)] * ch + ch / 2;
         cairo_rectangle(cr, x + 4 + j * cw + 1, y + 16 + shape[static_cast<size_t>(j)] * ch + 1, cw - 2,
                         ch - 2);
         SetColour(cr, c, 0.45);
         cairo_fill(cr);
+    }
+    // The line through its cells, drawn once they are all filled (a fill would end the path).
+    for (int j = 0; j < 5; ++j) {
+        const double px = x + 4 + j * cw + cw / 2, py = y + 16 + shape[static_cast<size_t>(j)] * ch + ch / 2;
         if (j == 0)
             cairo_move_to(cr, px, py);
         else
@@ -82,19 +85,12 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
             RoundRect(cr, cx, cy + 2, col_w - 10, row_h - 4, 6);
             SetColour(cr, Rgb(0x000000), 0.3);
             cairo_fill(cr);
-            double name_x = cx + 8;
+            double text_x = cx + 8;
             if (!page->symbol_pictures.empty() && req.picture) {
                 std::string path(page->symbol_pictures);
                 path.replace(path.find("{}"), 2, std::to_string(s));
-                const Image thumb = req.picture(path);
-                SurfacePtr ts = MakeSurface(thumb.width, thumb.height);
-                cairo_surface_flush(ts.get());
-                auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(ts.get()));
-                const int stride = cairo_image_surface_get_stride(ts.get()) / 4;
-                for (int ty = 0; ty < thumb.height; ++ty)
-                    for (int tx = 0; tx < thumb.width; ++tx)
-                        px[ty * stride + tx] = 0xFF000000u | thumb.At(tx, ty);
-                cairo_surface_mark_dirty(ts.get());
+                const Image thumb = req.picture(path, false);
+                SurfacePtr ts = ToSurface(thumb);
                 const double scale = (row_h - 6) / thumb.height;
                 cairo_save(cr);
                 cairo_translate(cr, cx + 4, cy + 3);
@@ -103,28 +99,30 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
                 cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
                 cairo_paint(cr);
                 cairo_restore(cr);
-                name_x += thumb.width * scale + 2;
+                text_x += thumb.width * scale + 2;
             }
-            std::string name = static_cast<size_t>(s) < page->symbol_names.size()
-                                   ? std::string(page->symbol_names[static_cast<size_t>(s)])
-                                   : "Symbol " + std::to_string(s);
-            TextStyle ns;
-            ns.size = row_h * 0.45;
-            ns.ink = Lighten(art.accent, 0.4);
-            ns.align = Align::Left;
-            DrawText(cr, name, name_x, cy, cx + col_w * 0.38 - name_x, row_h, ns);
+            const std::string name = static_cast<size_t>(s) < page->symbol_names.size()
+                                         ? std::string(page->symbol_names[static_cast<size_t>(s)])
+                                         : "Symbol " + std::to_string(s);
             std::string pays;
             for (const PayEntry& e : page->pays)
                 if (e.Symbol == s) {
-                    if (!pays.empty()) pays += "   ";
-                    pays += std::to_string(e.Count) + "\u00D7 " + std::to_string(e.Multiplier);
+                    if (!pays.empty()) pays += "    ";
+                    pays += std::to_string(e.Count) + "\u00D7  " + std::to_string(e.Multiplier);
                 }
+            // The name over its pays, both at one size on every row so the table reads evenly.
+            const double text_w = cx + col_w - 18 - text_x;
+            TextStyle ns;
+            ns.size = row_h * 0.3;
+            ns.ink = Lighten(art.accent, 0.4);
+            ns.align = Align::Left;
+            DrawText(cr, name, text_x, cy + row_h * 0.08, text_w, row_h * 0.4, ns);
             TextStyle ps;
-            ps.size = row_h * 0.42;
+            ps.size = row_h * 0.28;
             ps.bold = false;
             ps.ink = art.ink;
-            ps.align = Align::Right;
-            DrawText(cr, pays, cx + col_w * 0.38, cy, col_w * 0.62 - 22, row_h, ps);
+            ps.align = Align::Left;
+            DrawText(cr, pays, text_x, cy + row_h * 0.48, text_w, row_h * 0.42, ps);
         }
         y += per_column * row_h + 8;
     }
@@ -141,6 +139,17 @@ void PaintHelp(cairo_t* cr, const Art& art, const Frame& f) {
         }
         const int rows = (count + per_row - 1) / per_row;
         y += rows * (dh + 8);
+    }
+    if (page && !page->pictures.empty() && req.picture) {
+        double lowest = y;
+        for (const Placement& p : page->pictures) {
+            const Image image = req.picture(std::string(p.path), true);
+            SurfacePtr ps = ToSurface(image, true, ToPixel(kKeyColour));
+            cairo_set_source_surface(cr, ps.get(), p.x, p.y);
+            cairo_paint(cr);
+            lowest = std::max(lowest, static_cast<double>(p.y + image.height));
+        }
+        y = lowest + 10;
     }
     if (page && !page->rules.empty()) {
         const double each = std::max(30.0, (bottom - y) / static_cast<double>(page->rules.size()));

@@ -1,0 +1,91 @@
+// The modules' art tables as a whole: every entry paints, including those no module registers yet
+// (a game's double-up, bonus and character join later), and pictures that stand over others join
+// their surroundings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "artgen/Canvas.h"
+#include "artgen/Generator.h"
+#include "artgen/Modules.h"
+
+namespace {
+
+const artgen::ModuleArt& Module(const std::string& name) {
+    for (const artgen::ModuleArt& m : artgen::AllModules())
+        if (m.name == name) return m;
+    throw std::runtime_error("no module " + name);
+}
+
+// Paints path as the module would: each "{}" of a pattern stands for 1.
+artgen::Image Paint(const artgen::ModuleArt& m, std::string path, int frames = 1, bool transparent = false,
+                    uint32_t key_bgr = clTransparentKey) {
+    for (size_t at = path.find("{}"); at != std::string::npos; at = path.find("{}")) path.replace(at, 2, "1");
+    std::vector<int> numbers;
+    const artgen::Art* art = artgen::FindArt(m, path, &numbers);
+    if (!art) throw std::runtime_error("no art for " + path);
+    artgen::Registered reg;
+    reg.type = frames > 1 ? artgen::Registered::Type::Anim : artgen::Registered::Type::Picture;
+    reg.path = path;
+    reg.frames = frames;
+    reg.transparent = transparent;
+    reg.key = key_bgr;
+    return artgen::PaintAsset(*art, reg, numbers, &m);
+}
+
+}  // namespace
+
+// A table entry that cannot be painted (no size, a glyph the fonts lack, a picture it shows that
+// has no art) would fail the build only once its module registers it; here it fails at once.
+TEST(ArtgenTables, EveryEntryOfEveryModulePaints) {
+    for (const artgen::ModuleArt& m : artgen::AllModules())
+        for (const auto& table : m.tables)
+            for (const artgen::Art& art : table) {
+                if (art.kind == artgen::Kind::Sound) continue;
+                SCOPED_TRACE(std::string(art.path));
+                EXPECT_NO_THROW(Paint(m, std::string(art.path), 2));
+            }
+}
+
+// An opaque picture standing over another shows that one's pixels where it draws nothing: the
+// character's pictures at their places on the main screen, in every frame.
+TEST(ArtgenTables, PicturesOverOthersShowWhatIsBehindThem) {
+    const artgen::ModuleArt& kolvat = Module("Kolvat");
+    struct Case {
+        const char* path;
+        int frames, frame;
+        int x, y;  // the picture's place on the main screen
+    };
+    const Case cases[] = {
+        {"Kolvat\\Graphics\\KolMan\\Steam.bmp", 18, 0, 0, 400},
+        {"Kolvat\\Graphics\\KolMan\\MovePapr.bmp", 8, 3, 144, 384},
+        {"Kolvat\\Graphics\\KolMan\\RightFlr.bmp", 1, 0, 272, 384},
+    };
+    const artgen::Image screen = Paint(kolvat, "Kolvat\\Graphics\\MainBack.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const artgen::Image strip = Paint(kolvat, c.path, c.frames);
+        const int h = strip.height / c.frames;
+        // The top corners lie outside every figure's drawing.
+        for (int x : {0, 1, strip.width - 2, strip.width - 1})
+            EXPECT_EQ(strip.At(x, c.frame * h + 1), screen.At(c.x + x, c.y + 1)) << "x " << x;
+    }
+}
+
+// A line with lamps leaves its picture at the height of its lamps' centres: game 0's line 1 runs
+// along the middle row at y 224 (its picture stands at 220), and no line is cut by its picture's top.
+TEST(ArtgenTables, LinesLeaveAtTheirLamps) {
+    const artgen::ModuleArt& kolvat = Module("Kolvat");
+    const uint32_t key = 0xFFFFFF;  // line pictures are registered transparent on white
+    const artgen::Image line = Paint(kolvat, "Kolvat\\Graphics\\Lines\\Normal\\1.bmp", 1, true, key);
+    EXPECT_NE(line.At(0, 224 - 220), key);
+    EXPECT_NE(line.At(line.width - 1, 224 - 220), key);
+    for (int n = 1; n <= 9; ++n)
+        for (const char* set : {"Normal", "Stricted"}) {
+            SCOPED_TRACE(std::string(set) + " " + std::to_string(n));
+            const artgen::Image l = Paint(
+                kolvat, std::string("Kolvat\\Graphics\\Lines\\") + set + "\\" + std::to_string(n) + ".bmp", 1,
+                true, key);
+            for (int x = 0; x < l.width; ++x) ASSERT_EQ(l.At(x, 0), key) << "x " << x;
+        }
+}

@@ -1,0 +1,35 @@
+// The figures' drawing helpers and the shapes drawn in units of their own (internal to the
+// painters). Each draws into the box (x, y, w, h) with the art's colours.
+#pragma once
+
+#include <cairo.h>
+
+#include "art/ArtTable.h"
+#include "artgen/Figures.h"
+
+namespace artgen::figures {
+
+// A radial gradient from in (at the upper left) to out, set as the source.
+void Radial(cairo_t* cr, double cx, double cy, double r, Colour in, Colour out);
+// A soft round glow of colour c, filled at once.
+void Glow(cairo_t* cr, double cx, double cy, double r, Colour c, double alpha);
+// Strokes the current path.
+void Outline(cairo_t* cr, Colour c, double width);
+// A star path of points points.
+void StarPath(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
+// A white highlight ellipse.
+void Shine(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A shiny round ball (fruit, jewel).
+void Fruit(cairo_t* cr, double cx, double cy, double r, Colour c);
+void DrawMan(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+
+void DrawGold(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawGoblet(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawBook(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawDynamite(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawExtinguisher(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawConsole(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawDesk(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawCamera(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+
+}  // namespace artgen::figures
