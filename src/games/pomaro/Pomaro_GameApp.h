@@ -20,10 +20,14 @@ inline constexpr std::string_view kSounds[] = {
     "Pull",     "Away",     "JackPot",
 };
 
+// The main screen: the reference layout with the game's timers, message places, help delays and
+// intro; identity and screen come from the game's configuration.
 inline constexpr slot::SlotConfig kSlot{
-    .prefix = "Pomaro",
-    .id = 8,
-    .version = "2.0",
+    .prefix = GameConfig.Name,
+    .id = GameConfig.Id,
+    .version = GameConfig.Version,
+    .width = GameConfig.Screen.Width,
+    .height = GameConfig.Screen.Height,
     .timers = {.lines = 120, .prize_line = 60, .blink = 30, .auto_double = 300, .check = 60},
     .lines = slot::kNineLines,
     .message = {.line_win = {549, 404}, .line_number = {549, 425}, .doubled = {529, 422}, .quote_y = 418},
