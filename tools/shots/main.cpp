@@ -262,7 +262,9 @@ int main(int argc, char** argv) {
     s.Save("help");
     s.Press(kStart);
     // The attendant is called when the credit reaches its limit; a cash-out (a hand pay) ends it.
-    s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
+    // (A big bonus may have brought the credit to the limit already.)
+    if (game->Math().FCredit < game->Math().CreditLimit())
+        s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
     s.Save("attendant");
     t.Controller().CashOut(0);
     s.Until([&] { return game->Math().FCredit == 0; }, 500);

@@ -7,9 +7,9 @@
 namespace Pomaro {
 
 namespace {
-slot::TSlotParts Parts() {
+slot::TSlotParts Parts(const TGameApplication::TMathFactory& math) {
     return {
-        .math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+        .math = math ? math : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
             return std::make_unique<TMath>(owner, manager);
         },
         .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
@@ -22,7 +22,8 @@ slot::TSlotParts Parts() {
 }
 }  // namespace
 
-TGameApplication::TGameApplication(TIOManager* io) : slot::TSlotGame(io, kSlot, Parts()) {
+TGameApplication::TGameApplication(TIOManager* io, const TMathFactory& math)
+    : slot::TSlotGame(io, kSlot, Parts(math)) {
     FMan = std::make_unique<TMan>(this);
     FMan->OnRedraw = [this] { FDirty = true; };
     Finish();

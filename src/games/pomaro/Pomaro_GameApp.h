@@ -3,6 +3,7 @@
 // pose while the reels spin and comments on the double-up. The bonus is a five-level pick at sea.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -42,7 +43,10 @@ static_assert(slot::Valid(kSlot));
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    explicit TGameApplication(TIOManager* io);
+    using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+
+    // math: the game's mathematics object; empty: Pomaro::TMath (tests give one that scripts draws).
+    explicit TGameApplication(TIOManager* io, const TMathFactory& math = {});
     ~TGameApplication() override;
 
     // The man and his gull; the double-up borrows him.
