@@ -19,8 +19,12 @@ class ScriptedMath : public math::TStandardMath {
   public:
     ScriptedMath(TGameModule* owner, TIOManager* io)
         : TStandardMath(owner, io, Pomaro::GameConfig.Math, Pomaro::GameConfig.Bonus) {}
-    void DrawBonusPrize() override { Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); }); }
-    void DrawSuperPrize() override { Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); }); }
+    void DrawBonusPrize() override {
+        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
+    }
+    void DrawSuperPrize() override {
+        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
+    }
 
     std::deque<int32_t> bonus_draws{0, 1, 2, 3, 4}, super_draws{3, -1};
 

@@ -46,7 +46,8 @@ TEST_F(PomaroTest, GullMovesWhileTheManSpinsOrSpeaks) {
     Insert(100);  // no demonstration meanwhile
     TMan& man = Man();
     auto man_idle_playing = [&] {
-        for (TDXAnim* a : {man.FSwim.get(), man.FBlink.get(), man.FBeat.get(), man.FFish.get(), man.FLeg.get()})
+        for (TDXAnim* a :
+             {man.FSwim.get(), man.FBlink.get(), man.FBeat.get(), man.FFish.get(), man.FLeg.get()})
             if (a->IsPlaying()) return true;
         return false;
     };
@@ -86,8 +87,9 @@ TEST_F(PomaroTest, SpinPoseThenIdleAgain) {
     Press(slot::kStart);
     ASSERT_TRUE(UntilState(slot::gsSpinning, 10));
     EXPECT_EQ(Man().Pose(), TMan::kSpinning);
-    ASSERT_TRUE(Until([&] { return G().State() == slot::gsIdle || G().State() == slot::gsTakeOrRisk ||
-                                   G().FBonus->Focused(); }));
+    ASSERT_TRUE(Until([&] {
+        return G().State() == slot::gsIdle || G().State() == slot::gsTakeOrRisk || G().FBonus->Focused();
+    }));
     if (G().State() == slot::gsTakeOrRisk) {
         Press(slot::kStart);
         Press(slot::kStart);
@@ -121,7 +123,9 @@ TEST_F(PomaroTest, DoubleUpBorrowsTheMan) {
         EXPECT_FALSE(G().FDirty);
 
         M().FDoubleOutcome = c.outcome;
-        M().FPlayerCard = c.outcome == doTie ? M().FDealerCard : c.outcome == doWin ? slot::kJoker : std::max(2, M().FDealerCard - 1);
+        M().FPlayerCard = c.outcome == doTie   ? M().FDealerCard
+                          : c.outcome == doWin ? slot::kJoker
+                                               : std::max(2, M().FDealerCard - 1);
         DXApplication->FSounds->ClearEvents();
         Press('3');
         const uint64_t picked = app->TickCount();
@@ -155,8 +159,12 @@ class ScriptedMath : public math::TStandardMath {
   public:
     ScriptedMath(TGameModule* owner, TIOManager* io)
         : TStandardMath(owner, io, Pomaro::GameConfig.Math, Pomaro::GameConfig.Bonus) {}
-    void DrawBonusPrize() override { Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); }); }
-    void DrawSuperPrize() override { Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); }); }
+    void DrawBonusPrize() override {
+        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
+    }
+    void DrawSuperPrize() override {
+        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
+    }
 
     std::deque<int32_t> bonus_draws, super_draws;
 
@@ -248,9 +256,12 @@ class PomaroBonusTest : public GameTest {
         Press(static_cast<uint16_t>('1' + p));
         ASSERT_EQ(bonus().FCurrentPick, p);
         ASSERT_TRUE(Run([&] { return bonus().FLevel != level || bonus().FLost; }, 1000));
-        ASSERT_TRUE(Run([&] { return bonus().FCurrentPick == -1 || bonus().Stage() != Pomaro::bsChoose; }, 1000));
+        ASSERT_TRUE(
+            Run([&] { return bonus().FCurrentPick == -1 || bonus().Stage() != Pomaro::bsChoose; }, 1000));
     }
-    bool AwaitEnd() { return Run([this] { return game->Focused(); }, 10000); }
+    bool AwaitEnd() {
+        return Run([this] { return game->Focused(); }, 10000);
+    }
 
     int counts_seen_ = 0;
     bool watching_ = false;
@@ -294,13 +305,14 @@ TEST_F(PomaroBonusTest, FiveDolphinsThenTheExtraStage) {
 
     // The counts run level by level; each level is counting while the earlier ones are paid.
     std::vector<int32_t> order;
-    ASSERT_TRUE(Run([&] {
-        for (int32_t l = 0; l < 5; ++l)
-            if (bonus().FLevelStates[static_cast<size_t>(l)] == 1 &&
-                (order.empty() || order.back() != l))
-                order.push_back(l);
-        return bonus().FExtraStage;
-    }, 20000));
+    ASSERT_TRUE(Run(
+        [&] {
+            for (int32_t l = 0; l < 5; ++l)
+                if (bonus().FLevelStates[static_cast<size_t>(l)] == 1 && (order.empty() || order.back() != l))
+                    order.push_back(l);
+            return bonus().FExtraStage;
+        },
+        20000));
     EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(counts_seen_, 5);
     EXPECT_EQ(bonus().TotalPrize(), line_win + prizes);
@@ -332,12 +344,14 @@ TEST_F(PomaroBonusTest, FiveDolphinsThenTheExtraStage) {
 TEST_F(PomaroBonusTest, DemoPicksOncePerChoiceAndExitIsHandedBack) {
     Enter({0, 1, -1}, {}, true);
     std::vector<int32_t> pick_levels;
-    ASSERT_TRUE(Run([&] {
-        if (bonus().FCurrentPick >= 0 && (pick_levels.empty() || pick_levels.back() != bonus().FLevel)) {
-            pick_levels.push_back(bonus().FLevel);
-        }
-        return bonus().FLost;
-    }, 5000));
+    ASSERT_TRUE(Run(
+        [&] {
+            if (bonus().FCurrentPick >= 0 && (pick_levels.empty() || pick_levels.back() != bonus().FLevel)) {
+                pick_levels.push_back(bonus().FLevel);
+            }
+            return bonus().FLost;
+        },
+        5000));
     EXPECT_EQ(pick_levels, (std::vector<int32_t>{0, 1, 2}));
     // In demo keys are ignored but Exit, which ends the bonus at once.
     uint16_t handed = 0;

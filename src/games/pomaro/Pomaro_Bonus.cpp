@@ -91,10 +91,9 @@ TMan::TMan(TGameModule* module) {
 }
 
 std::vector<TDXAnim*> TMan::Anims() const {
-    return {FSitting.get(), FMissL.get(),   FWipe.get(),     FRound.get(),    FStart.get(),
-            FScull.get(),   FSmile.get(),   FScare.get(),    FWaves.get(),    FPointers.get(),
-            FFlipper.get(), FFlipperB.get(), FFlipDown.get(), FFlipDwnR.get(), FShark.get(),
-            FSharkB.get(),  FDolphin.get()};
+    return {FSitting.get(),  FMissL.get(),    FWipe.get(),  FRound.get(),    FStart.get(),   FScull.get(),
+            FSmile.get(),    FScare.get(),    FWaves.get(), FPointers.get(), FFlipper.get(), FFlipperB.get(),
+            FFlipDown.get(), FFlipDwnR.get(), FShark.get(), FSharkB.get(),   FDolphin.get()};
 }
 
 void TMan::Wait() {
@@ -370,8 +369,8 @@ void TBonus::Play(int role) const {
 
 void TBonus::Begin(bool demo) {
     const slot::TSoundTable& table = *game_.FSoundTable;
-    sounds_ = {table.Index("SmplOpen"), table.Index("SmplWin"), table.Index("SmplLoss"),
-               table.Index("Scull"),    table.Index("Pull"),    table.Index("Away"),
+    sounds_ = {table.Index("SmplOpen"), table.Index("SmplWin"),  table.Index("SmplLoss"),
+               table.Index("Scull"),    table.Index("Pull"),     table.Index("Away"),
                table.Index("JackPot"),  table.Index("ExtraWin"), table.Index("ExtrLoss")};
     FLevel = 0;
     FWonLevels.clear();
@@ -604,8 +603,9 @@ void TBonus::DrawMainStage() {
 void TBonus::DrawExtraStage() {
     FExtraMan->Draw();
     if ((FStage != bsCounting && FStage != bsExtraPrize) || FExtraChoice < 0 || FSuperIndex < 0) return;
-    const int64_t amount = FStage == bsCounting ? FCount->FRemaining
-                                                : static_cast<int64_t>(FMath->SuperPrize(FSuperIndex)) * FMath->TotalBet();
+    const int64_t amount = FStage == bsCounting
+                               ? FCount->FRemaining
+                               : static_cast<int64_t>(FMath->SuperPrize(FSuperIndex)) * FMath->TotalBet();
     FExtraFont->DrawNumber(192 + 256 * FExtraChoice, 128, amount);
 }
 

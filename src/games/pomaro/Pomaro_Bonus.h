@@ -124,8 +124,18 @@ class TBonus final : public slot::TBonusBase {
   public:
     static constexpr int32_t levels = 5;
     // The bonus's sounds by role, as indices of the game's table.
-    enum TSound : int { sdSmplOpen, sdSmplWin, sdSmplLoss, sdScull, sdPull, sdAway, sdJackPot, sdExtraWin,
-                        sdExtrLoss, sdCount };
+    enum TSound : int {
+        sdSmplOpen,
+        sdSmplWin,
+        sdSmplLoss,
+        sdScull,
+        sdPull,
+        sdAway,
+        sdJackPot,
+        sdExtraWin,
+        sdExtrLoss,
+        sdCount
+    };
 
     explicit TBonus(slot::TSlotGame& game);
 

@@ -15,10 +15,9 @@ namespace Pomaro {
 
 // The game's sounds, in the order they join the bank (Tone1..Tone4 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",    "Tone2",    "Tone3",    "Tone4",    "Hold1",   "Hold2",    "Hold3", "Hold4",
-    "Hold5",    "Credit",   "Forward",  "OpenCard", "OpenUser", "Bet",     "Rotate", "Stop",
-    "Money",    "BnsIntro", "ExtraWin", "ExtrLoss", "SmplOpen", "SmplWin", "SmplLoss", "Scull",
-    "Pull",     "Away",     "JackPot",
+    "Tone1",    "Tone2",    "Tone3",    "Tone4",    "Hold1",    "Hold2",  "Hold3", "Hold4", "Hold5",
+    "Credit",   "Forward",  "OpenCard", "OpenUser", "Bet",      "Rotate", "Stop",  "Money", "BnsIntro",
+    "ExtraWin", "ExtrLoss", "SmplOpen", "SmplWin",  "SmplLoss", "Scull",  "Pull",  "Away",  "JackPot",
 };
 
 // The main screen: the reference layout with the game's timers, message places, help delays and

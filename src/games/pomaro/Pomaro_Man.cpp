@@ -65,20 +65,29 @@ TMan::TMan(TGameModule* module) {
 
 TDXAnim& TMan::GullAnim() const {
     switch (FGullChoice) {
-        case 3: return *FBickUp;
-        case 4: return *FRound;
-        case 5: return *FWing;
-        case 6: return *FBreak;
-        default: return *FSitting;
+        case 3:
+            return *FBickUp;
+        case 4:
+            return *FRound;
+        case 5:
+            return *FWing;
+        case 6:
+            return *FBreak;
+        default:
+            return *FSitting;
     }
 }
 
 TDXAnim& TMan::ManAnim() const {
     switch (FManChoice) {
-        case 6: return *FBeat;
-        case 7: return *FFish;
-        case 8: return *FLeg;
-        default: return *FSwim;
+        case 6:
+            return *FBeat;
+        case 7:
+            return *FFish;
+        case 8:
+            return *FLeg;
+        default:
+            return *FSwim;
     }
 }
 
