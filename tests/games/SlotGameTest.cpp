@@ -212,9 +212,14 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     watch(*G().FBonus, "bonus");
     watch(*G().FHelp, "help");
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
-    // A demonstration spins until it wins; every win goes through the whole cycle.
-    ASSERT_TRUE(Until([&] { return order.size() == 3 && G().Focused() && G().State() == gsIdle; }, 400000));
-    EXPECT_EQ(order, (std::vector<std::string>{"double", "bonus", "help"}));
+    // A demonstration spins until it wins; every win goes through the whole cycle. (A spin that
+    // brings the bonus without a line win goes to the bonus and the help without the double-up.)
+    const std::vector<std::string> cycle{"double", "bonus", "help"};
+    auto cycled = [&] {
+        return order.size() >= cycle.size() && std::equal(cycle.begin(), cycle.end(), order.end() - 3);
+    };
+    ASSERT_TRUE(Until([&] { return cycled() && G().Focused() && G().State() == gsIdle; }, 400000));
+    for (size_t i = 0; i + 3 < order.size(); ++i) EXPECT_NE(order[i], "double") << "a double-up that led nowhere";
     EXPECT_TRUE(G().FDemo);
     const std::vector<int32_t> meters = emulator->Meters(0);
     EXPECT_EQ(meters[4], 0);  // nothing staked
