@@ -119,16 +119,20 @@ struct Shooter {
             Press(kStart);
         }
     }
-    // Game 8: plays bonuses (places 1..5 in turn, the left ham) until one reaches the extra stage,
-    // at most `bonuses` of them, saving each sight once: the man waiting, the run-up, a dolphin, a
-    // shark, the count, the man carried away, the extra stage's wait, reveal, prize and count.
+    // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
+    // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
+    // run-up, a dolphin, a shark, the count, the man carried away, the extra stage's wait, reveal,
+    // prize and count.
     void ShootPomaroBonuses(int bonuses) {
         std::set<std::string> seen;
         auto once = [&](const std::string& name) {
             if (seen.insert(name).second) Save("bonus-" + name);
         };
-        for (int b = 0; b < bonuses && !seen.contains("extra-count"); ++b) {
+        for (int b = 0; b < bonuses && !(seen.contains("extra-count") && seen.contains("shark")); ++b) {
             if (b > 0 && !SpinToBonus()) return;
+            // Regulated draws until a shark came; then pure chance, whose draws in game 8 always
+            // keep a prize, leads through five dolphins to the extra stage.
+            g.Math().FRegulationOff = seen.contains("shark");
             auto& bonus = static_cast<Pomaro::TBonus&>(*g.FBonus);
             int since = 0, picks = 0;
             std::string sight;
@@ -249,10 +253,12 @@ int main(int argc, char** argv) {
     // The bonus, as the math's draws lead it.
     if (s.SpinToBonus()) {
         if (info.Id == Pomaro::GameConfig.Id) {
-            // Pure chance, so that five dolphins in a row come within a few bonuses.
-            game->Math().FRegulationOff = true;
-            s.ShootPomaroBonuses(80);
+            // No credit limit, which the bonuses' wins would soon reach.
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootPomaroBonuses(40);
             game->Math().FRegulationOff = false;
+            game->Math().FCreditLimitIndex = limit;
         } else {
             s.ShootBonus();
         }
