@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         t.App().RunTicks(20);
         s.Save("double-picked");
         s.Until([&] { return dbl.State() == dsResult; }, 100);
-        t.App().RunTicks(40);
+        t.App().RunTicks(70);  // game 8's man has opened his bubble by then
         s.Save("double-result");
         s.Until([&] { return dbl.State() == dsOpenAll; }, 200);
         t.App().RunTicks(4);
