@@ -1,7 +1,7 @@
 // Game 0 on the headless backend with its controller emulator on loopback, from the build's own
 // archives (run it from build/bin or with KALVERO_HOME pointing there):
 //   BM_RedrawWhileSpinning   a full redraw of the main screen during a spin, presented
-//   BM_SpinTick              a spin's work per tick: the reels' motion and the game's round logic
+//   BM_SpinTick              a spin's work per tick: the reels' motion
 //   BM_SpinTickWithRedraw    a whole engine tick of a running spin, the 2-tick redraw included
 // and, after the benchmarks, on the real clock: the whole terminal idle in the game for a few
 // seconds (CPU share of one core) and the resident size with the game and the selector loaded.
@@ -84,9 +84,21 @@ void OverSpins(benchmark::State& state, World& w, TStep step) {
     }
 }
 
+// The reels' motion of one tick (what a spin adds to a tick before drawing), over spins that follow
+// one another on game 0's reel configuration.
 void BM_SpinTick(benchmark::State& state) {
-    World& w = ManualWorld();
-    OverSpins(state, w, [&] { w.game->Reels().SpinStep(w.game->FSpinSpeed); });
+    slot::TReelSet reels(Kolvat::kSlot, {});
+    TScreen screen{};
+    bool settled = false;
+    reels.OnAllSettled = [&] { settled = true; };
+    reels.LoadResult(screen, Kolvat::kSlot.motion.speed);
+    for (auto _ : state) {
+        if (settled) {
+            settled = false;
+            reels.LoadResult(screen, Kolvat::kSlot.motion.speed);
+        }
+        reels.SpinStep(Kolvat::kSlot.motion.speed);
+    }
 }
 BENCHMARK(BM_SpinTick)->Unit(benchmark::kMicrosecond);
 

@@ -263,6 +263,10 @@ struct Art {
     const LineArt* line = nullptr;
     Tone tone = {};
     const Underlay* over = nullptr;  // an opaque picture: what it is drawn over
+    // A strip whose frames show different things (a ring of symbols, a set of phrases): frame i is
+    // painted as looks[i] at the strip's size, frames beyond looks_count as the strip itself.
+    const Art* looks = nullptr;
+    int looks_count = 0;
 };
 
 struct Preview {

@@ -164,6 +164,13 @@ uint32_t U32(const uint8_t* p) {
 // Limits that keep a hostile file from costing more than a legitimate one ever needs.
 constexpr size_t kMaxResources = 1u << 20;
 constexpr uint64_t kMaxNameBytes = 64ull << 20;
+// The most sections the system's own loader accepts in an image.
+constexpr size_t kMaxSections = 96;
+// Opening reads the directory and copies names into the resource list; a directory whose
+// entries share one name or one sub-directory could make that cost many times the file. The
+// bytes read and copied may be at most this multiple of the file's size (plus a small base).
+constexpr uint64_t kWorkPerFileByte = 8;
+constexpr uint64_t kWorkBase = 1u << 20;
 
 struct Section {
     uint32_t va;
@@ -207,7 +214,14 @@ std::string Utf16ToUtf8(const std::vector<uint16_t>& units) {
 // every offset against the file before it is used.
 class Parser {
   public:
-    Parser(const TResourceArchive::Source& src, const std::string& file_name) : src_(src), file_(file_name) {}
+    Parser(const TResourceArchive::Source& src, const std::string& file_name)
+        : src_(src), file_(file_name), budget_(kWorkBase + kWorkPerFileByte * src.Size()) {}
+
+    // Counts bytes read or copied against the budget of the file's size.
+    void Spend(uint64_t bytes) {
+        if (bytes > budget_) Fail("its resource directory costs more to read than the file's size allows");
+        budget_ -= bytes;
+    }
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw EArchiveError("\"" + file_ + "\" is not a valid archive: " + what);
@@ -231,6 +245,10 @@ class Parser {
         Read(pe, coff, sizeof coff, "PE header");
         if (std::memcmp(coff, "PE\0\0", 4) != 0) Fail("no PE signature");
         const uint16_t sections = U16(coff + 4 + 2);
+        if (sections > kMaxSections) {
+            Fail("section table of " + std::to_string(sections) + " sections (at most " +
+                 std::to_string(kMaxSections) + ")");
+        }
         const uint16_t opt_size = U16(coff + 4 + 16);
         const uint64_t opt_at = static_cast<uint64_t>(pe) + 24;
         std::vector<uint8_t> opt(opt_size);
@@ -282,9 +300,10 @@ class Parser {
     }
 
     // Reads n bytes at an offset relative to the resource directory's start.
-    std::vector<uint8_t> ReadRsrc(uint64_t offset, size_t n, const char* what) const {
-        std::vector<uint8_t> out(n);
+    std::vector<uint8_t> ReadRsrc(uint64_t offset, size_t n, const char* what) {
         const uint64_t at = Map(static_cast<uint64_t>(rsrc_rva_) + offset, n, what);
+        Spend(n);
+        std::vector<uint8_t> out(n);
         Read(at, out.data(), n, what);
         return out;
     }
@@ -335,6 +354,7 @@ class Parser {
                     if (l.target & 0x80000000u) Fail("resource language entry is not a data entry");
                     const std::vector<uint8_t> data = ReadRsrc(l.target, 16, "resource data entry");
                     TResourceArchive::Resource r;
+                    Spend(sizeof r + type.size() + name.size());
                     r.type = type;
                     r.name = name;
                     r.language = static_cast<uint16_t>(l.name & 0xFFFF);
@@ -350,6 +370,7 @@ class Parser {
   private:
     const TResourceArchive::Source& src_;
     const std::string& file_;
+    uint64_t budget_;
     uint32_t rsrc_rva_ = 0, rsrc_size_ = 0;
     std::vector<Section> sections_;
     std::unordered_set<uint32_t> visited_;
@@ -437,8 +458,10 @@ std::vector<uint8_t> TResourceArchive::ReadStoredAll(const Resource& res) const 
 TArchiveHandle LoadArchive(const std::string& file_name) {
     std::vector<std::string> candidates;
     if (file_name.find('/') == std::string::npos) {
-        const std::string own = platform::ProgramFolder();
-        if (!own.empty()) candidates.push_back(own + "/" + file_name);
+        // The program's folder first, then an installed program's shared files.
+        for (const std::string& folder : {platform::ProgramFolder(), platform::DataFolder()}) {
+            if (!folder.empty()) candidates.push_back(folder + "/" + file_name);
+        }
     }
     candidates.push_back(file_name);
     for (size_t i = 0; i < candidates.size(); ++i) {
@@ -447,8 +470,13 @@ TArchiveHandle LoadArchive(const std::string& file_name) {
         if (i + 1 < candidates.size() && !platform::FileExists(candidates[i])) continue;
         try {
             return TResourceArchive::Open(candidates[i]).release();
-        } catch (const EArchiveError& e) {
-            LastError() = e.what();
+        } catch (const std::exception& e) {
+            // Whatever keeps a file from opening (a damaged directory, memory it would take) makes
+            // it no archive; the program goes on without it.
+            const std::string what = e.what();
+            LastError() = dynamic_cast<const EArchiveError*>(&e) != nullptr
+                              ? what
+                              : "\"" + candidates[i] + "\" is not a valid archive: " + what;
             return nullptr;
         }
     }

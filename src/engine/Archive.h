@@ -136,7 +136,8 @@ class TResourceArchive {
 using TArchiveHandle = TResourceArchive*;
 
 // Opens an archive file. A bare file name (no "/") is looked for in the program's own folder
-// first, then in the working folder; any other name is used as it stands. Returns nullptr when
+// first, then, for an installed program, in its <prefix>/share/kalvero, then in the working
+// folder; any other name is used as it stands. Returns nullptr when
 // the file is missing or is not a readable archive; LastArchiveError() then says why.
 TArchiveHandle LoadArchive(const std::string& file_name);
 // Closes a handle from LoadArchive (nullptr is ignored).

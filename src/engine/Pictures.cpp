@@ -49,9 +49,9 @@ uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
 }
 
 // The decoder allocates the picture its header announces before reading a row, so a damaged
-// header could ask for gigabytes. Uncompressed pictures must hold their pixel data; run-length
-// encoded ones (whose data can be small) are limited in size. Empty when the header is sane, or
-// not a BMP header at all (the decoder reports that).
+// header could ask for gigabytes. Every picture is limited in decoded size; uncompressed ones
+// must also hold their pixel data. Empty when the header is sane, or not a BMP header at all
+// (the decoder reports that).
 std::string HeaderProblem(const std::vector<uint8_t>& b) {
     if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') return {};
     const uint32_t info = b.size() >= 18 ? Le(b, 14, 4) : 0;
@@ -68,19 +68,20 @@ std::string HeaderProblem(const std::vector<uint8_t>& b) {
         bpp = Le(b, 28, 2);
         compression = Le(b, 30, 4);
     }
-    constexpr uint64_t kMaxEncodedPixels = 1u << 24;
-    if (compression == 1 || compression == 2) {
-        if (width * height > kMaxEncodedPixels) {
-            return "a run-length encoded picture of " + std::to_string(width) + " x " +
-                   std::to_string(height) + " is too large";
-        }
-        return {};
-    }
+    if (bpp == 0) return "the header gives 0 bits per pixel";
     const uint64_t row = (width * bpp + 31) / 32 * 4;
-    if (row * height > b.size()) {
+    if (compression != 1 && compression != 2 && row * height > b.size()) {
         return "the header announces " + std::to_string(width) + " x " + std::to_string(height) + " at " +
                std::to_string(bpp) + " bits, more than the file's " + std::to_string(b.size()) +
                " bytes hold";
+    }
+    // Decoded, every pixel takes 4 bytes however few bits the file spends on it (a 1-bit picture
+    // grows 32 times): the decoded size is bounded, far above any screen-sized strip.
+    constexpr uint64_t kMaxDecodedBytes = 64ull << 20;
+    if (width * height * 4 > kMaxDecodedBytes) {
+        return "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " would take " +
+               std::to_string(width * height * 4) + " bytes decoded, more than " +
+               std::to_string(kMaxDecodedBytes);
     }
     return {};
 }

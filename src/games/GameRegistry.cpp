@@ -14,6 +14,8 @@
 #include "games/kolvat/Kolvat_Math.h"
 #include "games/lurra/Lurra_GameConfig.h"
 #include "games/lurra/Lurra_Math.h"
+#include "games/pelunda/Pelunda_Art.h"
+#include "games/pelunda/Pelunda_GameApp.h"
 #include "games/pelunda/Pelunda_GameConfig.h"
 #include "games/pelunda/Pelunda_Math.h"
 #include "games/pomaro/Pomaro_Art.h"
@@ -63,7 +65,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Art = {Kolvat::art::kArt, Kolvat::art::kSymbols, Kolvat::art::kCharacterArt, Kolvat::art::kSoundArt,
              Kolvat::art::kDoubleArt, Kolvat::art::kBonusArt, Kolvat::art::kPartsArt},
      .Previews = Kolvat::art::kPreviews},
-    {.Config = &Pelunda::GameConfig, .CreateMath = MathOf<Pelunda::TMath>},
+    {.Config = &Pelunda::GameConfig,
+     .CreateMath = MathOf<Pelunda::TMath>,
+     .CreateModule = ModuleOf<Pelunda::TGameApplication>,
+     .Slot = Pelunda::kSlot,
+     .Art = {Pelunda::art::kArt},
+     .Previews = Pelunda::art::kPreviews},
     {.Config = &Drovan::GameConfig, .CreateMath = MathOf<Drovan::TMath>},
     {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
     {.Config = &Ulmarek::GameConfig, .CreateMath = MathOf<Ulmarek::TMath>},

@@ -131,8 +131,8 @@ void TIOManager::Discover() {
     if (discovered_) {
         FPacket->FHost = discovered_host_;
         FPacket->FAddresseePort = discovered_port_;
-        // From now on only the controller may talk to the terminal.
-        FPacket->FAcceptFrom = discovered_host_;
+        // From now on only the controller, at its address and port, may talk to the terminal.
+        FPacket->AcceptOnly(discovered_host_, discovered_port_);
     }
     if (FPacket->FLinkState == psFailed) ConnectionLost();
 }
@@ -359,7 +359,11 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
         case mtCreditIn: {
             if (At(payload, 0) == wire_index) {
                 int32_t amount = At(payload, 1) + 256 * At(payload, 2);
-                const bool duplicate = attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount;
+                // The 7-bit sequence comes round after 127 other requests: a "retransmission" of
+                // the last credit that comes later than any retransmission could is a new credit.
+                const uint64_t now_ms = DXApplication->Platform().NowMs();
+                const bool duplicate = attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount &&
+                                       now_ms - last_credit_ms_ <= credit_retransmission_window_ms;
                 // With no mathematics object attached yet (start-up) the credit would be lost while
                 // the controller counts it delivered; during a memory load it would go to the
                 // previous object and save cells not loaded yet over the controller's meters. It
@@ -371,6 +375,7 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
                 } else {
                     FLastCreditSeq = seq;
                     FLastCreditAmount = amount;
+                    last_credit_ms_ = now_ms;
                 }
                 if (amount > 0 && OnCreditIn) OnCreditIn(amount, payload);
             }

@@ -39,6 +39,9 @@ class TIOManager : public TDXObject {
     static constexpr int32_t poll_interval_ticks = 2;
     static constexpr int32_t keep_alive_interval_ticks = 6000;
     static constexpr int32_t polls_per_save = 100;
+    // How long after a credit-in its retransmission may still arrive (the controller retransmits
+    // once, about a second later); a repeat of sequence and amount after that is a new credit.
+    static constexpr uint64_t credit_retransmission_window_ms = 5000;
 
     // Installs SayGoodbye as the application's OnClose, creates the shared variables, the poll and
     // keep-alive timers and the packet layer (socket on settings' local side, port picked by the
@@ -83,7 +86,7 @@ class TIOManager : public TDXObject {
     // Pending entries of the send queue.
     int32_t QueueCount() const { return FQueueCount; }
     const TQueuedMessage& QueueEntry(int32_t i) const;  // i-th pending entry, 0 the oldest
-    // Datagrams dropped because they did not come from the controller's address.
+    // Datagrams dropped because they did not come from the controller's address and port.
     uint64_t ForeignDropped() const;
 
     int32_t FLocalIndex = 0;
@@ -146,4 +149,6 @@ class TIOManager : public TDXObject {
     bool discovered_ = false;
     std::string discovered_host_;
     int32_t discovered_port_ = 0;
+    // When the last credit-in was counted (platform clock).
+    uint64_t last_credit_ms_ = 0;
 };

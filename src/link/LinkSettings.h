@@ -13,7 +13,9 @@ namespace udplink {
 
 // Constants of the datagram checksum and scramble; both ends of the link must use the same.
 struct TLinkConstants {
-    uint16_t checksum_addend = 0x01D3;  // added with every byte to the running sum
+    // Added, as a 16-bit number, with every byte to the 16-bit running sum. The default is below
+    // 0x100 so that a peer which keeps the addend in 8 bits computes the same checksum.
+    uint16_t checksum_addend = 0x00D3;
     uint16_t checksum_mask = 0xA5C3;    // XORed onto the final sum
     uint8_t scramble_a = 0x3D;          // per-byte addend A
     uint8_t scramble_c = 0x6B;          // per-position multiplier C

@@ -150,6 +150,12 @@ void TUDPPacket::Open(const std::string& local_address) {
     FLocalPort = FServer.LocalPort();
 }
 
+void TUDPPacket::AcceptOnly(const std::string& host, int32_t port) {
+    FAcceptFrom = host;
+    FAcceptPort = port;
+    FServer.Connect(host, static_cast<uint16_t>(port & 0xFFFF));
+}
+
 void TUDPPacket::SendMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
                              uint8_t reply_seq) {
     if (payload.size() > udplink::max_payload) {
@@ -234,7 +240,7 @@ void TUDPPacket::SetLinkState(uint8_t state) {
 }
 
 void TUDPPacket::DoUDPRead() {
-    for (;;) {
+    for (int n = 0; n < max_reads_per_pass; ++n) {
         bool got = false;
         try {
             got = FServer.Receive(received_);
@@ -259,7 +265,7 @@ void TUDPPacket::ParsePacket(const uint8_t* data, size_t size, const std::string
                              uint16_t peer_port) {
     FPeerIP = peer_ip;
     FPeerPort = peer_port;
-    if (!FAcceptFrom.empty() && peer_ip != FAcceptFrom) {
+    if (!FAcceptFrom.empty() && (peer_ip != FAcceptFrom || (FAcceptPort != 0 && peer_port != FAcceptPort))) {
         ++FForeignDropped;
         return;
     }
@@ -274,7 +280,14 @@ void TUDPPacket::ParsePacket(const uint8_t* data, size_t size, const std::string
     }
     const std::vector<uint8_t> payload(FInPacket.begin() + udplink::header_size, FInPacket.end());
     FInPacket.clear();
-    if (header.is_reply && header.seq == FLastSeq) {
+    if (header.is_reply) {
+        // Only the answer to the request outstanding (or to the one that just failed) counts; any
+        // other reply, a stray duplicate or a forgery, would confirm what nobody confirmed.
+        const bool outstanding = FLinkState == psWaiting || FLinkState == psFailed;
+        if (!outstanding || header.seq != FLastSeq || header.type != FLastType) {
+            ++FUnmatchedReplies;
+            return;
+        }
         FRetryTimer.FEnabled = false;
         SetLinkState(psIdle);
     }

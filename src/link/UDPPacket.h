@@ -103,8 +103,11 @@ class TUDPPacket {
     // outstanding: the caller sends none while FLinkState is psWaiting.
     void SendMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t reply_seq);
 
-    // Reads and parses every datagram pending on the socket (the socket's read handler).
+    // Reads and parses the datagrams pending on the socket, at most max_reads_per_pass of them, so a
+    // flood cannot hold the caller (the application loop, whose tick runs between passes); the
+    // rest stays on the socket for the next pass. The socket's read handler.
     void DoUDPRead();
+    static constexpr int max_reads_per_pass = 64;
     // Checks, unscrambles and delivers one received datagram.
     void ParsePacket(const uint8_t* data, size_t size, const std::string& peer_ip, uint16_t peer_port);
 
@@ -115,6 +118,11 @@ class TUDPPacket {
 
     // The socket's descriptor, for the platform's event wait (-1 before Open).
     int Fd() const { return FServer.Fd(); }
+
+    // Hears only host:port from now on: sets FAcceptFrom and FAcceptPort and connects the socket,
+    // so the system drops every other sender's datagrams before they reach it. Raises
+    // platform::SocketError.
+    void AcceptOnly(const std::string& host, int32_t port);
 
     void SetLinkState(uint8_t state);
     // Restarts the key and port generator from seed (tests that compare datagrams).
@@ -141,12 +149,16 @@ class TUDPPacket {
     TReceiveEvent OnReceive;
     std::vector<uint8_t> FInPacket;
 
-    // When not empty, only datagrams whose source address is this one are looked at; the IO manager
-    // sets it to the controller's address once discovery has found it.
+    // When not empty, only datagrams whose source address is this one (and, when FAcceptPort is not
+    // 0, whose source port is that one) are looked at; the IO manager sets both to the controller's
+    // once discovery has found it.
     std::string FAcceptFrom;
-    // Datagrams dropped because of their source address, and because they were not valid.
+    int32_t FAcceptPort = 0;
+    // Datagrams dropped because of their source, because they were not valid, and replies dropped
+    // because they did not answer the request outstanding (its type and sequence number).
     uint64_t FForeignDropped = 0;
     uint64_t FInvalidDropped = 0;
+    uint64_t FUnmatchedReplies = 0;
     // Errors raised while a received datagram was handled (dropped, as the datagram is).
     uint64_t FHandlerErrors = 0;
     // Called after every datagram handed to the socket (observers: tests, diagnostics).

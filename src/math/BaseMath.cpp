@@ -114,8 +114,8 @@ int32_t& TBaseMath::MeterCell(int i) {
 void TBaseMath::AddCredit(int32_t count) {
     const int32_t n = count * DenomMultiplier();
     FCredit += n;
-    FTotalIn += n;
-    FCountedIn += n;
+    math::MeterAdd(FTotalIn, n);
+    math::MeterAdd(FCountedIn, n);
     Save();
 }
 
@@ -123,7 +123,7 @@ void TBaseMath::Spin() {
     DrawResult();
     if (!FDemoMode) {
         // The stake is taken once the outcome is fixed; the game saves after the round.
-        FTotalBet += TotalBet();
+        math::MeterAdd(FTotalBet, TotalBet());
         FCredit -= TotalBet();
     }
 }
@@ -134,7 +134,7 @@ void TBaseMath::SaveRound() {
 
 void TBaseMath::CollectWin() {
     if (!FDemoMode) {
-        FTotalWon += FWin;
+        math::MeterAdd(FTotalWon, FWin);
         FCredit += FWin;
     }
     FFlags = 0;

@@ -19,6 +19,14 @@ class TGameModule;
 class TIOManager;
 struct TCommonVariables;
 
+namespace math {
+// Adds n to a money meter as 32-bit arithmetic that rolls over at 2^32 (defined, never signed
+// overflow): the controller checks the accounting identity modulo 2^32.
+inline void MeterAdd(int32_t& meter, int32_t n) {
+    meter = static_cast<int32_t>(static_cast<uint32_t>(meter) + static_cast<uint32_t>(n));
+}
+}  // namespace math
+
 // Result flags (bit numbers of TBaseMath::FFlags).
 enum TResultFlag : uint8_t {
     rfLineWin = 0,   // the win is above 0

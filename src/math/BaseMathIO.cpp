@@ -94,8 +94,8 @@ void TBaseMath::Save() {
 
 void TBaseMath::Payout() {
     if (FIO != nullptr) FIO->SendPayout(FCredit);
-    FTotalOut += FCredit;
-    FCountedOut += FCredit;
+    math::MeterAdd(FTotalOut, FCredit);
+    math::MeterAdd(FCountedOut, FCredit);
     FCredit = 0;
     Save();
 }

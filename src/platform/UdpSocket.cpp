@@ -41,7 +41,8 @@ bool IsIpv4Address(const std::string& text) {
 UdpSocket::~UdpSocket() { Close(); }
 
 UdpSocket::UdpSocket(UdpSocket&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : buffer_(std::move(other.buffer_)),
+      fd_(std::exchange(other.fd_, -1)),
       local_port_(other.local_port_),
       local_address_(std::move(other.local_address_)) {}
 
@@ -92,24 +93,41 @@ void UdpSocket::Close() {
 void UdpSocket::SendTo(const std::string& address, uint16_t port, const uint8_t* data, size_t size) {
     if (fd_ < 0) throw SocketError("UDP send failed: the socket is not open");
     const sockaddr_in sa = MakeAddress(address, port);
+    bool refused_before = false;
     for (;;) {
         const ssize_t n = sendto(fd_, data, size, 0, reinterpret_cast<const sockaddr*>(&sa), sizeof sa);
         if (n >= 0) return;
         if (errno == EINTR) continue;
+        // A connected socket reports an earlier send that was refused (an ICMP answer) on the next
+        // call; it is not about this datagram, which goes on the second try.
+        if (errno == ECONNREFUSED && !refused_before) {
+            refused_before = true;
+            continue;
+        }
         Fail("send to " + address + ":" + std::to_string(port), errno);
+    }
+}
+
+void UdpSocket::Connect(const std::string& address, uint16_t port) {
+    if (fd_ < 0) throw SocketError("UDP connect failed: the socket is not open");
+    const sockaddr_in sa = MakeAddress(address, port);
+    if (connect(fd_, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0) {
+        Fail("connect to " + address + ":" + std::to_string(port), errno);
     }
 }
 
 bool UdpSocket::Receive(Datagram& out) {
     if (fd_ < 0) return false;
-    out.bytes.resize(max_datagram);
+    // Read into a buffer sized once: sizing the caller's vector to the largest datagram for
+    // every read would clear 64 KiB per datagram.
+    if (buffer_.size() != max_datagram) buffer_.resize(max_datagram);
     sockaddr_in from{};
     for (;;) {
         socklen_t len = sizeof from;
         const ssize_t n =
-            recvfrom(fd_, out.bytes.data(), out.bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
+            recvfrom(fd_, buffer_.data(), buffer_.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
         if (n >= 0) {
-            out.bytes.resize(static_cast<size_t>(n));
+            out.bytes.assign(buffer_.begin(), buffer_.begin() + n);
             char text[INET_ADDRSTRLEN] = {};
             inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
             out.source_address = text;

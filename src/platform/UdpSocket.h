@@ -50,11 +50,17 @@ class UdpSocket {
         SendTo(address, port, data.data(), data.size());
     }
 
+    // From now on the system delivers only datagrams whose source is address:port (others never
+    // reach the socket's queue, so they can neither fill it nor cost a read); SendTo still reaches
+    // any address. Raises SocketError.
+    void Connect(const std::string& address, uint16_t port);
+
     // Takes the next pending datagram; false when none is pending. Raises SocketError on a failure
     // other than "nothing to read".
     bool Receive(Datagram& out);
 
   private:
+    std::vector<uint8_t> buffer_;  // one datagram of the largest size, kept between reads
     int fd_ = -1;
     uint16_t local_port_ = 0;
     std::string local_address_;

@@ -1,8 +1,13 @@
 #include "shell/KeyScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -34,7 +39,8 @@ bool KeyFromName(const std::string& name, uint16_t& key) {
         key = static_cast<unsigned char>(n[0]);
         return true;
     }
-    if (n.size() >= 2 && n[0] == 'F' && std::all_of(n.begin() + 1, n.end(), ::isdigit)) {
+    // F1..F12: at most two digits, so the number is always in range.
+    if (n.size() >= 2 && n.size() <= 3 && n[0] == 'F' && std::all_of(n.begin() + 1, n.end(), ::isdigit)) {
         const int f = std::stoi(n.substr(1));
         if (f >= 1 && f <= 12) {
             key = static_cast<uint16_t>(111 + f);
@@ -60,13 +66,16 @@ std::vector<ScriptedKey> ParseKeyScript(const std::string& text) {
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        const auto fault = [&](const std::string& why) {
+            return EGameError("key script line " + std::to_string(number) + ": " + why);
+        };
+        if (line.size() > max_key_script_line) {
+            throw fault("longer than " + std::to_string(max_key_script_line) + " characters");
+        }
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::string tick_text, key_text, extra;
         if (!(words >> tick_text)) continue;
-        const auto fault = [&](const std::string& why) {
-            return EGameError("key script line " + std::to_string(number) + ": " + why);
-        };
         if (!(words >> key_text)) throw fault("a tick needs a key");
         if (words >> extra) throw fault("unexpected \"" + extra + "\"");
         if (!std::all_of(tick_text.begin(), tick_text.end(), ::isdigit) || tick_text.size() > 12) {
@@ -99,11 +108,31 @@ std::vector<ScriptedKey> ParseKeyScript(const std::string& text) {
 }
 
 std::vector<ScriptedKey> LoadKeyScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw EGameError("key script \"" + path + "\" not readable");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseKeyScript(text.str());
+    // Without blocking (a FIFO would wait for a writer for ever), and only a regular file of
+    // bounded size (a device such as /dev/zero never ends).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw EGameError("key script \"" + path + "\" not readable: " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw EGameError("key script \"" + path + "\" is not a regular file");
+    }
+    if (static_cast<uint64_t>(st.st_size) > max_key_script_bytes) {
+        ::close(fd);
+        throw EGameError("key script \"" + path + "\" is larger than " +
+                         std::to_string(max_key_script_bytes) + " bytes");
+    }
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(done);
+    return ParseKeyScript(text);
 }
 
 KeyScriptPlayer::KeyScriptPlayer(std::vector<ScriptedKey> keys) : keys_(std::move(keys)) {

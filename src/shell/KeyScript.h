@@ -6,6 +6,7 @@
 //   300 65            or a virtual-key code in decimal
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,8 +22,14 @@ struct ScriptedKey {
     uint16_t shift = 0;
 };
 
-// Parses a script; raises EGameError naming the line of the first fault. Entries come out sorted by tick.
+constexpr size_t max_key_script_bytes = 1 << 20;
+constexpr size_t max_key_script_line = 256;
+
+// Parses a script; raises EGameError naming the line of the first fault (an unknown or out of
+// range key or tick, a line longer than max_key_script_line). Entries come out sorted by tick.
 std::vector<ScriptedKey> ParseKeyScript(const std::string& text);
+// Reads and parses the script at path: a regular file of at most max_key_script_bytes (a FIFO or
+// device is refused without waiting). Raises EGameError.
 std::vector<ScriptedKey> LoadKeyScript(const std::string& path);
 
 // Injects each scripted key into the platform once the application's tick count reaches its tick.

@@ -4,6 +4,7 @@
 #include "games/GameRegistry.h"
 #include "link/IOManage.h"
 #include "link/LinkSettings.h"
+#include "platform/IniFile.h"
 #include "selector/Selector.h"
 #include "shell/Startup.h"
 
@@ -38,9 +39,11 @@ TMultiCore::TMultiCore(const TCoreOptions& options) {
         ++count_;
     }
     if (count_ == 0) {
+        const std::string data = platform::DataFolder();
         throw EGameError(std::string("No game is installed: no game archive (") +
                          games::Games().front().FileName + " ... " + games::Games().back().FileName +
-                         ") was found in \"" + options.program_folder + "\" or in the working folder");
+                         ") was found in \"" + platform::ProgramFolder() + "\"" +
+                         (data.empty() ? "" : ", in \"" + data + "\"") + " or in the working folder");
     }
 
     // 2-4. The terminal's index from Game.ini.

@@ -30,7 +30,7 @@ std::vector<TGameEntry> StandardGames();
 
 // Start-up parameters the program entry decides.
 struct TCoreOptions {
-    std::string program_folder;  // where Game.ini and the archives live
+    std::string program_folder;  // where Game.ini lives (the archives are found as LoadArchive says)
     std::vector<TGameEntry> games = StandardGames();
     // Creates the IO manager (the terminal's link to the controller); tests may point it elsewhere.
     std::function<std::unique_ptr<TIOManager>()> create_io_manager;

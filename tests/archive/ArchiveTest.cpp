@@ -318,6 +318,7 @@ TEST(BrokenArchives, EveryBrokenFileGivesAClearError) {
         {"unknown optional header", [&](auto& v) { Set16(v, L.opt, 0x999); }, "optional header magic"},
         {"optional header too short", [&](auto& v) { Set16(v, L.pe + 20, 10); }, "optional header too short"},
         {"65535 sections", [&](auto& v) { Set16(v, L.pe + 6, 0xFFFF); }, "section table"},
+        {"97 sections", [&](auto& v) { Set16(v, L.pe + 6, 97); }, "97 sections (at most 96)"},
         {"resource directory outside every section", [&](auto& v) { Set32(v, L.rsrc_dir, 0x500000); },
          "outside the file's sections"},
         {"section data past the end of the file", [&](auto& v) { Set32(v, L.sections + 20, 0x7FFFFF00); },
@@ -353,6 +354,38 @@ TEST(BrokenArchives, EveryBrokenFileGivesAClearError) {
                 << c.what << ": " << m;
             EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
         }
+    }
+}
+
+TEST(BrokenArchives, ASmallFileCannotMakeOpeningCostGigabytes) {
+    // 20,000 language entries share one name of 65,535 units: each would copy the name into its
+    // resource (1.3 GB from a file of under 300 KB). Opening stops at a small multiple of the size.
+    std::vector<uint8_t> v = SmallArchive().Image();
+    const Layout L(v);
+    const auto section_end = static_cast<uint32_t>(v.size() - L.rsrc);
+    const uint32_t name_at = section_end, langs_at = name_at + 2 + 2 * 0xFFFF;
+    constexpr uint32_t entries = 20000;
+    v.resize(L.rsrc + langs_at + 16 + 8 * entries, 0);
+    Set16(v, L.rsrc + name_at, 0xFFFF);
+    for (uint32_t i = 0; i < 0xFFFF; ++i) Set16(v, L.rsrc + name_at + 2 + 2 * i, 'n');
+    Set16(v, L.rsrc + langs_at + 14, static_cast<uint16_t>(entries & 0xFFFF));
+    Set16(v, L.rsrc + langs_at + 12, static_cast<uint16_t>(entries >> 16));
+    for (uint32_t i = 0; i < entries; ++i) {
+        Set32(v, L.rsrc + langs_at + 16 + 8 * i, i);
+        Set32(v, L.rsrc + langs_at + 20 + 8 * i, static_cast<uint32_t>(L.data0 - L.rsrc));
+    }
+    Set32(v, L.name0, 0x80000000u | name_at);
+    Set32(v, L.name0 + 4, 0x80000000u | langs_at);
+    const auto length = static_cast<uint32_t>(v.size() - L.rsrc);
+    Set32(v, L.sections + 8, length);
+    Set32(v, L.sections + 16, length);
+    try {
+        TResourceArchive::FromBytes(v, "Kolvat.dat");
+        ADD_FAILURE() << "opened";
+    } catch (const EArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("costs more to read than the file's size allows"),
+                  std::string::npos)
+            << e.what();
     }
 }
 

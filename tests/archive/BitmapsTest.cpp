@@ -317,6 +317,43 @@ TEST(PictureDecoder, DamagedFilesGiveTheDecodersError) {
         EXPECT_NE(std::string(e.what()).find("more than the file's"), std::string::npos) << e.what();
     }
     EXPECT_THROW(DecodeBmp(std::vector<uint8_t>(good.begin(), good.begin() + 40), "x"), EGameError);
+
+    // Headers the file holds but whose decoded picture is out of all proportion, or meaningless.
+    const auto header = [](uint32_t width, uint32_t height, uint16_t bpp) {
+        const uint64_t row = (uint64_t{width} * bpp + 31) / 32 * 4;
+        std::vector<uint8_t> v(62 + row * height, 0);
+        const auto put = [&v](size_t at, uint32_t x, int n) {
+            for (int k = 0; k < n; ++k) v[at + static_cast<size_t>(k)] = static_cast<uint8_t>(x >> (8 * k));
+        };
+        v[0] = 'B';
+        v[1] = 'M';
+        put(2, static_cast<uint32_t>(v.size()), 4);
+        put(10, 62, 4);
+        put(14, 40, 4);
+        put(18, width, 4);
+        put(22, height, 4);
+        put(26, 1, 2);
+        put(28, bpp, 2);
+        put(54 + 4, 0xFFFFFF, 4);  // a two-colour palette
+        return v;
+    };
+    struct Case {
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {header(8192, 8193, 1), "bytes decoded, more than"},  // 8 MB of file, 268 MB decoded
+        {header(16, 16, 0), "0 bits per pixel"},
+    };
+    for (const Case& c : cases) {
+        try {
+            DecodeBmp(c.bytes, "Picture \"x.bmp\"");
+            ADD_FAILURE() << "decoded " << c.message;
+        } catch (const EGameError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(DecodeBmp(header(640, 480, 1), "x"));
 }
 
 // Pictures saved at other depths (8-bit palette, 32-bit) come out in the picture format with the

@@ -88,6 +88,64 @@ TEST_F(PackTool, BuildRefusesAssetsThatDoNotDecodeOrClash) {
     EXPECT_NE(r.output.find("is not a folder"), std::string::npos) << r.output;
 }
 
+TEST_F(PackTool, BuildDoesNotFollowLinksOutOfTheInputFolder) {
+    fixtures::WriteFile(dir / "outside.bmp", fixtures::PatternBmp(2, 2));
+    fs::create_symlink(src / "Kolvat/Graphics/Reels.bmp", src / "Kolvat/Graphics/Same.bmp");  // inside: fine
+    auto r = Shell(kTool + " build " + Quote(src) + " " + Quote(dir / "Kolvat.dat"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    fs::create_symlink(dir / "outside.bmp", src / "Kolvat/Graphics/Secret.bmp");
+    r = Shell(kTool + " build " + Quote(src) + " " + Quote(dir / "Other.dat"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("Secret.bmp\" is a symbolic link that leads out of the input folder"),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(fs::exists(dir / "Other.dat"));
+}
+
+TEST_F(PackTool, ExtractNeverWritesThroughALink) {
+    auto r = Shell(kTool + " build " + Quote(src) + " " + Quote(dir / "Kolvat.dat"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<uint8_t> precious = {'k', 'e', 'e', 'p'};
+    fixtures::WriteFile(dir / "precious", precious);
+    fs::create_directories(dir / "victim");
+    struct Case {
+        const char* link;  // below the target folder
+        fs::path to;       // what it points at
+    };
+    const Case cases[] = {
+        {"Kolvat/Sounds/Bet.wav", dir / "precious"},  // the file itself
+        {"Kolvat", dir / "victim"},                   // a folder on the way
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const fs::path out = dir / "out";
+        fs::remove_all(out);
+        fs::create_directories((out / c.link).parent_path());
+        fs::create_symlink(c.to, out / c.link);
+        r = Shell(kTool + " extract " + Quote(dir / "Kolvat.dat") + " " + Quote(out));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.output.find("is a symbolic link: not written through"), std::string::npos) << r.output;
+        EXPECT_EQ(fixtures::ReadFile(dir / "precious"), precious);
+        EXPECT_TRUE(fs::is_empty(dir / "victim"));
+    }
+}
+
+TEST(PackWriter, RefusesWhatTheFormatCannotCount) {
+    // Directory counts are 16-bit: 65,536 resources of one type cannot be listed.
+    fixtures::TempDir dir;
+    pack::ArchiveWriter w;
+    for (int i = 0; i < 0x10000; ++i) w.AddRaw("BMP", "P" + std::to_string(i), {});
+    try {
+        w.Write((dir / "Big.dat").string());
+        ADD_FAILURE() << "written";
+    } catch (const pack::PackError& e) {
+        EXPECT_NE(std::string(e.what()).find("65536 resources of type BMP; an archive holds at most 65535"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(fs::is_empty(dir / ""));
+}
+
 TEST_F(PackTool, VerifyNamesEveryEntryThatDoesNotDecode) {
     pack::ArchiveWriter w;
     w.Add("Kolvat\\Graphics\\MainBack.bmp", fixtures::PatternBmp(4, 4));

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "AppFixture.h"
@@ -157,6 +158,23 @@ TEST_F(SoundsTest, MissingOrDamagedSoundsStopActivation) {
         EXPECT_EQ(std::string(e.what()).rfind("Kolvat\\Sounds\\Broken.wav: ", 0), 0u) << e.what();
     }
     EXPECT_FALSE(other->FActive);
+}
+
+TEST(SdlAudio, AChunkLongerThanItsFileIsRefusedBeforeDecoding) {
+    // The decoder would allocate the announced 2.9 GB before reading a byte.
+    std::vector<uint8_t> wav = fixtures::Wav(16);
+    const uint8_t huge[] = {0x20, 0x90, 0xA0, 0xB0};
+    const uint8_t tag[] = {'d', 'a', 't', 'a'};
+    const auto data = std::search(wav.begin(), wav.end(), std::begin(tag), std::end(tag));
+    ASSERT_NE(data, wav.end());
+    std::copy(std::begin(huge), std::end(huge), data + 4);
+    EXPECT_NE(platform::WavProblem(wav).find("announces 2963312672 bytes, more than the file holds"),
+              std::string::npos)
+        << platform::WavProblem(wav);
+    EXPECT_EQ(platform::WavProblem(fixtures::Wav(16)), "");
+    wav.erase(wav.begin(), wav.begin() + 8);  // the decoder takes a file without its RIFF header too
+    EXPECT_NE(platform::WavProblem(wav).find("more than the file holds"), std::string::npos)
+        << platform::WavProblem(wav);
 }
 
 // The mixer device itself: restart without overlap, several sounds at once, stop, loop. The device

@@ -138,6 +138,8 @@ TEST_F(EmulatorTest, AnswersTheTerminalsRequests) {
         {1, Write(0, {1}), std::vector<uint8_t>{0}},  // not registered yet: refused
         {2, {30, 0}, std::vector<uint8_t>{0}},        // index 31: refused, not 3 bytes
         {2, {4, 0, 1, 2}, std::vector<uint8_t>{4, 3, 1}},
+        {2, {4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0}, std::vector<uint8_t>{0}},  // ten games
+        {2, {4, 9}, std::vector<uint8_t>{0}},                             // an unknown game
         {3, {}, text1},
         {5, {}, text2},
         {15, {}, options.info_bytes},
@@ -161,9 +163,10 @@ TEST_F(EmulatorTest, AnswersTheTerminalsRequests) {
         EXPECT_TRUE(r->header.is_reply);
         EXPECT_EQ(r->payload, *c.reply);
     }
-    EXPECT_EQ(Events(),
-              (std::vector<std::string>{"start", "write refused", "registration refused", "registration",
-                                        "write refused", "write refused", "payout", "goodbye"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"start", "unregistered datagrams", "registration",
+                                                  "registration refused", "registration refused",
+                                                  "write refused", "write refused", "payout", "goodbye"}));
+    EXPECT_EQ(emulator->Terminal(4)->games, (std::vector<uint8_t>{0, 1, 2}));
 }
 
 TEST_F(EmulatorTest, RetransmittedRequestIsAnsweredAgainButCarriedOutOnce) {
@@ -279,6 +282,108 @@ TEST_F(EmulatorTest, AcknowledgedRequestsAreJournalledAndTheNextOneFollows) {
     const auto journal = emulator->Journal(1);
     EXPECT_EQ(journal[0].event, "cash-out request");
     EXPECT_EQ(journal[0].detail, "acknowledged");
+}
+
+TEST_F(EmulatorTest, AnOnlineTerminalsIndexIsBoundToItsSender) {
+    terminal->Ask(2, {0, 0});
+    FakeTerminal spoofer(*emulator);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The contested registration stays unanswered while the terminal is probed; it answers.
+        EXPECT_FALSE(spoofer.Ask(2, {0, 0}, 0, 9));
+        const auto probe = terminal->Next(true);
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->header.type, 8);
+        terminal->Send(8, {}, true, probe->header.seq);
+        terminal->Serve();
+        now_us += 600000;
+        const auto refused = spoofer.Ask(2, {0, 0}, 1, 9);  // the registrant's retransmission
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->payload, std::vector<uint8_t>{0});
+    }
+    EXPECT_EQ(emulator->Terminal(0)->port, terminal->Port());
+    int refusals = 0;
+    for (const std::string& e : Events()) refusals += e == "registration refused" ? 1 : 0;
+    EXPECT_EQ(refusals, 1);  // journalled once
+    emulator->InsertCredit(0, 100);
+    const auto credit = terminal->Next(true);
+    ASSERT_TRUE(credit);
+    EXPECT_EQ(credit->header.type, 27);
+
+    // A terminal that no longer answers (restarted on another port) gives its index up.
+    FakeTerminal restarted(*emulator);
+    EXPECT_FALSE(restarted.Ask(2, {0, 0}, 0, 1));
+    now_us += 600000;
+    const auto accepted = restarted.Ask(2, {0, 0}, 1, 1);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->payload.size(), 3u);
+    EXPECT_EQ(emulator->Terminal(0)->port, restarted.Port());
+}
+
+TEST_F(EmulatorTest, StrangersAreCountedAndSummedUpOncePerMinute) {
+    terminal->Ask(2, {0, 0});
+    const size_t before = emulator->Journal(1000).size();
+    FakeTerminal stranger(*emulator);
+    for (int i = 0; i < 100; ++i) {
+        stranger.Send(1, Write(0, {5}), false, static_cast<uint8_t>(i));  // valid, but unregistered
+        stranger.Send(31, {1, 0, 0, 0}, false, static_cast<uint8_t>(i));
+        stranger.Send(26, {0}, false, static_cast<uint8_t>(i));
+        stranger.Send(0, {0, 0, 68, 0}, true, static_cast<uint8_t>(i));  // a garbage reply
+        stranger.Serve();
+    }
+    EXPECT_EQ(emulator->stranger_datagrams, 400u);
+    for (int i = 0; i < 100; ++i) stranger.Send(26, {0}, false, 1);
+    stranger.Serve();  // one service reads a bounded number of datagrams, so a flood cannot hold it
+    EXPECT_EQ(emulator->stranger_datagrams, 464u);
+    stranger.Serve();
+    EXPECT_EQ(emulator->stranger_datagrams, 500u);
+    EXPECT_EQ(emulator->Journal(1000).size(), before + 1);
+    EXPECT_EQ(emulator->Journal(1).back().event, "unregistered datagrams");
+    now_us += 61000000;
+    stranger.Send(26, {0}, false, 1);
+    stranger.Serve();
+    EXPECT_EQ(emulator->Journal(1000).size(), before + 2);
+    EXPECT_EQ(emulator->Meters(0)[0], 0);
+    EXPECT_TRUE(emulator->Terminal(0)->online);
+    controller::Console console(*emulator);
+    EXPECT_NE(console.Execute("terminals").text.find("501 datagram(s) from unregistered senders"),
+              std::string::npos);
+}
+
+TEST_F(EmulatorTest, ARequestLeftUnansweredDuringTheMemoryLoadGoesAgainAfterIt) {
+    terminal->Ask(2, {0, 0});
+    emulator->InsertCredit(0, 100);
+    const auto first = terminal->Next(true);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(terminal->Ask(0, {0, 0, 68, 0}));  // the load's read; the credit stays unanswered
+    for (int i = 0; i < 2; ++i) {
+        now_us += 1000000;
+        emulator->Service();
+    }
+    ASSERT_TRUE(terminal->Next(true));  // its retransmission, also unanswered
+    EXPECT_TRUE(emulator->Terminal(0)->online);
+    for (uint16_t type : {3, 5, 15}) ASSERT_TRUE(terminal->Ask(type, {}));
+    const auto again = terminal->Next(true);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->header.seq, first->header.seq);
+    EXPECT_EQ(again->header.attempt, 1);
+    EXPECT_EQ(again->payload, first->payload);
+    terminal->Send(27, {}, true, again->header.seq);
+    terminal->Serve();
+    EXPECT_EQ(emulator->Journal(1).back().detail, "acknowledged");
+    EXPECT_NO_THROW(emulator->InsertCredit(0, 100));
+
+    // A load that never ends does not hold the request for ever.
+    ASSERT_TRUE(terminal->Next(true));
+    ASSERT_TRUE(terminal->Ask(0, {0, 0, 68, 0}));
+    for (int i = 0; i < 2; ++i) {
+        now_us += 1000000;
+        emulator->Service();
+    }
+    EXPECT_TRUE(emulator->Terminal(0)->online);
+    now_us += 10000000;
+    emulator->Service();
+    EXPECT_FALSE(emulator->Terminal(0)->online);
 }
 
 TEST_F(EmulatorTest, ConsoleCommands) {

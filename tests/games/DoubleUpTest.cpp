@@ -336,8 +336,10 @@ TEST_P(DoubleUpTest, LockDuringARiskStopsIt) {
 // Many rounds with pure-chance draws, every win risked until lost or taken at a random moment: the
 // controller's meters keep credit = in - out + won - bet, and agree with the math.
 TEST_P(DoubleUpTest, MetersAfterManyRisks) {
-    emulator->InsertCredit(0, 300);
-    ASSERT_TRUE(Until([&] { return M().FCredit == 300; }, 500));
+    // Credit enough for the risks whatever a game's own draws (its character's idle choices) do
+    // to the sequence of chance.
+    emulator->InsertCredit(0, 1000);
+    ASSERT_TRUE(Until([&] { return M().FCredit == 1000; }, 500));
     RandSeed = 777;
     // No credit limit: a bonus of pure chance may pay past any, and the attendant's call would
     // stop the play.
@@ -384,7 +386,7 @@ TEST_P(DoubleUpTest, MetersAfterManyRisks) {
     const int32_t in = cells[0], out = cells[1], credit = cells[2], won = cells[3], bet = cells[4];
     EXPECT_EQ(credit, in - out + won - bet);
     EXPECT_EQ(credit, M().FCredit);
-    EXPECT_EQ(in, 300);
+    EXPECT_EQ(in, 1000);
     EXPECT_GT(won, 0);
 }
 

@@ -1,6 +1,11 @@
 // The IO manager against the controller emulator on 127.0.0.1: discovery, registration, the
 // memory load and save, the send queue, controller requests, and the failures that end the program.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cstdio>
 
 #include "LinkFixture.h"
 
@@ -9,19 +14,33 @@ namespace {
 // A datagram crafted as if the controller had sent it, from a socket bound to address.
 class FakeController {
   public:
+    // A stranger: its own socket on address.
     FakeController(const std::string& address, uint16_t terminal_port) : terminal_port_(terminal_port) {
         socket_.Open(address, 0);
+        fd_ = socket_.Fd();
     }
+    // The controller itself: datagrams crafted by the test leave from the emulator's own socket.
+    FakeController(controller::Emulator& emulator, TIOManager& io)
+        : terminal_port_(static_cast<uint16_t>(io.Packet().FLocalPort)), fd_(emulator.Fds()[0]) {}
     void Request(uint16_t type, std::vector<uint8_t> payload, uint8_t seq, uint8_t attempt = 0) {
+        Send(type, std::move(payload), false, seq, attempt);
+    }
+    void Send(uint16_t type, std::vector<uint8_t> payload, bool is_reply, uint8_t seq, uint8_t attempt = 0) {
         std::vector<uint8_t> out;
-        udplink::BuildDatagram(out, {type, false, seq, attempt, terminal_port_}, payload.data(),
+        udplink::BuildDatagram(out, {type, is_reply, seq, attempt, terminal_port_}, payload.data(),
                                payload.size(), 77, udplink::TLinkConstants{});
-        socket_.SendTo("127.0.0.1", terminal_port_, out);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(terminal_port_);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(sendto(fd_, out.data(), out.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+                  static_cast<ssize_t>(out.size()));
     }
 
   private:
     platform::UdpSocket socket_;
     uint16_t terminal_port_;
+    int fd_ = -1;
 };
 
 TEST_F(LinkTest, DiscoveryTakesTheControllersAddressAndPort) {
@@ -129,7 +148,7 @@ TEST_F(LinkTest, NoControllerFailsDiscoveryThenRegistration) {
 
 TEST_F(LinkTest, CreditInDuplicateRule) {
     StartRegistered();
-    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    FakeController fake(*emulator, *io);
     struct Step {
         uint8_t index, seq, attempt;
         uint16_t amount;
@@ -162,7 +181,7 @@ TEST_F(LinkTest, CreditInDuplicateRule) {
 TEST_F(LinkTest, CreditInBeforeAnyHandlerWaitsForTheRetransmission) {
     StartRegistered();
     io->OnCreditIn = nullptr;
-    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    FakeController fake(*emulator, *io);
     fake.Request(mtCreditIn, {0, 50, 0}, 9, 0);
     app->RunTicks(20);
     EXPECT_EQ(SentCount(mtCreditIn, true), 0u);  // not confirmed: nobody counted it
@@ -189,7 +208,7 @@ TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {
         cash_outs.push_back(index);
         io->SaveMemory();
     };
-    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    FakeController fake(*emulator, *io);
     // A credit counted before the load whose acknowledgement the controller missed.
     fake.Request(mtCreditIn, {0, 20, 0}, 8, 0);
     ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 1; }, 100));
@@ -228,7 +247,7 @@ TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {
 
 TEST_F(LinkTest, ControllerRequestsAndTheirAnswers) {
     StartRegistered(4);
-    FakeController fake("127.0.0.1", static_cast<uint16_t>(io->Packet().FLocalPort));
+    FakeController fake(*emulator, *io);
     struct Case {
         uint16_t type;
         std::vector<uint8_t> payload;
@@ -342,18 +361,78 @@ TEST_F(LinkTest, RefusedWriteEndsTheProgram) {
     EXPECT_FALSE(io->Packet().FEnabled);
 }
 
-TEST_F(LinkTest, OnlyTheControllersAddressIsHeard) {
+TEST_F(LinkTest, OnlyTheControllersAddressAndPortAreHeard) {
+    // Valid money requests, a stop and write replies of every sequence number, all refusing the
+    // write outstanding, from another address and from another port of the controller's address.
     StartRegistered();
-    FakeController stranger("127.0.0.2", static_cast<uint16_t>(io->Packet().FLocalPort));
-    stranger.Request(mtCreditIn, {0, 100, 0}, 3);
-    stranger.Request(mtSystem, {1}, 4);
-    stranger.Request(mtCashOutRequest, {0}, 5);
-    app->RunTicks(5);
-    EXPECT_EQ(io->ForeignDropped(), 3u);
-    EXPECT_TRUE(credits.empty());
-    EXPECT_TRUE(commands.empty());
-    EXPECT_TRUE(cash_outs.empty());
-    EXPECT_TRUE(sent.empty());  // not even answered
+    meters[0] = meters[2] = 40;
+    io->SaveMemory();
+    ASSERT_TRUE(Drain());
+    emulator->Options().answer_requests = false;
+    meters[0] = meters[2] = 90;
+    io->SaveMemory();
+    ASSERT_TRUE(app->RunUntil([&] { return io->Packet().FLinkState == psWaiting; }, 10));
+    const auto terminal_port = static_cast<uint16_t>(io->Packet().FLocalPort);
+    FakeController other_address("127.0.0.2", terminal_port), other_port("127.0.0.1", terminal_port);
+    size_t spoofed = 0;
+    for (FakeController* stranger : {&other_address, &other_port}) {
+        stranger->Request(mtCreditIn, {0, 100, 0}, 3);
+        stranger->Request(mtCashOutRequest, {0}, 5);
+        stranger->Request(mtSystem, {1}, 4);
+        spoofed += 3;
+        for (int seq = 0; seq < 128; ++seq, ++spoofed) {
+            stranger->Send(mtWriteMemory, {0}, true, static_cast<uint8_t>(seq));
+            // Read in batches: a socket's receive buffer holds a few hundred datagrams.
+            if (seq % 32 == 31) app->RunTicks(2);
+        }
+    }
+    emulator->Options().answer_requests = true;
+    ASSERT_TRUE(Drain());  // the retransmission reaches the controller, which accepts it
+    const size_t accepted = credits.size() + cash_outs.size() + commands.size() +
+                            (io->FMemoryWriteFailed ? 1 : 0) + (io->Packet().FEnabled ? 0 : 1);
+    std::printf("spoofed datagrams sent %zu, accepted %zu\n", spoofed, accepted);
+    EXPECT_EQ(accepted, 0u);
+    EXPECT_EQ(SentCount(mtCreditIn, true) + SentCount(mtCashOutRequest, true) + SentCount(mtSystem, true),
+              0u);  // not even answered
+    app->RunTicks(10);
+    EXPECT_FALSE(exit_code.has_value());
+    EXPECT_EQ(emulator->Meters(0)[0], 90);
+    EXPECT_EQ(emulator->Meters(0)[2], 90);
+}
+
+TEST_F(LinkTest, RepliesMustAnswerTheRequestOutstanding) {
+    // From the controller's own address and port: a refusing write reply while nothing is
+    // outstanding, and one of another sequence number while a write waits, are both dropped.
+    StartRegistered();
+    FakeController fake(*emulator, *io);
+    fake.Send(mtWriteMemory, {0}, true, io->Packet().FLastSeq);
+    app->RunTicks(3);
+    emulator->Options().answer_requests = false;
+    io->SaveMemory();
+    ASSERT_TRUE(app->RunUntil([&] { return io->Packet().FLinkState == psWaiting; }, 10));
+    fake.Send(mtWriteMemory, {0}, true, static_cast<uint8_t>((io->Packet().FLastSeq + 1) & 0x7F));
+    fake.Send(mtPayout, {}, true, io->Packet().FLastSeq);  // the right sequence, another type
+    app->RunTicks(3);
+    EXPECT_EQ(io->Packet().FUnmatchedReplies, 3u);
+    EXPECT_EQ(io->Packet().FLinkState, psWaiting);
+    EXPECT_FALSE(io->FMemoryWriteFailed);
+    EXPECT_FALSE(exit_code.has_value());
+}
+
+TEST_F(LinkTest, CreditAfterTheSequenceCameRoundIsCounted) {
+    // A credit-in whose first transmission was lost arrives only as its retransmission, with the
+    // sequence number and amount of a credit counted long before: it is a new credit.
+    StartRegistered();
+    FakeController fake(*emulator, *io);
+    fake.Request(mtCreditIn, {0, 100, 0}, 5, 0);
+    ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 1; }, 100));
+    app->RunTicks(static_cast<int>(TIOManager::credit_retransmission_window_ms / 10) + 1);
+    fake.Request(mtCreditIn, {0, 100, 0}, 5, 1);
+    ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 2; }, 100));
+    EXPECT_EQ(credits, (std::vector<int32_t>{100, 100}));
+    fake.Request(mtCreditIn, {0, 100, 0}, 5, 1);  // its own retransmission soon after is not
+    ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 3; }, 100));
+    EXPECT_EQ(credits, (std::vector<int32_t>{100, 100}));
 }
 
 TEST_F(LinkTest, EscapeSaysGoodbyeBeforeTheProgramEnds) {

@@ -25,14 +25,27 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
     return s;
 }
 
+TEST(PacketCodec, DefaultChecksumIsTheSameWithAnEightBitAddend) {
+    // A peer may keep the per-byte addend in 8 bits; with the default constants it must agree.
+    const udplink::TLinkConstants c;
+    std::vector<uint8_t> d(112);
+    for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (size_t i : {5, 6, 10, 11}) d[i] = 0;
+    uint16_t eight_bit = 0;
+    for (uint8_t b : d)
+        eight_bit = static_cast<uint16_t>(eight_bit + b + static_cast<uint8_t>(c.checksum_addend));
+    eight_bit ^= c.checksum_mask;
+    EXPECT_EQ(udplink::PacketChecksum(d.data(), d.size(), c), eight_bit);
+}
+
 TEST(PacketCodec, MatchesReferenceDatagramsWithDefaultConstants) {
     // Vectors worked out independently from the wire rules; a change here breaks every controller.
     std::vector<uint8_t> out;
     const uint8_t credit[] = {0, 0x10, 0x27};
     udplink::BuildDatagram(out, {27, false, 5, 0, 6002}, credit, sizeof credit, 0x1234, TLinkConstants{});
-    EXPECT_EQ(Hex(out), "9d228ffa5b341213b5e39c904c3aef");
+    EXPECT_EQ(Hex(out), "9d228ffa5b341213b5e38fa14c3aef");
     udplink::BuildDatagram(out, {10, true, 127, 1, 0xBEEF}, nullptr, 0, 0xFFFF, TLinkConstants{});
-    EXPECT_EQ(Hex(out), "49d2697f10ffff6216602a63");
+    EXPECT_EQ(Hex(out), "49d2697f10ffff6216603e4f");
 }
 
 TEST(PacketCodec, UnscrambleRestoresEveryDatagramAndKeyBytesEndAsZero) {
@@ -205,16 +218,22 @@ TEST_F(PacketLayer, RequestIsAcknowledgedByItsSequence) {
     EXPECT_EQ(h.attempt, 0);
     EXPECT_EQ(sent[0].port, peer.LocalPort());
 
-    Answer(27, {}, true, 2);  // another sequence: delivered, still waiting
+    // Replies that do not answer the request outstanding are dropped: another sequence, another type.
+    Answer(27, {}, true, 2);
+    Answer(5, {9}, true, 1);
     EXPECT_EQ(packet->FLinkState, psWaiting);
-    ASSERT_EQ(received.size(), 1u);
-    Answer(5, {9}, true, 1);  // the type is not compared
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(packet->FUnmatchedReplies, 2u);
+    Answer(27, {9}, true, 1);
     EXPECT_EQ(packet->FLinkState, psIdle);
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{psIdle, psWaiting}}));
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1].type, 5);
-    EXPECT_EQ(received[1].payload, std::vector<uint8_t>{9});
-    EXPECT_TRUE(received[1].is_reply);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].type, 27);
+    EXPECT_EQ(received[0].payload, std::vector<uint8_t>{9});
+    EXPECT_TRUE(received[0].is_reply);
+    Answer(27, {9}, true, 1);  // the same answer again: nothing is outstanding any more
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(packet->FUnmatchedReplies, 3u);
     Advance(5000);
     EXPECT_EQ(sent.size(), 1u);  // the timer stopped with the acknowledgement
 }
@@ -328,17 +347,32 @@ TEST_F(PacketLayer, InvalidAndForeignDatagramsAreDropped) {
     EXPECT_EQ(packet->FInvalidDropped, 1u);
 
     packet->FAcceptFrom = "127.0.0.1";
+    packet->FAcceptPort = 6002;
     std::vector<uint8_t> ack;
     udplink::BuildDatagram(ack, {10, true, 1, 0, static_cast<uint16_t>(packet->FLocalPort)}, nullptr, 0, 5,
                            settings.constants);
-    std::vector<uint8_t> copy = ack;
-    packet->ParsePacket(copy.data(), copy.size(), "10.1.2.3", 6002);
-    EXPECT_EQ(packet->FForeignDropped, 1u);
+    for (const auto& [address, port] :
+         {std::pair<const char*, uint16_t>{"10.1.2.3", 6002}, {"127.0.0.1", 6003}}) {
+        std::vector<uint8_t> copy = ack;
+        packet->ParsePacket(copy.data(), copy.size(), address, port);
+    }
+    EXPECT_EQ(packet->FForeignDropped, 2u);
     EXPECT_EQ(packet->FLinkState, psWaiting);
     EXPECT_TRUE(received.empty());
     packet->ParsePacket(ack.data(), ack.size(), "127.0.0.1", 6002);
     EXPECT_EQ(packet->FLinkState, psIdle);
     EXPECT_EQ(received.size(), 1u);
+}
+
+TEST_F(PacketLayer, OneReadTakesABoundedNumberOfDatagrams) {
+    // A flood must leave room for the tick: each pass takes at most max_reads_per_pass datagrams.
+    const int total = TUDPPacket::max_reads_per_pass + 36;
+    const std::vector<uint8_t> junk(20, 0xAB);
+    for (int i = 0; i < total; ++i) peer.SendTo("127.0.0.1", static_cast<uint16_t>(packet->FLocalPort), junk);
+    packet->DoUDPRead();
+    EXPECT_EQ(packet->FInvalidDropped, static_cast<uint64_t>(TUDPPacket::max_reads_per_pass));
+    packet->DoUDPRead();
+    EXPECT_EQ(packet->FInvalidDropped, static_cast<uint64_t>(total));
 }
 
 TEST_F(PacketLayer, OversizedPayloadIsARangeError) {

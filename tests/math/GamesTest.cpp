@@ -168,10 +168,23 @@ TEST(Pelunda, WheelEndAndTheThreeMatchCase) {
     m->TakeBonusPrize();
     EXPECT_EQ(m->BonusLives, 0);
     EXPECT_EQ(m->FWin, win);
+}
 
-    // Over the limit the turn does not pay; the wheel goes on until the end symbol.
+TEST(Pelunda, AWheelTurnOverTheLimitLeavesNothingForTheNext) {
+    auto m = std::make_unique<Pelunda::TMath>(nullptr, nullptr);
+    m->FLineBet = 1;
+    m->FPlayedLines = 9;
+    // Middle cells of reels 2..4 show 3, 8, 8. From position 0 the wheel stops on 6 (symbol 3,
+    // 70: over a limit of 69), then on 12 (symbol 8, two matches, 2 x 2 = 4).
+    m->FScreen = mathtest::Screen("45678 53885 67845");
     m->FWheelPos = 0;
-    EXPECT_EQ(m->WheelSpin(209), Pelunda::TMath::wheel_end);
+    EXPECT_EQ(m->WheelSpin(69), 4);
+    EXPECT_EQ(m->FWheelPos, 12);
+    EXPECT_EQ(m->FPrizeIndex, 8);
+    EXPECT_EQ(m->FWheelMatches, 2);
+    m->FWheelEnd = false;
+    m->TakeBonusPrize();
+    EXPECT_EQ(m->FWin, 4 * 9);  // the sum that was checked, times the total bet
 }
 
 TEST(Pelunda, DrawsRespinTheMiddleReelsOnly) {

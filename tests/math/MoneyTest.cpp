@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "MathFixtures.h"
@@ -56,6 +57,33 @@ TEST(Money, CreditStakeAndCollect) {
     EXPECT_EQ(m->FCredit, 0);
     EXPECT_EQ(m->FTotalOut, 122);
     EXPECT_EQ(m->FCountedOut, 122);
+}
+
+TEST(Money, MetersRollOverAsThirtyTwoBitArithmetic) {
+    // A machine's life can bring a meter to its limit: it rolls over, defined, and the accounting
+    // identity (in - out - bet + won - credit) still holds modulo 2^32.
+    auto m = Game(0, 9, 2);
+    const auto identity = [&] {
+        return static_cast<uint32_t>(m->FTotalIn) - static_cast<uint32_t>(m->FTotalOut) -
+               static_cast<uint32_t>(m->FTotalBet) + static_cast<uint32_t>(m->FTotalWon) -
+               static_cast<uint32_t>(m->FCredit);
+    };
+    m->FTotalIn = m->FCountedIn = INT32_MAX - 50;
+    m->FTotalOut = m->FCountedOut = INT32_MAX - 150;
+    m->FTotalBet = m->FTotalWon = INT32_MAX - 5;
+    m->FCredit = 100;
+    ASSERT_EQ(identity(), 0u);
+    m->AddCredit(100);
+    EXPECT_EQ(m->FTotalIn, INT32_MIN + 49);
+    EXPECT_EQ(m->FCountedIn, INT32_MIN + 49);
+    m->Spin();
+    m->FWin = 40;
+    m->CollectWin();
+    EXPECT_LT(m->FTotalBet, 0);
+    EXPECT_LT(m->FTotalWon, 0);
+    m->Payout();
+    EXPECT_LT(m->FTotalOut, 0);
+    EXPECT_EQ(identity(), 0u);
 }
 
 TEST(Money, DemoStakesAndCountsNothing) {

@@ -95,7 +95,7 @@ TEST(CommandLine, EveryProgramKeepsTheConventions) {
         {bin + "/kalvero-pack", 2, "kalvero-pack: A subcommand is required"},
         {bin + "/kalvero-pack verify " + (s / "none.dat").string(), 1, "kalvero-pack: "},
         {bin + "/kalvero-sim --version", 0, "kalvero-sim 2.0 (build "},
-        {bin + "/kalvero-sim run -n 0", 2, "kalvero-sim: --rounds must be at least 1"},
+        {bin + "/kalvero-sim run -n 0", 2, "kalvero-sim: --rounds must be a whole number from 1 to 10000000000"},
         {bin + "/kalvero-sim run -g nowhere", 2, "no game 'nowhere'"},
         {bin + "/kalvero-sim run -n 10 --svg " + (s / "no/such/folder/chart.svg").string(), 2,
          "--svg: cannot write"},

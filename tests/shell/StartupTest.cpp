@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -56,6 +58,12 @@ TEST(StartupTest, LocalIndexRulesAndMessages) {
             EXPECT_EQ(shell::ReadLocalIndex(ini), c.index) << c.text;
         }
     }
+    // Not a whole number still means 1, with a warning that names the value.
+    std::ofstream(ini) << "[Game]\nLocalIndex=seven\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shell::ReadLocalIndex(ini), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("LocalIndex \"seven\" is not a whole number"),
+              std::string::npos);
     std::remove(ini.c_str());
 }
 
@@ -96,15 +104,39 @@ TEST(KeyScriptTest, ParsesNamesModifiersAndCodes) {
 }
 
 TEST(KeyScriptTest, FaultsNameTheirLine) {
-    const char* bad[] = {"10\n", "x Down\n", "10 Sideways\n", "10 Hyper+Down\n", "10 Down Up\n"};
-    for (const char* text : bad) {
+    const std::string bad[] = {"10\n",
+                               "x Down\n",
+                               "10 Sideways\n",
+                               "10 Hyper+Down\n",
+                               "10 Down Up\n",
+                               "20 F99999999999\n",
+                               "20 F13\n",
+                               "20 99999999999\n",
+                               "9999999999999 Down\n",
+                               "10 Down #" + std::string(shell::max_key_script_line, 'x') + "\n"};
+    for (const std::string& text : bad) {
         try {
-            shell::ParseKeyScript(std::string("# ok\n") + text);
+            shell::ParseKeyScript("# ok\n" + text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const EGameError& e) {
             EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(KeyScriptTest, OnlyABoundedRegularFileIsRead) {
+    // A device never ends and a FIFO without a writer would block: both are refused at once.
+    const std::string fifo = ::testing::TempDir() + "kalvero-keys-fifo-" + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        try {
+            shell::LoadKeyScript(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const EGameError& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
+        }
+    }
+    std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -48,9 +48,14 @@ void Need(const std::vector<std::string>& w, size_t n, const char* usage) {
     if (w.size() < n) throw std::invalid_argument(std::string("usage: ") + usage);
 }
 
+std::string Strangers(const Emulator& e) {
+    if (e.stranger_datagrams == 0) return "";
+    return "\n" + std::to_string(e.stranger_datagrams) + " datagram(s) from unregistered senders";
+}
+
 std::string Terminals(const Emulator& e) {
     const std::vector<TerminalInfo> list = e.Terminals();
-    if (list.empty()) return "no terminal has registered yet";
+    if (list.empty()) return "no terminal has registered yet" + Strangers(e);
     std::ostringstream out;
     out << std::left << std::setw(10) << "terminal" << std::setw(23) << "address" << std::setw(20) << "games"
         << "state";
@@ -62,7 +67,7 @@ std::string Terminals(const Emulator& e) {
             << std::setw(20) << (games.empty() ? "-" : games) << (t.online ? "online" : "offline");
         if (t.pending_requests > 0) out << ", " << t.pending_requests << " request(s) pending";
     }
-    return out.str();
+    return out.str() + Strangers(e);
 }
 
 std::string Meters(const Emulator& e, int index) {

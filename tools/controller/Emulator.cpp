@@ -28,6 +28,20 @@ namespace {
 constexpr size_t settings_first = size_t{4} * 8, settings_end = size_t{4} * 12;
 constexpr uint32_t retry_ms = 1000;
 constexpr int max_tries = 2;
+// Datagrams read per socket and Service() call, so a flood cannot hold the attendant's commands
+// and the timers; the rest waits on the socket for the next call.
+constexpr int max_reads_per_service = 64;
+// A request the terminal left unanswered because its memory load was running is held this long
+// for the load to end before the link counts as lost.
+constexpr uint64_t load_wait_us = 10'000'000;
+// A registration contesting an online terminal's index waits this long for that terminal to show
+// it is alive (any datagram from it after the probe) before the index changes hands.
+constexpr uint64_t probe_wait_us = 500'000;
+// At most one journal line per this period sums up the datagrams of unregistered senders.
+constexpr uint64_t stranger_summary_us = 60'000'000;
+// A game list holds at most this many ids, each a known game 0..8.
+constexpr size_t max_games = 9;
+constexpr uint8_t max_game_id = 8;
 
 int32_t Cell(const std::vector<uint8_t>& memory, int i) {
     const size_t at = 4 * static_cast<size_t>(i);
@@ -114,10 +128,11 @@ void Emulator::Service() {
     ReadSocket();
     if (raw_fd_ >= 0) ReadRaw();
     RunTimers();
+    SummariseStrangers();
 }
 
 void Emulator::ReadSocket() {
-    for (;;) {
+    for (int reads = 0; reads < max_reads_per_service; ++reads) {
         bool got = false;
         try {
             got = socket_.Receive(datagram_);
@@ -136,7 +151,7 @@ void Emulator::ReadRaw() {
     in_addr listen{};
     inet_pton(AF_INET, options_.listen_address.c_str(), &listen);
     std::vector<uint8_t> buffer(65536 + 64);
-    for (;;) {
+    for (int reads = 0; reads < max_reads_per_service; ++reads) {
         const ssize_t n = recv(raw_fd_, buffer.data(), buffer.size(), 0);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -167,11 +182,18 @@ void Emulator::ReadRaw() {
 void Emulator::Handle(std::vector<uint8_t>& bytes, const std::string& address, uint16_t port) {
     ++datagrams_received;
     udplink::TPacketHeader h;
+    Peer* known = Find(address, port);
+    if (known) known->heard = true;
     if (udplink::DecodeDatagram(bytes.data(), bytes.size(), Port(), options_.constants, h) !=
         udplink::TDecodeResult::Ok) {
         ++datagrams_dropped;
+        if (!known) CountStranger(address, port);
         return;
     }
+    // Discovery and registration are how a terminal becomes known; anything else from a sender
+    // that is not a registered terminal is counted, never journalled one by one.
+    const bool introduction = !h.is_reply && (h.type == mtHello || h.type == mtRegister);
+    if (!known && !introduction) CountStranger(address, port);
     const std::vector<uint8_t> payload(bytes.begin() + udplink::header_size, bytes.end());
     try {
         if (h.is_reply) {
@@ -181,7 +203,7 @@ void Emulator::Handle(std::vector<uint8_t>& bytes, const std::string& address, u
         }
     } catch (const std::exception& e) {
         // Nothing was answered: the terminal retransmits or fails, and nothing unstored is confirmed.
-        Tell(std::string("error while handling a datagram from ") + address + ": " + e.what());
+        if (known) Tell(std::string("error while handling a datagram from ") + address + ": " + e.what());
     }
 }
 
@@ -212,6 +234,13 @@ void Emulator::HandleRequest(const udplink::TPacketHeader& h, const std::vector<
         p->last_payload = payload;
         p->last_reply_type = h.type;
         p->last_reply = *reply;
+        // The terminal's memory load starts with a read at 0 and ends with its info-bytes request;
+        // meanwhile it leaves money requests unanswered, so the one outstanding goes again now.
+        if (h.type == mtReadMemory && payload[0] == 0 && payload[1] == 0) p->loading = true;
+        if (h.type == mtInfoBytes && p->loading) {
+            p->loading = false;
+            if (p->waiting) Resume(*p);
+        }
     }
 }
 
@@ -227,7 +256,7 @@ std::optional<std::vector<uint8_t>> Emulator::Answer(uint16_t type, const std::v
             }
             return std::vector<uint8_t>{};
         case mtRegister:
-            return Register(payload, address, port);
+            return Register(payload, address, port, p);
         case mtReadMemory:
             if (payload.size() < 4) return std::nullopt;
             return ReadMemory(p, payload);
@@ -246,8 +275,8 @@ std::optional<std::vector<uint8_t>> Emulator::Answer(uint16_t type, const std::v
                                         options_.info_bytes.begin() + static_cast<long>(std::min<size_t>(
                                                                           options_.info_bytes.size(), 32)));
         case mtGoodbye:
-            Note(p ? std::optional<int>(p->index) : std::nullopt, "goodbye", std::nullopt, from);
             if (p) {
+                Note(p->index, "goodbye", std::nullopt, from);
                 p->online = false;
                 Tell(TerminalName(p->index) + " said goodbye");
             }
@@ -256,9 +285,10 @@ std::optional<std::vector<uint8_t>> Emulator::Answer(uint16_t type, const std::v
             if (payload.size() < 4) return std::nullopt;
             const uint32_t amount =
                 payload[0] | (payload[1] << 8) | (payload[2] << 16) | (uint32_t{payload[3]} << 24);
-            Note(p ? std::optional<int>(p->index) : std::nullopt, "payout", static_cast<int32_t>(amount),
-                 from);
-            if (p) Tell(TerminalName(p->index) + " paid out " + std::to_string(static_cast<int32_t>(amount)));
+            if (p) {
+                Note(p->index, "payout", static_cast<int32_t>(amount), from);
+                Tell(TerminalName(p->index) + " paid out " + std::to_string(static_cast<int32_t>(amount)));
+            }
             return std::vector<uint8_t>{};
         }
         default:
@@ -266,17 +296,60 @@ std::optional<std::vector<uint8_t>> Emulator::Answer(uint16_t type, const std::v
     }
 }
 
-std::vector<uint8_t> Emulator::Register(const std::vector<uint8_t>& payload, const std::string& address,
-                                        uint16_t port) {
+std::optional<std::vector<uint8_t>> Emulator::Register(const std::vector<uint8_t>& payload,
+                                                       const std::string& address, uint16_t port,
+                                                       const Peer* sender) {
     const std::string from = address + ":" + std::to_string(port);
-    if (payload.empty() || payload[0] >= max_terminals) {
-        Note(std::nullopt, "registration refused", std::nullopt,
-             from + (payload.empty() ? ": no index"
-                                     : ": index " + std::to_string(payload[0] + 1) + " out of 1..25"));
-        return {0};
+    const std::vector<uint8_t> games(payload.empty() ? payload.begin() : payload.begin() + 1, payload.end());
+    const bool known_games =
+        games.size() <= max_games &&
+        std::all_of(games.begin(), games.end(), [](uint8_t g) { return g <= max_game_id; });
+    if (payload.empty() || payload[0] >= max_terminals || !known_games) {
+        // Journalled only for a registered sender; a stranger's attempts are counted as its datagrams.
+        if (sender) {
+            Note(sender->index, "registration refused", std::nullopt,
+                 from + (payload.empty() ? ": no index"
+                         : payload[0] >= max_terminals
+                             ? ": index " + std::to_string(payload[0] + 1) + " out of 1..25"
+                             : ": games " + GamesText(games) + " are not at most " +
+                                   std::to_string(max_games) + " ids of 0..8"));
+        } else {
+            CountStranger(address, port);
+        }
+        return std::vector<uint8_t>{0};
     }
     const int index = payload[0];
-    const std::vector<uint8_t> games(payload.begin() + 1, payload.end());
+    // While a terminal is online its index belongs to its address and port. Another sender gets it
+    // only when that terminal does not show itself alive after a probe (it was restarted, or is
+    // gone): the registration stays unanswered until the registrant's retransmission.
+    if (auto it = peers_.find(index); it != peers_.end() && it->second.online &&
+                                      (it->second.address != address || it->second.port != port)) {
+        Peer& bound = it->second;
+        const uint64_t now = Now();
+        if (bound.contest_from != from) {
+            bound.contest_from = from;
+            bound.probe_us = now;
+            bound.heard = false;
+            if (!bound.waiting) {
+                bound.queue.push_back({mtPing8, {}, "", std::nullopt});
+                StartNext(bound);
+            }
+            return std::nullopt;
+        }
+        if (now - bound.probe_us < probe_wait_us) return std::nullopt;
+        if (bound.heard) {
+            if (!bound.contest_noted) {
+                bound.contest_noted = true;
+                const std::string line = TerminalName(index) + " is online at " + bound.address + ":" +
+                                         std::to_string(bound.port) + "; registration from " + from +
+                                         " refused";
+                Note(index, "registration refused", std::nullopt, line);
+                Tell(line);
+            }
+            bound.contest_from.clear();
+            return std::vector<uint8_t>{0};
+        }
+    }
     // A terminal restarted under another index leaves its old entry.
     if (Peer* old = Find(address, port); old && old->index != index) {
         old->online = false;
@@ -292,6 +365,9 @@ std::vector<uint8_t> Emulator::Register(const std::vector<uint8_t>& payload, con
     p.memory.resize(terminal_memory, 0);
     p.online = true;
     p.has_last = false;
+    p.loading = false;
+    p.contest_from.clear();
+    p.contest_noted = false;
     p.next_ping_us = Now() + uint64_t{options_.ping_interval_ms} * 1000;
     Tell(TerminalName(index) + " registered from " + from + " with games " + GamesText(games));
     // A request left outstanding with the terminal's previous run starts again with this one.
@@ -317,10 +393,7 @@ std::vector<uint8_t> Emulator::ReadMemory(Peer* p, const std::vector<uint8_t>& p
 }
 
 std::vector<uint8_t> Emulator::WriteMemory(Peer* p, const std::vector<uint8_t>& payload) {
-    if (p == nullptr) {
-        Note(std::nullopt, "write refused", std::nullopt, "from an unregistered terminal");
-        return {0};
-    }
+    if (p == nullptr) return {0};  // an unregistered sender: counted with its datagrams
     const size_t address = payload.size() >= 2 ? size_t(payload[0] | (payload[1] << 8)) : 0;
     const size_t length = payload.size() >= 2 ? payload.size() - 2 : 0;
     if (payload.size() < 3 || address + length > terminal_memory || options_.refuse_writes) {
@@ -356,7 +429,7 @@ std::vector<uint8_t> Emulator::WriteMemory(Peer* p, const std::vector<uint8_t>& 
 
 void Emulator::HandleReply(const udplink::TPacketHeader& h, const std::string& address, uint16_t port) {
     Peer* p = Find(address, port);
-    if (p == nullptr || !p->waiting || h.seq != p->waiting_seq) return;
+    if (p == nullptr || !p->waiting || h.seq != p->waiting_seq || h.type != p->queue.front().type) return;
     Outgoing done = std::move(p->queue.front());
     p->queue.pop_front();
     p->waiting = false;
@@ -404,12 +477,24 @@ void Emulator::StartNext(Peer& p) {
     ++p.sequence;
     p.waiting_seq = p.sequence & 0x7F;
     p.tries = 0;
+    p.resumed = false;
+    p.deferred = false;
+    Transmit(p);
+}
+
+void Emulator::Resume(Peer& p) {
+    // Sent again as a retransmission (same sequence, attempt 1): a credit the terminal did count
+    // meanwhile is then confirmed without being counted twice.
+    p.tries = 0;
+    p.resumed = true;
+    p.deferred = false;
     Transmit(p);
 }
 
 void Emulator::Transmit(Peer& p) {
     const Outgoing& r = p.queue.front();
-    Send(p.address, p.port, r.type, false, p.waiting_seq, static_cast<uint8_t>(p.tries), r.payload);
+    const uint8_t attempt = (p.tries > 0 || p.resumed) ? 1 : 0;
+    Send(p.address, p.port, r.type, false, p.waiting_seq, attempt, r.payload);
     p.due_us = Now() + uint64_t{retry_ms} * 1000;
 }
 
@@ -417,8 +502,12 @@ void Emulator::RunTimers() {
     const uint64_t now = Now();
     for (auto& [index, p] : peers_) {
         if (p.waiting && now >= p.due_us) {
-            if (++p.tries < max_tries) {
+            // A request held over a memory load that did not end in time is lost like any other.
+            if (!p.deferred && ++p.tries < max_tries) {
                 Transmit(p);
+            } else if (!p.deferred && p.loading) {
+                p.deferred = true;
+                p.due_us = now + load_wait_us;
             } else {
                 LinkLost(p);
             }
@@ -443,7 +532,25 @@ void Emulator::LinkLost(Peer& p) {
     Tell(TerminalName(p.index) + ": link lost (" + what + " not acknowledged)");
     p.queue.clear();
     p.waiting = false;
+    p.deferred = false;
     p.online = false;
+}
+
+void Emulator::CountStranger(const std::string& address, uint16_t port) {
+    ++stranger_datagrams;
+    ++strangers_unsummarised_;
+    last_stranger_ = address + ":" + std::to_string(port);
+}
+
+void Emulator::SummariseStrangers() {
+    if (strangers_unsummarised_ == 0) return;
+    const uint64_t now = Now();
+    if (summarised_once_ && now - last_summary_us_ < stranger_summary_us) return;
+    Note(std::nullopt, "unregistered datagrams", static_cast<int64_t>(strangers_unsummarised_),
+         "from senders that are not registered terminals, the last from " + last_stranger_);
+    strangers_unsummarised_ = 0;
+    last_summary_us_ = now;
+    summarised_once_ = true;
 }
 
 uint64_t Emulator::NextDueUs() const {

@@ -82,6 +82,11 @@ class Emulator {
     std::vector<int> Fds() const;
     // Handles every pending datagram, then due retransmissions and pings.
     void Service();
+    // Handles one datagram as if it had arrived from address:port (fuzzing and tests; bytes is
+    // decoded in place).
+    void Receive(std::vector<uint8_t>& bytes, const std::string& address, uint16_t port) {
+        Handle(bytes, address, port);
+    }
     // When Service() has timed work next (UINT64_MAX when none).
     uint64_t NextDueUs() const;
     uint64_t Now() const;
@@ -113,6 +118,9 @@ class Emulator {
     uint64_t datagrams_received = 0;
     uint64_t datagrams_dropped = 0;
     uint64_t requests_answered = 0;
+    // Datagrams from senders that are not registered terminals (other than discovery and
+    // registration requests); journalled as one summary line per minute at most.
+    uint64_t stranger_datagrams = 0;
 
   private:
     struct Outgoing {
@@ -144,6 +152,17 @@ class Emulator {
         std::vector<uint8_t> last_reply;
         // Accounting difference of the stored memory, so a violation is journalled once.
         int64_t last_difference = 0;
+        // Its memory load runs (a read at 0 was answered, its info-bytes request not yet).
+        bool loading = false;
+        // The request outstanding failed during the load and waits for its end (deferred), or
+        // was sent again after it (resumed: sent as a retransmission).
+        bool deferred = false;
+        bool resumed = false;
+        // Another sender registering this index while it is online, and when it was probed.
+        std::string contest_from;
+        uint64_t probe_us = 0;
+        bool heard = false;          // a datagram from it arrived since the probe
+        bool contest_noted = false;  // a refused contest was journalled for this registration
     };
 
     void OpenRaw();
@@ -156,8 +175,9 @@ class Emulator {
     // Answers one request; returns the reply payload to send, or nothing to stay silent.
     std::optional<std::vector<uint8_t>> Answer(uint16_t type, const std::vector<uint8_t>& payload,
                                                const std::string& address, uint16_t port);
-    std::vector<uint8_t> Register(const std::vector<uint8_t>& payload, const std::string& address,
-                                  uint16_t port);
+    std::optional<std::vector<uint8_t>> Register(const std::vector<uint8_t>& payload,
+                                                 const std::string& address, uint16_t port,
+                                                 const Peer* sender);
     std::vector<uint8_t> WriteMemory(Peer* peer, const std::vector<uint8_t>& payload);
     std::vector<uint8_t> ReadMemory(Peer* peer, const std::vector<uint8_t>& payload);
     void Send(const std::string& address, uint16_t port, uint16_t type, bool is_reply, uint8_t seq,
@@ -165,6 +185,9 @@ class Emulator {
     void Queue(int index, Outgoing request);
     void Transmit(Peer& peer);
     void StartNext(Peer& peer);
+    void Resume(Peer& peer);
+    void CountStranger(const std::string& address, uint16_t port);
+    void SummariseStrangers();
     void RunTimers();
     void LinkLost(Peer& peer);
     Peer* Find(const std::string& address, uint16_t port);
@@ -182,6 +205,10 @@ class Emulator {
     std::map<int, Peer> peers_;
     platform::Datagram datagram_;
     std::vector<uint8_t> out_;
+    uint64_t strangers_unsummarised_ = 0;
+    uint64_t last_summary_us_ = 0;
+    bool summarised_once_ = false;
+    std::string last_stranger_;
 };
 
 // Names of the 17 meter cells, in cell order.

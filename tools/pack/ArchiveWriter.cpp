@@ -1,9 +1,11 @@
 #include "pack/ArchiveWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Archive.h"
@@ -201,6 +203,20 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
         types.back().entries.push_back(e);
     }
 
+    // The format counts directory entries in 16 bits: refuse what it cannot hold rather than
+    // write an archive that silently lacks assets.
+    constexpr size_t max16 = 0xFFFF;
+    if (types.size() > max16) {
+        throw PackError(std::to_string(types.size()) + " resource types; an archive holds at most " +
+                        std::to_string(max16));
+    }
+    for (const Type& t : types) {
+        if (t.entries.size() > max16) {
+            throw PackError(std::to_string(t.entries.size()) + " resources of type " + t.name +
+                            "; an archive holds at most " + std::to_string(max16) + " of one type");
+        }
+    }
+
     // Layout inside the section: directories, then data entries, then strings, then the data.
     uint64_t at = 16 + 8 * types.size();
     std::vector<uint64_t> name_dirs, lang_dirs;
@@ -332,9 +348,18 @@ std::vector<uint8_t> ArchiveWriter::Image() const {
 
 void ArchiveWriter::Write(const std::string& out_path) const {
     const std::vector<uint8_t> image = Image();
-    const std::string tmp = out_path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw PackError("cannot create \"" + tmp + "\": " + std::strerror(errno));
+    // A fresh file of a name nobody can have prepared (mkstemp creates it exclusively and never
+    // through a link), renamed over the output once complete.
+    std::string name = out_path + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) throw PackError("cannot create \"" + name + "\": " + std::strerror(errno));
+    const std::string tmp = name;
+    if (::fchmod(fd, 0644) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw PackError("cannot create \"" + tmp + "\": " + std::strerror(err));
+    }
     size_t done = 0;
     while (done < image.size()) {
         const ssize_t n = ::write(fd, image.data() + done, image.size() - done);

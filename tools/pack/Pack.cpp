@@ -1,7 +1,12 @@
 #include "pack/Pack.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,6 +103,51 @@ std::map<std::string, std::string> IndexedPaths(const TResourceArchive& archive)
     return paths;
 }
 
+// True when path lies inside folder (both already canonical).
+bool Inside(const fs::path& path, const fs::path& folder) {
+    const auto [f, p] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return f == folder.end();
+}
+
+// Writes bytes to folder/rel, creating the folders between. Nothing is written through a
+// symbolic link: neither a folder on the way nor the file itself may be one (a link already in
+// the target folder could point anywhere).
+void WriteBelow(const fs::path& folder, const fs::path& rel, const std::vector<uint8_t>& bytes) {
+    fs::path at = folder;
+    std::error_code ec;
+    for (const fs::path& part : rel.parent_path()) {
+        at /= part;
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (fs::is_symlink(st))
+            throw PackError("\"" + at.string() + "\" is a symbolic link: not written through");
+        if (!fs::exists(st)) {
+            fs::create_directory(at, ec);
+            if (ec) throw PackError("cannot create \"" + at.string() + "\": " + ec.message());
+        } else if (!fs::is_directory(st)) {
+            throw PackError("\"" + at.string() + "\" is not a folder");
+        }
+    }
+    const fs::path out = folder / rel;
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ELOOP) throw PackError("\"" + out.string() + "\" is a symbolic link: not written through");
+        throw PackError("cannot write \"" + out.string() + "\": " + std::strerror(err));
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = errno;
+            ::close(fd);
+            throw PackError("cannot write \"" + out.string() + "\": " + std::strerror(err));
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) throw PackError("cannot write \"" + out.string() + "\": " + std::strerror(errno));
+}
+
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PackError("cannot read \"" + path.string() + "\"");
@@ -136,6 +186,8 @@ std::unique_ptr<TResourceArchive> OpenForTool(const std::string& path) {
         return TResourceArchive::Open(path);
     } catch (const EArchiveError& e) {
         throw PackError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw PackError("\"" + path + "\" is not a valid archive: it would not fit in memory");
     }
 }
 
@@ -167,10 +219,21 @@ size_t AddFolder(ArchiveWriter& writer, const std::string& folder, std::ostream&
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw PackError("\"" + folder + "\" is not a folder");
     std::vector<fs::path> files;
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
     fs::recursive_directory_iterator it(folder, ec), end;
     if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
     for (; it != end; it.increment(ec)) {
         if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
+        if (it->is_symlink(ec)) {
+            // A link may name a file of the input folder; one that leads out of it would pack
+            // whatever it points at.
+            const fs::path target = fs::canonical(it->path(), ec);
+            if (ec || !Inside(target, root)) {
+                throw PackError("\"" + it->path().lexically_relative(folder).string() +
+                                "\" is a symbolic link that leads out of the input folder");
+            }
+        }
         if (it->is_regular_file(ec)) files.push_back(it->path());
     }
     if (ec) throw PackError("cannot read folder \"" + folder + "\": " + ec.message());
@@ -204,6 +267,9 @@ size_t AddFolder(ArchiveWriter& writer, const std::string& folder, std::ostream&
 
 size_t ExtractArchive(const TResourceArchive& archive, const std::string& folder, std::ostream& log) {
     const std::map<std::string, std::string> paths = IndexedPaths(archive);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw PackError("cannot create \"" + folder + "\": " + ec.message());
     std::set<std::string> written;
     size_t count = 0;
     for (const TResourceArchive::Resource& r : archive.Resources()) {
@@ -222,15 +288,7 @@ size_t ExtractArchive(const TResourceArchive& archive, const std::string& folder
         if (!written.insert(UpperAscii(rel.string())).second) {
             throw PackError("two resources extract to \"" + rel.string() + "\"");
         }
-        const fs::path out = fs::path(folder) / rel;
-        std::error_code ec;
-        fs::create_directories(out.parent_path(), ec);
-        if (ec) throw PackError("cannot create \"" + out.parent_path().string() + "\": " + ec.message());
-        const std::vector<uint8_t> bytes = ReadAssetBytes(archive, r);
-        std::ofstream file(out, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) throw PackError("cannot write \"" + out.string() + "\"");
+        WriteBelow(fs::path(folder), rel, ReadAssetBytes(archive, r));
         ++count;
     }
     return count;

@@ -1,7 +1,7 @@
 // Saves one frame of a slot game in each state of its round, as a player would see it, from the
 // build's archives on the headless backend with the controller emulator in the process:
 //
-//   kalvero-shots [--game Kolvat|Pomaro] DIR
+//   kalvero-shots [--game NAME] DIR   (NAME: a slot game of the build, Kolvat by default)
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
 // attendant, help, demo, locked.
@@ -10,18 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
-#include "games/GameRegistry.h"
 #include "engine/DXCore.h"
+#include "games/GameRegistry.h"
 #include "games/kolvat/Kolvat_Bonus.h"
 #include "games/pomaro/Pomaro_Bonus.h"
-#include "games/pomaro/Pomaro_GameConfig.h"
-#include "games/slot/SlotGame.h"
 #include "games/slot/DoubleUp.h"
+#include "games/slot/SlotGame.h"
 #include "platform/CommandLine.h"
 #include "platform/headless/Headless.h"
 
@@ -81,8 +81,13 @@ struct Shooter {
             Press(kStart);
             Until([&] {
                 const bool settled = g.State() == gsIdle || g.State() == gsTakeOrRisk;
-                return g.FBonus->Focused() || (g.Focused() && settled);
+                return g.State() == gsBonusIntro || g.FBonus->Focused() || (g.Focused() && settled);
             }, 20000);
+            if (g.State() == gsBonusIntro) {
+                t.App().RunTicks(100);
+                Save("bonus-intro");
+                Until([&] { return g.FBonus->Focused(); }, 5000);
+            }
             if (g.FBonus->Focused()) return true;
             for (int i = 0; i < 20000 && g.State() != gsIdle; ++i) {
                 if (g.State() == gsTakeOrRisk || g.State() == gsCountUp) Press(kStart);
@@ -90,6 +95,20 @@ struct Shooter {
             }
         }
         return false;
+    }
+    // Watches a bonus that plays by itself (game 1's wheel): a frame every 170 ticks until it hands
+    // back, then its count-up.
+    void WatchBonus() {
+        for (int shot = 1; shot <= 8 && g.FBonus->Focused(); ++shot) {
+            t.App().RunTicks(shot == 1 ? 60 : 170);
+            if (g.FBonus->Focused()) Save("bonus-" + std::to_string(shot));
+        }
+        Until([&] { return g.Focused(); }, 60000);
+        if (g.State() == gsCountUp) {
+            t.App().RunTicks(40);
+            Save("bonus-count-up");
+            Press(kStart);
+        }
     }
     // Plays the bonus through (the leftmost closed safe, then the left console), saving a frame a
     // little into each stage it reaches.
@@ -179,7 +198,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Saves a slot game's screen in each state of its round"};
     std::string dir, name = "Kolvat";
     cli.add_option("DIR", dir, "folder for the PNG files")->required();
-    cli.add_option("--game", name, "the game (Kolvat, Pomaro)")->check(CLI::IsMember({"Kolvat", "Pomaro"}));
+    std::vector<std::string> slot_games;
+    for (const games::TGameInfo& g : games::Games())
+        if (g.CreateModule && g.Slot) slot_games.emplace_back(g.Name);
+    cli.add_option("--game", name, "the slot game")->check(CLI::IsMember(slot_games));
     cmdline::AddVersion(cli, "kalvero-shots");
     try {
         cli.parse(argc, argv);
@@ -198,7 +220,7 @@ int main(int argc, char** argv) {
     UseArchive = true;
     std::unique_ptr<TGameModule> module = info.CreateModule(&t.IO());
     auto* game = static_cast<TSlotGame*>(module.get());
-    game->FFileName = name + ".dat";
+    game->FFileName = info.FileName;
     game->DoStart();
     Shooter s{t, *game, dir};
 
@@ -252,7 +274,9 @@ int main(int argc, char** argv) {
     }
     // The bonus, as the math's draws lead it.
     if (s.SpinToBonus()) {
-        if (info.Id == Pomaro::GameConfig.Id) {
+        if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
+            s.ShootBonus();
+        } else if (dynamic_cast<Pomaro::TBonus*>(game->FBonus.get())) {
             // No credit limit, which the bonuses' wins would soon reach.
             const int32_t limit = game->Math().FCreditLimitIndex;
             game->Math().FCreditLimitIndex = 7;
@@ -260,7 +284,7 @@ int main(int argc, char** argv) {
             game->Math().FRegulationOff = false;
             game->Math().FCreditLimitIndex = limit;
         } else {
-            s.ShootBonus();
+            s.WatchBonus();
         }
     }
     s.Press(kHelp);

@@ -85,42 +85,42 @@ static int Run(int argc, char** argv) {
     auto* run = app.add_subcommand("run", "play rounds and report the payout per game and percent setting");
     run->add_option("--game,-g", game, "game id 0..8, name, or all")->capture_default_str();
     run->add_option("--percent,-p", percent, "percent setting 0..4 (cell 10), or all")->capture_default_str();
-    run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting")
+    run->add_option("--rounds,-n", options.Rounds, "rounds per game and setting (at most 10^10)")
         ->capture_default_str()
-        ->check(cmdline::AtLeast(1));
+        ->check(cmdline::Between(int64_t{1}, int64_t{10'000'000'000}));
     run->add_option("--regulation", regulation, "on: as the terminal plays; off: pure chance")
         ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
     int32_t lines = 0;
     run->add_option("--lines,-l", lines, "lines played (0: all of the game's lines; more are cut to them)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 20));
+        ->check(cmdline::Between(int64_t{0}, int64_t{20}));
     run->add_option("--bet,-b", options.Policy.Bet, "bet per line")
         ->capture_default_str()
-        ->check(CLI::Range(1, 50));
+        ->check(cmdline::Between(int64_t{1}, int64_t{50}));
     run->add_option("--double,-d", options.Policy.DoubleSteps,
                     "risk every win up to k times in the double-up")
         ->capture_default_str()
-        ->check(CLI::Range(0, 30));
+        ->check(cmdline::Between(int64_t{0}, int64_t{30}));
     run->add_option("--cash-out", options.Policy.CashOutAt,
                     "cash the credit out once it reaches this many total bets (0: never)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 1000000));
+        ->check(cmdline::Between(int64_t{0}, int64_t{1000000}));
     run->add_option("--threads,-t", options.Threads, "worker threads (0: one per core)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 1024));
+        ->check(cmdline::Between(int64_t{0}, int64_t{1024}));
     run->add_option("--seed,-s", options.Seed,
                     "base seed (0: from the clock); every block of 65536 rounds derives its own from it")
         ->capture_default_str();
     run->add_option("--high-bet-index", options.HighBetIndex, "cell 11: high-bet threshold index")
         ->capture_default_str()
-        ->check(CLI::Range(0, 20));
+        ->check(cmdline::Between(int64_t{0}, int64_t{20}));
     run->add_option("--credit-limit-index", options.CreditLimitIndex, "cell 8 (7: no limit)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 7));
+        ->check(cmdline::Between(int64_t{0}, int64_t{7}));
     run->add_option("--double-limit-index", options.DoubleLimitIndex, "cell 9 (7: no limit)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 7));
+        ->check(cmdline::Between(int64_t{0}, int64_t{7}));
     run->add_option("--csv", csv_path, "write the results as CSV to this file");
     run->add_option("--svg", svg_path, "draw the payout's convergence as an SVG chart in this file");
     run->add_flag("--quiet,-q", quiet, "no progress bar");
@@ -129,8 +129,9 @@ static int Run(int argc, char** argv) {
     int32_t eval_lines = 0, eval_bet = 1;
     auto* eval = app.add_subcommand("eval", "evaluate one screen: 15 symbols row by row, top row first");
     eval->add_option("--game,-g", game, "game id 0..8 or name")->required();
-    eval->add_option("--lines,-l", eval_lines, "lines played (default: all of the game's lines)");
-    eval->add_option("--bet,-b", eval_bet, "bet per line")->capture_default_str();
+    eval->add_option("--lines,-l", eval_lines, "lines played (default: all of the game's lines)")
+        ->check(cmdline::Between(int64_t{0}, int64_t{20}));
+    eval->add_option("--bet,-b", eval_bet, "bet per line")->capture_default_str()->check(cmdline::Between(int64_t{1}, int64_t{50}));
     eval->add_option("cells", cells, "the 15 symbols (0..13 or A..D)")->required()->expected(15);
 
     auto* tables = app.add_subcommand("tables", "print a game's tables as loaded");

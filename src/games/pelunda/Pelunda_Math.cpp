@@ -40,10 +40,12 @@ int32_t TMath::WheelSpin(int32_t limit) {
     FPrizeIndex = -1;
     FWheelMatches = 0;
     int32_t misses = 0;
-    // The sum, like the match count, runs over every turn of this draw: once a turn has gone over
-    // the limit no later turn can bring it back, and the wheel turns on until the end symbol.
-    int32_t sum = 0;
     for (;;) {
+        // Each turn is judged on its own: a turn over the limit is retried, and what is paid is the
+        // sum that was checked. Carried over, an overshoot could never be undone and the take would
+        // multiply matches gathered over several turns.
+        FWheelMatches = 0;
+        int32_t sum = 0;
         FWheelPos = FWheelPos + 1 > wheel_size - 1 ? 0 : FWheelPos + 1;
         FWheelPos += 5;
         if (FWheelPos > wheel_size - 1) FWheelPos -= wheel_size;

@@ -24,8 +24,9 @@ class TMath : public TBaseMath {
     // Advances reels 2, 3 and 4 by a random step each and refills their rows of FScreen; reels 1
     // and 5 and the evaluation are untouched.
     void SpinMiddleReels();
-    // Turns the wheel until it gives a prize sum within limit, no prize, or the end symbol; returns
-    // the sum (FPrizeIndex the wheel symbol, FWheelMatches the matching cells) or wheel_end.
+    // Turns the wheel until one turn gives a prize sum within limit, no prize, or the end symbol;
+    // returns that turn's sum (FPrizeIndex the wheel symbol, FWheelMatches that turn's matching
+    // cells) or wheel_end. A turn over the limit leaves nothing behind for the next.
     int32_t WheelSpin(int32_t limit);
     // The wheel symbol at position 0..25; raises ERangeError outside.
     int32_t WheelSymbol(int position) const;

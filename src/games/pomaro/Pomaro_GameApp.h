@@ -35,7 +35,7 @@ inline constexpr slot::SlotConfig kSlot{
     .intro = {.frames = 8, .interval = 12},
     .overlay_count = 0,
     .background = "Back.bmp",
-    .high_bet_indicator = false,
+    .high_bet_picture = false,
     .sounds = kSounds,
 };
 static_assert(slot::Valid(kSlot));

@@ -76,35 +76,45 @@ void TReelSet::LoadResult(const TScreen& screen, int32_t speed) {
     }
 }
 
-void TReelSet::SpinStep(int32_t spin_speed) {
-    const int32_t cell_h = config_.reels.cell_h;
-    for (TLine& reel : reels_) {
-        reel.FPosition += reel.FSpeed;
-        while (reel.FPosition >= cell_h) {
-            reel.FPosition -= cell_h;
-            reel.Shift();
-            if (reel.FShiftsLeft > 0) {
-                --reel.FShiftsLeft;
-                if (reel.FShiftsLeft == 0) reel.FSpeed = 0;
+TReelStep StepReel(TLine& reel, int32_t spin_speed, int32_t cell_h, int32_t last_speed, int32_t bounce_pixels) {
+    TReelStep step;
+    reel.FPosition += reel.FSpeed;
+    while (reel.FPosition >= cell_h) {
+        reel.FPosition -= cell_h;
+        reel.Shift();
+        if (reel.FShiftsLeft > 0) {
+            --reel.FShiftsLeft;
+            if (reel.FShiftsLeft == 0) reel.FSpeed = 0;
+        }
+    }
+    if (reel.FSpeed > 0) reel.FSpeed = spin_speed;
+    if (reel.FShiftsLeft < 2) reel.FSpeed = last_speed;
+    if (reel.FShiftsLeft == 0) {
+        // Arrived: the reel dips and settles; the first tick at rest announces it.
+        step.arrived = reel.FAmplitude == 1.0;
+        reel.FSpeed = 0;
+        reel.FPosition = BounceOffset(reel.FPhase, bounce_pixels, reel.FAmplitude);
+        reel.FPhase += 30;
+        if (reel.FAmplitude > 0) {
+            reel.FAmplitude -= 0.12;
+            if (reel.FAmplitude < 0) {
+                reel.FAmplitude = 0;
+                step.settled = true;
             }
         }
-        if (reel.FSpeed > 0) reel.FSpeed = spin_speed;
-        if (reel.FShiftsLeft < 2) reel.FSpeed = config_.motion.last_speed;
-        if (reel.FShiftsLeft == 0) {
-            // Arrived: the reel dips and settles; the first tick at rest announces it.
-            if (reel.FAmplitude == 1.0 && OnArrived) OnArrived(reel.FIndex);
-            reel.FSpeed = 0;
-            reel.FPosition = BounceOffset(reel.FPhase, config_.motion.bounce_pixels, reel.FAmplitude);
-            reel.FPhase += 30;
-            if (reel.FAmplitude > 0) {
-                reel.FAmplitude -= 0.12;
-                if (reel.FAmplitude < 0) {
-                    reel.FAmplitude = 0;
-                    bool all = true;
-                    for (const TLine& other : reels_) all = all && other.FAmplitude <= 0;
-                    if (all && OnAllSettled) OnAllSettled();
-                }
-            }
+    }
+    return step;
+}
+
+void TReelSet::SpinStep(int32_t spin_speed) {
+    const ReelMotion& m = config_.motion;
+    for (TLine& reel : reels_) {
+        const TReelStep step = StepReel(reel, spin_speed, config_.reels.cell_h, m.last_speed, m.bounce_pixels);
+        if (step.arrived && OnArrived) OnArrived(reel.FIndex);
+        if (step.settled) {
+            bool all = true;
+            for (const TLine& other : reels_) all = all && other.FAmplitude <= 0;
+            if (all && OnAllSettled) OnAllSettled();
         }
     }
 }

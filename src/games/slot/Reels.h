@@ -71,6 +71,17 @@ class TReelSet {
     std::vector<TLine> reels_;
 };
 
+// What one tick did to a reel.
+struct TReelStep {
+    bool arrived = false;  // its first tick at rest (the Stop sound's moment)
+    bool settled = false;  // its bounce has just died out
+};
+
+// One tick of one reel's motion: it moves by its speed, shifts its strip once per cell_h pixels,
+// runs at spin_speed while more than one shift is left and at last_speed for the last, and once
+// arrived dips by up to bounce_pixels and settles. Every slot reel, main or bonus, moves by this.
+TReelStep StepReel(TLine& reel, int32_t spin_speed, int32_t cell_h, int32_t last_speed, int32_t bounce_pixels);
+
 // sin(phase) x pixels x amplitude, to the nearest integer with ties to the even one.
 int32_t BounceOffset(int32_t phase_degrees, int32_t pixels, double amplitude);
 

@@ -85,8 +85,10 @@ struct HelpConfig {
 };
 
 // The bonus-symbol animation played over the bonus symbols before the bonus.
+// alternate: each run plays the other way (forward, backward, forward ..) instead of forward again.
 struct IntroSpec {
     int32_t frames = 6, interval = 16, runs = 2;
+    bool alternate = false;
 };
 
 struct SlotConfig {
@@ -103,10 +105,10 @@ struct SlotConfig {
     HelpConfig help = {};
     IntroSpec intro = {};
     int32_t overlay_count = 7;
-    // The main background under prefix\Graphics\, and whether the game shows a high-bet indicator
-    // (prefix\Graphics\FireBlwr.bmp); a game without one registers no such picture.
+    // The main screen's background picture in prefix\Graphics, and whether the game shows the
+    // high-bet indicator (FireBlwr.bmp, registered only then).
     std::string_view background = "MainBack.bmp";
-    bool high_bet_indicator = true;
+    bool high_bet_picture = true;
     // The game's sounds by file name (without folder and ".wav"), in the order they join the bank.
     std::span<const std::string_view> sounds;
 };

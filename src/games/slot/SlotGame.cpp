@@ -96,7 +96,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FLockPicture = NewPicture(this, graphics + "Init.bmp", false);
     FCreditPicture = NewPicture(this, graphics + "Credit.bmp", false);
     FStartTimer = NewTimer(this, t.start, [this](TTimer* s) { StartTimer(s); });
-    if (config.high_bet_indicator) FHighBet = NewPicture(this, graphics + "FireBlwr.bmp", true);
+    if (config.high_bet_picture) FHighBet = NewPicture(this, graphics + "FireBlwr.bmp", true);
     for (int i = 0; i < config.overlay_count; ++i)
         FOverlays.push_back(NewPicture(this, graphics + "Butts\\" + std::to_string(i) + ".bmp", true));
 
@@ -293,10 +293,11 @@ bool TSlotGame::CheckPlayable() {
 }
 
 void TSlotGame::ToIdle() {
+    const TGameState from = FState;
     TakeFocus();
     if (!CheckPlayable()) return;
     FLinesTimer->SetEnabled(true);
-    FBottomMessage->SetKind(bmInfo);
+    if (ShowsInfo(TInfoMoment::imIdle, from)) FBottomMessage->SetKind(bmInfo);
     FDemoTimer->SetEnabled(false);
     FState = gsIdle;
     if (FMath->FCredit <= 0) {
@@ -338,6 +339,7 @@ void TSlotGame::StartPressed() {
     FMath->FPlayedLines = FLines;
     FMath->FLineBet = FBet;
     if (FMath->FCredit >= FMath->TotalBet() || FDemo) {
+        if (ShowsInfo(TInfoMoment::imStartAccepted, FState)) FBottomMessage->SetKind(bmInfo);
         FState = gsStarting;
         FStartTimer->SetEnabled(true);
     }
@@ -357,6 +359,7 @@ void TSlotGame::StartSpin() {
     FReels->LoadResult(FMath->FScreen, FSpinSpeed);
     FState = gsSpinning;
     FSpinTimer->SetEnabled(true);
+    OnReelsStarted();
 }
 
 void TSlotGame::SpinTick() {
@@ -368,7 +371,7 @@ int32_t TSlotGame::LineWin(int i) const { return FMath->PayEntry(FMath->WinEntry
 
 void TSlotGame::ReelsStopped() {
     FSpinTimer->SetEnabled(false);
-    FBottomMessage->SetKind(bmInfo);
+    if (ShowsInfo(TInfoMoment::imReelsStopped, FState)) FBottomMessage->SetKind(bmInfo);
     FState = gsReelsStopped;
     FMath->SaveRound();
     FResultTimer->FInterval = config_.timers.result;
@@ -515,6 +518,7 @@ void TSlotGame::IntroEnded() {
     if (FState != gsBonusIntro) return;
     ++FIntroRuns;
     if (FIntroRuns < config_.intro.runs) {
+        if (config_.intro.alternate) FBonusAnim->FForward = !FBonusAnim->FForward;
         FBonusAnim->Rewind();
         FBonusAnim->SetPlaying(true);
         return;
@@ -568,6 +572,7 @@ void TSlotGame::StartDemo() {
 void TSlotGame::EndDemo() {
     StopTimers();
     DXApplication->FSounds->SetEnabled(true);
+    OnDemoEnded();
     if (!FDemo) return;
     SetBet(FSavedBet);
     SetLines(FSavedLines);
@@ -722,9 +727,10 @@ void TSlotGame::DrawLineLamps() {
 }
 
 void TSlotGame::DrawHighBet() {
+    if (!FHighBet) return;
     FMath->FPlayedLines = FLines;
     FMath->FLineBet = FBet;
-    if (FHighBet && FMath->IsHighBet()) DrawPicture(*FHighBet, config_.panel.high_bet);
+    if (FMath->IsHighBet()) DrawPicture(*FHighBet, config_.panel.high_bet);
 }
 
 }  // namespace slot

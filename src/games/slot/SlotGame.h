@@ -54,6 +54,13 @@ struct TButtonRule {
 
 class TSlotGame;
 
+// The moments at which the round may put up the bmInfo bottom message.
+enum class TInfoMoment : uint8_t {
+    imIdle,          // entering idle
+    imReelsStopped,  // the reels have settled
+    imStartAccepted, // Start was accepted (the state became gsStarting)
+};
+
 // What a game builds into the template at the places its objects take in the construction order.
 struct TSlotParts {
     // The game's mathematics object (owner, IO manager).
@@ -171,7 +178,7 @@ class TSlotGame : public TGameModule {
     int32_t FSavedBet = 0, FSavedLines = 0;
     TScreen FSavedScreen{};
     std::unique_ptr<TTimer> FStartTimer;
-    std::unique_ptr<TDXBitmap> FHighBet;  // none when the game shows no high-bet indicator
+    std::unique_ptr<TDXBitmap> FHighBet;
     std::vector<std::unique_ptr<TDXBitmap>> FOverlays;
     std::unique_ptr<TDXBitmap> FIconPicture, FIconGreyPicture;
     std::unique_ptr<TSoundTable> FSoundTable;
@@ -192,6 +199,16 @@ class TSlotGame : public TGameModule {
     // ---- Hooks: where games differ ----
     // After an accepted Start, just before the stake (the main-screen character's reset).
     virtual void OnSpinStarted() {}
+    // At the end of StartSpin: the reels are loaded and running.
+    virtual void OnReelsStarted() {}
+    // Whether bmInfo is shown at this moment; from: the state the round was in when it came
+    // (for imIdle, the state before idle). The reference shows it entering idle and when the
+    // reels stop.
+    virtual bool ShowsInfo(TInfoMoment moment, TGameState /*from*/) const {
+        return moment != TInfoMoment::imStartAccepted;
+    }
+    // EndDemo ran outside or at the end of a demonstration (the game takes its character back).
+    virtual void OnDemoEnded() {}
     // The result is known and shown: prize lines, bonus intro or idle.
     virtual void DispatchResult();
     // Before each prize line is shown (index of the win) and after the last one.

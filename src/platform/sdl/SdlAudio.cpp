@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,35 @@
 
 namespace platform {
 namespace {
+
+// The decoder allocates each chunk's announced length before reading it, so a header could ask
+// for gigabytes: every chunk of a WAV file must lie within the file. The decoder also takes a
+// file whose RIFF header is missing (it starts with "WAVE" and the chunks follow). Empty when
+// every chunk fits (or the file is no WAV file at all, which the decoder reports).
+std::string ChunkProblem(const std::vector<uint8_t>& wav) {
+    const auto starts = [&wav](size_t at, const char* tag) {
+        return wav.size() >= at + 4 && std::equal(tag, tag + 4, wav.begin() + static_cast<long>(at));
+    };
+    size_t at = 0;
+    if (starts(0, "RIFF")) {
+        at = 12;
+    } else if (starts(0, "WAVE")) {
+        at = 4;
+    } else {
+        return {};
+    }
+    while (at + 8 <= wav.size()) {
+        const uint64_t length = uint64_t{wav[at + 4]} | (uint64_t{wav[at + 5]} << 8) |
+                                (uint64_t{wav[at + 6]} << 16) | (uint64_t{wav[at + 7]} << 24);
+        if (length > wav.size() - at - 8) {
+            return "chunk \"" +
+                   std::string(wav.begin() + static_cast<long>(at), wav.begin() + static_cast<long>(at) + 4) +
+                   "\" announces " + std::to_string(length) + " bytes, more than the file holds";
+        }
+        at += 8 + static_cast<size_t>(length) + (length & 1);
+    }
+    return {};
+}
 
 class MixerAudio : public Audio {
   public:
@@ -42,6 +72,8 @@ class MixerAudio : public Audio {
 
     SampleHandle Load(const std::vector<uint8_t>& wav) override {
         if (wav.size() > INT_MAX) throw std::runtime_error("WAV not decoded: file too large");
+        if (const std::string problem = ChunkProblem(wav); !problem.empty())
+            throw std::runtime_error("WAV not decoded: " + problem);
         SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
         Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) throw std::runtime_error(std::string("WAV not decoded: ") + Mix_GetError());
@@ -118,6 +150,7 @@ std::unique_ptr<Audio> CreateSdlAudio() { return std::make_unique<MixerAudio>();
 
 std::string WavProblem(const std::vector<uint8_t>& wav) {
     if (wav.size() > INT_MAX) return "WAV file too large";
+    if (std::string problem = ChunkProblem(wav); !problem.empty()) return problem;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     SDL_AudioSpec wav_format;
     Uint8* samples = nullptr;

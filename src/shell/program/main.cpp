@@ -70,7 +70,7 @@ static int Run(int argc, char** argv) {
         if (!keys_file.empty()) script = std::make_unique<shell::KeyScriptPlayer>(shell::LoadKeyScript(keys_file));
         app.SetDisplayMode(640, 480);
         shell::TCoreOptions options;
-        options.program_folder = platform::ProgramFolder();
+        options.program_folder = platform::ConfigFolder();
         core = std::make_unique<shell::TMultiCore>(options);
         if (show_version && !app.Terminated()) app.Platform().MessageBox("Kalvero", core->VersionBanner());
     });

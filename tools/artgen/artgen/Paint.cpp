@@ -744,7 +744,14 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
             cairo_set_source_surface(cr.get(), under.get(), -art.over->x, -art.over->y);
             cairo_paint(cr.get());
         }
-        painter(cr.get(), art, f);
+        if (art.looks && i < art.looks_count) {
+            const Art& look = art.looks[i];
+            const Painter own = PainterFor(look.kind);
+            if (!own) throw std::runtime_error(std::string(request.path) + ": a frame's look is not a picture");
+            own(cr.get(), look, f);
+        } else {
+            painter(cr.get(), art, f);
+        }
         cairo_restore(cr.get());
     }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
