@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../shell/CoreFixture.h"
+#include "PomaroScripted.h"
 #include "games/pomaro/Pomaro_Bonus.h"
 #include "games/pomaro/Pomaro_GameApp.h"
 #include "games/slot/DoubleUp.h"
@@ -14,27 +15,7 @@
 
 namespace {
 
-// Game 8's mathematics whose bonus draws come from the lists first.
-class ScriptedMath : public math::TStandardMath {
-  public:
-    ScriptedMath(TGameModule* owner, TIOManager* io)
-        : TStandardMath(owner, io, Pomaro::GameConfig.Math, Pomaro::GameConfig.Bonus) {}
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
-    }
-
-    std::deque<int32_t> bonus_draws{0, 1, 2, 3, 4}, super_draws{3, -1};
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
-};
+using pomaro_test::ScriptedMath;
 
 using PomaroSessionTest = CoreTest;
 
@@ -54,6 +35,9 @@ TEST_F(PomaroSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
     auto* game = dynamic_cast<Pomaro::TGameApplication*>(core->Modules(0));
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
+    // The bonus: five dolphins, then a super prize and nothing.
+    m.bonus_draws = {0, 1, 2, 3, 4};
+    m.super_draws = {3, -1};
     auto& bonus = static_cast<Pomaro::TBonus&>(*game->FBonus);
     auto until = [&](const std::function<bool()>& done, int ticks) { return app->RunUntil(done, ticks); };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "PomaroScripted.h"
 #include "games/pomaro/Pomaro_Bonus.h"
 #include "games/pomaro/Pomaro_DblGame.h"
 #include "games/pomaro/Pomaro_GameApp.h"
@@ -155,26 +156,7 @@ TEST_F(PomaroTest, DoubleUpBorrowsTheMan) {
 
 // ---- The bonus, on game 8's math with scripted draws -------------------------------------------
 
-class ScriptedMath : public math::TStandardMath {
-  public:
-    ScriptedMath(TGameModule* owner, TIOManager* io)
-        : TStandardMath(owner, io, Pomaro::GameConfig.Math, Pomaro::GameConfig.Bonus) {}
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
-    }
-
-    std::deque<int32_t> bonus_draws, super_draws;
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
-};
+using pomaro_test::ScriptedMath;
 
 // Game 8's screen and bonus on the scripted math.
 class ScriptedGame : public slot::TSlotGame {
