@@ -130,7 +130,7 @@ void TMan::NextIdle() {
     }
 }
 
-void TMan::Pick(int32_t place, bool prize) {
+void TMan::Pick(int32_t place, bool prize, bool shielded) {
     CheckIndex(place, places, "bonus place");
     FWaitTimer->SetEnabled(false);
     for (TDXAnim* a : {FSitting.get(), FMissL.get(), FWipe.get(), FRound.get()}) a->SetPlaying(false);
@@ -138,6 +138,7 @@ void TMan::Pick(int32_t place, bool prize) {
     FPose = psRunUp;
     FPlace = place;
     FPrize = prize;
+    FShielded = shielded;
     PlayOnce(*FStart, [this] { Dive(); });
 }
 
@@ -154,7 +155,7 @@ void TMan::Dive() {
 void TMan::Revealed() {
     FPose = psResult;
     if (OnReveal) OnReveal();
-    TDXAnim& reaction = FPrize ? *FDolphin : *FShark;
+    TDXAnim& reaction = Reaction();
     TDXAnim& face = FPrize ? *FSmile : *FScare;
     if (PlaySound) PlaySound(FPrize ? TBonus::sdSmplWin : TBonus::sdSmplLoss);
     face.FForward = true;
@@ -162,6 +163,9 @@ void TMan::Revealed() {
     PlayOnce(reaction, [&face] { slot::PlayFromStart(face, true); });
     FHoldTimer->SetEnabled(true);
 }
+
+// A dolphin for a prize; a shark for none, the beaten one while a protection saves the level.
+TDXAnim& TMan::Reaction() const { return FPrize ? *FDolphin : FShielded ? *FSharkB : *FShark; }
 
 void TMan::Away() {
     StopAll();
@@ -212,7 +216,7 @@ void TMan::Draw() {
             FScull->Draw();
             break;
         case psResult: {
-            TDXAnim& reaction = FPrize ? *FDolphin : *FShark;
+            TDXAnim& reaction = Reaction();
             TDXAnim& face = FPrize ? *FSmile : *FScare;
             DrawAt(reaction, PointerX(FPlace), reaction_y);
             face.Draw();
@@ -450,7 +454,7 @@ void TBonus::PickPlace(int32_t p) {
     const int32_t index = FMath->FPrizeIndex;
     FLevelPrizes[static_cast<size_t>(FLevel)] = index;
     if (index >= 0) FWonLevels.push_back(FLevel);
-    FMan->Pick(p, index >= 0);
+    FMan->Pick(p, index >= 0, FMath->BonusLives > 0);
     FDirty = true;
 }
 

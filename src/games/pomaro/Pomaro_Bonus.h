@@ -60,9 +60,10 @@ class TMan {
 
     // Pose 0: the fins circle, the pointers play and the man passes the time.
     void Wait();
-    // Pose 1: the run-up to place (0..4); prize: whether a dolphin will surface. When the fins
-    // have dived OnReveal runs, and after the reaction has been held OnHeld.
-    void Pick(int32_t place, bool prize);
+    // Pose 1: the run-up to place (0..4); prize: whether a dolphin will surface; shielded: a
+    // protection remains (a miss shows the beaten shark). When the fins have dived OnReveal runs,
+    // and after the reaction has been held OnHeld.
+    void Pick(int32_t place, bool prize, bool shielded = false);
     // Pose 4: carried away from the picked place to his seat; OnAway after the tenth step.
     void Away();
     void StopAll();
@@ -77,6 +78,7 @@ class TMan {
     TPose FPose = psWaiting;
     int32_t FPlace = -1;
     bool FPrize = false;
+    bool FShielded = false;
     int32_t FAwayStep = 0;
     TDXAnim* FIdle = nullptr;  // the waiting man's animation, none while he waits still
     std::function<void()> OnFrame, OnReveal, OnHeld, OnAway;
@@ -87,6 +89,7 @@ class TMan {
     void Dive();
     void Revealed();
     void AwayStep();
+    TDXAnim& Reaction() const;
     std::vector<TDXAnim*> Anims() const;
 };
 
