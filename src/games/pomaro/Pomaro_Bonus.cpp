@@ -545,13 +545,13 @@ void TBonus::ExtraResult() {
     FDirty = true;
 }
 
+// A demonstration ends after its one reveal; a prize is counted; nothing ends the bonus, unless a
+// protection saved the choice.
 void TBonus::ExtraRevealEnded() {
-    if (FDemo) {
+    if (FDemo || (FSuperIndex < 0 && FLost)) {
         EndStage();
     } else if (FSuperIndex >= 0) {
         CountNext();
-    } else if (FLost) {
-        EndStage();
     } else {
         ToChoose();
     }
