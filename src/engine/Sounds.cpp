@@ -9,6 +9,7 @@ void TWaveItem::Play() {
     const bool heard = FEnabled && Loaded();
     if (heard) owner_->FDXSound->Play(sample_, FLooped);
     owner_->Record(TSoundEvent::Play, index_, heard, FLooped);
+    if (heard && owner_->OnPlayed) owner_->OnPlayed(*this);
 }
 
 void TWaveItem::Stop() {

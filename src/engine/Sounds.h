@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ class TSounds {
     const std::deque<TSoundEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     static constexpr size_t kMaxEvents = 1u << 18;
+
+    // Called on the main thread each time an item starts playing (the web panel's view).
+    std::function<void(const TWaveItem&)> OnPlayed;
 
     platform::Audio* FDXSound = nullptr;
     std::vector<std::unique_ptr<TWaveItem>> FWaveList;

@@ -66,6 +66,9 @@ public:
     virtual void Present() = 0;
     // Number of frames presented so far.
     virtual uint64_t PresentCount() const = 0;
+
+    // Called by Present, on the main thread, with the frame just shown (the web panel's view).
+    std::function<void(const SDL_Surface&)> frame_tap;
 };
 
 // One loaded sample on the audio device.
@@ -140,6 +143,8 @@ public:
 
     // A modal message box with one OK button; falls back to standard error without a display.
     virtual void MessageBox(const std::string& caption, const std::string& text) = 0;
+    // Called by MessageBox, before the box is shown, with its caption and text (the web panel's view).
+    std::function<void(const std::string&, const std::string&)> message_tap;
 
 protected:
     // Blocks in poll() on the watched descriptors for up to timeout_us (0 = just look).

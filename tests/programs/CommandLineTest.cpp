@@ -133,9 +133,9 @@ TEST(CommandLine, ControllerKeepsItsDatabaseInTheStateFolder) {
     EXPECT_TRUE(fs::exists(db));
 }
 
-// A UDP port on loopback that nothing holds now.
-uint16_t FreePort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+// A UDP (or TCP) port on loopback that nothing holds now.
+uint16_t FreePort(int type = SOCK_DGRAM) {
+    const int fd = socket(AF_INET, type, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -147,7 +147,8 @@ uint16_t FreePort() {
 }
 
 // scripts/run with the programs already built and no game archive: the terminal fails at its start,
-// and run ends with its status instead of 0, never told the user how to play, and left no frames.
+// and run ends with its status instead of 0 and never told the user how to play. Without a display
+// it names the two web pages.
 TEST(CommandLine, RunPassesTheTerminalsFailureOn) {
     Scratch scratch;
     const fs::path& s = scratch.path();
@@ -158,13 +159,16 @@ TEST(CommandLine, RunPassesTheTerminalsFailureOn) {
     const Outcome o =
         RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY KALVERO_RUN_PREBUILT='" + bin + "' KALVERO_HOME='" +
                        (s / "home").string() + "' KALVERO_STATE='" + (s / "state").string() +
-                       "' KALVERO_CONTROLLER_PORT=" + std::to_string(FreePort()) + " bash " + script,
+                       "' KALVERO_CONTROLLER_PORT=" + std::to_string(FreePort()) +
+                       " KALVERO_PANEL_PORT=" + std::to_string(FreePort(SOCK_STREAM)) +
+                       " KALVERO_DESK_PORT=" + std::to_string(FreePort(SOCK_STREAM)) + " bash " + script,
                    s);
     EXPECT_EQ(o.status, 1) << o.out << o.err;
     EXPECT_NE(o.err.find("No game is installed"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("run: the terminal failed (status 1)"), std::string::npos) << o.err;
     EXPECT_EQ(o.out.find("insert 100"), std::string::npos) << o.out;
-    EXPECT_TRUE(fs::is_empty(s / "state" / "frames")) << "a session that saved nothing leaves no folder";
+    EXPECT_NE(o.out.find("open the player's panel to play:"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("open the attendant's desk to put money in:"), std::string::npos) << o.out;
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ class Emulator {
     std::vector<int32_t> Meters(int index) const;
     const std::vector<uint8_t>* Memory(int index) const;
     std::vector<JournalEntry> Journal(int n) { return store_.LastJournal(n); }
+    // The last n entries of one terminal (wire index), oldest first.
+    std::vector<JournalEntry> Journal(int n, int index) { return store_.LastJournal(n, index); }
 
     // Mutable faults (tests).
     EmulatorOptions& Options() { return options_; }

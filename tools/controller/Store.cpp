@@ -186,11 +186,17 @@ std::vector<StoredTerminal> Store::LoadTerminals() {
     return out;
 }
 
-std::vector<JournalEntry> Store::LastJournal(int n) {
+std::vector<JournalEntry> Store::LastJournal(int n, std::optional<int> terminal) {
     Statement st{
         Prepare("SELECT id, time, terminal, event, amount, detail FROM"
-                " (SELECT * FROM journal ORDER BY id DESC LIMIT ?1) ORDER BY id")};
+                " (SELECT * FROM journal WHERE ?2 IS NULL OR terminal = ?2 ORDER BY id DESC LIMIT ?1)"
+                " ORDER BY id")};
     sqlite3_bind_int(st.s, 1, n);
+    if (terminal) {
+        sqlite3_bind_int(st.s, 2, *terminal);
+    } else {
+        sqlite3_bind_null(st.s, 2);
+    }
     std::vector<JournalEntry> out;
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {

@@ -60,8 +60,8 @@ class Store {
     // Stores a terminal's whole memory with any journal notes, in one transaction.
     void SaveMemory(int index, const std::vector<uint8_t>& memory, const std::vector<JournalNote>& notes);
     void Journal(const JournalNote& note);
-    // The last n entries, oldest first.
-    std::vector<JournalEntry> LastJournal(int n);
+    // The last n entries, oldest first; with a terminal (wire index), only that terminal's entries.
+    std::vector<JournalEntry> LastJournal(int n, std::optional<int> terminal = std::nullopt);
 
   private:
     void Exec(const char* sql);

@@ -18,8 +18,10 @@
 #include "Console.h"
 #include "Emulator.h"
 #include "LineEditor.h"
+#include "WebDesk.h"
 #include "link/LinkSettings.h"
 #include "platform/CommandLine.h"
+#include "platform/WebServer.h"
 
 namespace {
 
@@ -104,10 +106,13 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--exit-at-eof", exit_at_eof, "end when standard input ends (else serve until interrupted)");
     app.add_option("--greeting", greeting, "text to show once, when the first terminal is online");
+    web::WebOptions web;
+    web::AddWebOptions(app, web, "the attendant's desk as a web page");
     cmdline::AddVersion(app, program);
     try {
         app.parse(argc, argv);
         options.info_bytes = ParseBytes(info_bytes);
+        web::CheckWebOptions(web);
     } catch (const CLI::Error& e) {
         return cmdline::ParseFailure(app, program, e);
     }
@@ -121,6 +126,8 @@ int Run(int argc, char** argv) {
         options.ping_interval_ms = static_cast<uint32_t>(ping_seconds * 1000);
         controller::Emulator emulator(options);
         controller::Console console(emulator);
+        std::unique_ptr<controller::WebDesk> desk;
+        if (web.Wanted()) desk = std::make_unique<controller::WebDesk>(emulator, web.endpoint, web.token);
         // On a terminal the console edits lines (history, Tab completion); from a pipe or a file it
         // reads plain lines.
         const bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
@@ -144,6 +151,9 @@ int Run(int argc, char** argv) {
                             (emulator.RawUnavailableReason().empty() ? std::string("raw socket not wanted")
                                                                      : emulator.RawUnavailableReason()) +
                             "); terminals need DestinationPort=header in section Link of Game.ini");
+        }
+        if (desk) {
+            say(stdout, web::WebAddressLine("the attendant's desk", desk->Url(), web));
         }
         say(stdout, "type help for the commands");
 
@@ -181,6 +191,7 @@ int Run(int argc, char** argv) {
             }
             std::vector<pollfd> fds;
             for (int fd : emulator.Fds()) fds.push_back({fd, POLLIN, 0});
+            if (desk) fds.push_back({desk->Fd(), POLLIN, 0});
             const bool read_input = input_open && now >= wait_until;
             if (read_input) fds.push_back({STDIN_FILENO, POLLIN, 0});
             uint64_t due = std::min(emulator.NextDueUs(), wait_until > now ? wait_until : UINT64_MAX);
@@ -189,6 +200,7 @@ int Run(int argc, char** argv) {
                                                   : static_cast<int>((due - now) / 1000 + 1);
             if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
             emulator.Service();
+            if (desk) desk->Service();
             if (!greeting.empty()) {
                 for (const controller::TerminalInfo& t : emulator.Terminals()) {
                     if (!t.online) continue;
@@ -214,6 +226,7 @@ int Run(int argc, char** argv) {
             if (!input_open && !exit_at_eof) say(stdout, "input ended; serving until interrupted");
         }
         editor.reset();
+        desk.reset();
         std::cout << "kalvero-controller ends" << std::endl;
         return cmdline::exit_success;
     } catch (const std::exception& e) {

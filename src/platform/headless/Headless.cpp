@@ -113,6 +113,7 @@ void HeadlessDisplay::Present() {
         std::copy(row, row + last_width_, last_frame_.begin() + static_cast<ptrdiff_t>(y) * last_width_);
     }
     ++present_count_;
+    if (frame_tap) frame_tap(*surface_);
     if (on_present) on_present(present_count_);
 }
 
@@ -166,6 +167,7 @@ void HeadlessPlatform::WaitForIo(uint64_t deadline_us) {
 }
 
 void HeadlessPlatform::MessageBox(const std::string& caption, const std::string& text) {
+    if (message_tap) message_tap(caption, text);
     boxes_.push_back({caption, text});
     std::string shown = text;
     for (char& c : shown) {

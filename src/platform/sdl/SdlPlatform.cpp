@@ -91,6 +91,7 @@ public:
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
         ++present_count_;
+        if (frame_tap) frame_tap(*surface_);
     }
     uint64_t PresentCount() const override { return present_count_; }
 
@@ -178,6 +179,7 @@ public:
     void WaitForIo(uint64_t deadline_us) override { WaitUntil(deadline_us); }
 
     void MessageBox(const std::string& caption, const std::string& text) override {
+        if (message_tap) message_tap(caption, text);
         std::string shown = text;
         for (char& c : shown) {
             if (c == '\r') c = '\n';

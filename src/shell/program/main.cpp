@@ -1,6 +1,7 @@
 // The terminal program.
 //
 //   kalvero [version] [--window] [--headless [--frames DIR --every N [--keep N]] [--keys FILE]]
+//           [--web [ADDR:]PORT [--web-token TOKEN | --web-token-file FILE]]
 //   kalvero --version
 //
 // A first argument of exactly "version" shows the version banner once the first game is up;
@@ -14,11 +15,13 @@
 #include "engine/DXCore.h"
 #include "platform/CommandLine.h"
 #include "platform/IniFile.h"
+#include "platform/WebServer.h"
 #include "platform/headless/Headless.h"
 #include "shell/FrameRecorder.h"
 #include "shell/KeyScript.h"
 #include "shell/MultiCore.h"
 #include "shell/Startup.h"
+#include "shell/WebPanel.h"
 
 static int Run(int argc, char** argv) {
     const bool show_version = shell::WantsVersionBanner(argc, argv);
@@ -35,10 +38,13 @@ static int Run(int argc, char** argv) {
     cli.add_option("--keep", keep, "headless: with --frames, keep only the newest N frames (0: all)")
         ->check(cmdline::AtLeast(0));
     cli.add_option("--keys", keys_file, "play a script of key presses (lines \"<tick> <key>\")");
+    web::WebOptions web;
+    web::AddWebOptions(cli, web, "the player's panel (screen, buttons, sounds)");
     cmdline::AddVersion(cli, "kalvero");
     try {
         cli.parse(show_version ? argc - 1 : argc, show_version ? argv + 1 : argv);
         if (!frames_dir.empty() && !headless) throw CLI::ValidationError("--frames needs --headless");
+        web::CheckWebOptions(web);
     } catch (const CLI::Error& e) {
         return cmdline::ParseFailure(cli, "kalvero", e);
     }
@@ -62,6 +68,17 @@ static int Run(int argc, char** argv) {
     std::unique_ptr<shell::TMultiCore> core;
     std::unique_ptr<shell::FrameRecorder> recorder;
     std::unique_ptr<shell::KeyScriptPlayer> script;
+    std::unique_ptr<shell::WebPanel> panel;
+    if (web.Wanted()) {
+        try {
+            panel = std::make_unique<shell::WebPanel>(app, web.endpoint, web.token);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kalvero: %s\n", e.what());
+            return 1;
+        }
+        std::printf("kalvero: %s\n", web::WebAddressLine("the player's panel", panel->Url(), web).c_str());
+        std::fflush(stdout);
+    }
     GuardCritical([&] {
         UseArchive = true;
         if (headless_display && !frames_dir.empty()) {
