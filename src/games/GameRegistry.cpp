@@ -20,6 +20,9 @@
 #include "games/pelunda/Pelunda_GameApp.h"
 #include "games/pelunda/Pelunda_GameConfig.h"
 #include "games/pelunda/Pelunda_Math.h"
+#include "games/pomaro/Pomaro_Art.h"
+#include "games/pomaro/Pomaro_BonusArt.h"
+#include "games/pomaro/Pomaro_GameApp.h"
 #include "games/pomaro/Pomaro_Math.h"
 #include "games/tabbun/Tabbun_Math.h"
 #include "games/ulmarek/Ulmarek_Art.h"
@@ -88,7 +91,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Art = {Lurra::art::kArt},
      .Previews = Lurra::art::kPreviews},
     {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},
-    {.Config = &Pomaro::GameConfig, .CreateMath = MathOf<Pomaro::TMath>},
+    {.Config = &Pomaro::GameConfig,
+     .CreateMath = MathOf<Pomaro::TMath>,
+     .CreateModule = ModuleOf<Pomaro::TGameApplication>,
+     .Slot = Pomaro::kSlot,
+     .Art = {Pomaro::art::kArt, Pomaro::art::kManArt, Pomaro::art::kDoubleArt, Pomaro::art::kBonusArt},
+     .Previews = Pomaro::art::kPreviews},
 }});
 
 // ---- The checks every entry passes, made once here by the compiler ----

@@ -356,17 +356,36 @@ TEST_P(DoubleUpTest, MetersAfterManyRisks) {
     emulator->InsertCredit(0, 1000);
     ASSERT_TRUE(Until([&] { return M().FCredit == 1000; }, 500));
     RandSeed = 777;
+    // No credit limit: a bonus of pure chance may pay past any, and the attendant's call would
+    // stop the play.
+    M().FCreditLimitIndex = 7;
     Key('5');  // nine lines: more rounds end in a win to risk
     int risks = 0, rounds = 0;
     for (; rounds < 300 && risks < 40 && M().FCredit > 0; ++rounds) {
         ASSERT_EQ(game->State(), slot::gsIdle);
         Key(slot::kStart);
+        auto settled = [&] {
+            return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk);
+        };
         ASSERT_TRUE(Until(
             [&] {
                 PlayOwnFeatures();
-                return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk;
+                return settled() || game->FBonus->Focused();
             },
             3000));
+        // A bonus waits for the player: Hold2..Hold5 in turn until it hands back; its count is taken.
+        for (int k = 0; k < 400 && game->FBonus->Focused(); ++k) {
+            Key(static_cast<uint16_t>('2' + k % 4));
+            app->RunTicks(25);
+        }
+        if (game->State() == slot::gsCountUp) Key(slot::kStart);
+        ASSERT_TRUE(Until(
+            [&] {
+                PlayOwnFeatures();
+                return settled();
+            },
+            3000))
+            << "stuck in state " << static_cast<int>(game->State());
         if (game->State() != slot::gsTakeOrRisk) continue;
         Key(slot::kDouble);
         while (!game->Focused()) {

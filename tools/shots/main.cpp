@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "games/lurra/Lurra_Extra.h"
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_Math.h"
+#include "games/pomaro/Pomaro_Bonus.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
@@ -244,6 +246,58 @@ struct Shooter {
         }
         ShootCountUp();
     }
+    // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
+    // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
+    // run-up, a dolphin, a shark, the count, the man carried away, the extra stage's wait, reveal,
+    // prize and count.
+    void ShootPomaroBonuses(int bonuses) {
+        std::set<std::string> seen;
+        auto once = [&](const std::string& name) {
+            if (seen.insert(name).second) Save("bonus-" + name);
+        };
+        for (int b = 0; b < bonuses && !(seen.contains("extra-count") && seen.contains("shark")); ++b) {
+            if (b > 0 && !SpinToBonus()) return;
+            // Regulated draws until a shark came; then pure chance, whose draws in game 8 always
+            // keep a prize, leads through five dolphins to the extra stage.
+            g.Math().FRegulationOff = seen.contains("shark");
+            auto& bonus = static_cast<Pomaro::TBonus&>(*g.FBonus);
+            int since = 0, picks = 0;
+            std::string sight;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                const Pomaro::Bonus::TMan& man = *bonus.FMan;
+                std::string now = "blank";
+                if (bonus.Stage() == Pomaro::bsCounting) {
+                    now = bonus.FExtraStage ? "extra-count" : "count";
+                } else if (bonus.FExtraStage && bonus.Stage() != Pomaro::bsBlank) {
+                    now = bonus.Stage() == Pomaro::bsChoose        ? "extra-wait"
+                          : bonus.Stage() == Pomaro::bsExtraReveal ? "extra-reveal"
+                          : bonus.Stage() == Pomaro::bsExtraPrize  ? "extra-prize"
+                                                                   : "extra-ending";
+                } else if (bonus.Stage() == Pomaro::bsChoose) {
+                    using P = Pomaro::Bonus::TMan;
+                    now = man.FPose == P::psWaiting ? "waiting"
+                          : man.FPose == P::psRunUp ? "run-up"
+                          : man.FPose == P::psDiving ? "diving"
+                          : man.FPose == P::psAway   ? "carried-away"
+                          : man.FPrize               ? "dolphin"
+                                                     : "shark";
+                } else if (bonus.Stage() == Pomaro::bsEnding) {
+                    now = "ending";
+                }
+                since = now == sight ? since + 1 : 0;
+                sight = now;
+                if (since == 40 && now != "blank") once(now);
+                if (since == 41 && now == "waiting") Press(static_cast<uint16_t>('1' + picks++ % 5));
+                if (since == 41 && now == "extra-wait") Press('2');
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) {
+                t.App().RunTicks(40);
+                once("count-up");
+                Press(kStart);
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -312,7 +366,7 @@ int main(int argc, char** argv) {
         t.App().RunTicks(20);
         s.Save("double-picked");
         s.Until([&] { return dbl.State() == dsResult; }, 100);
-        t.App().RunTicks(40);
+        t.App().RunTicks(70);  // game 8's man has opened his bubble by then
         s.Save("double-result");
         s.Until([&] { return dbl.State() == dsOpenAll; }, 200);
         t.App().RunTicks(4);
@@ -338,6 +392,13 @@ int main(int argc, char** argv) {
             s.ShootClimb();
         } else if (lurra) {
             s.ShootLurraBonus();
+        } else if (dynamic_cast<Pomaro::TBonus*>(game->FBonus.get())) {
+            // No credit limit, which the bonuses' wins would soon reach.
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootPomaroBonuses(40);
+            game->Math().FRegulationOff = false;
+            game->Math().FCreditLimitIndex = limit;
         } else {
             s.WatchBonus();
         }
@@ -348,7 +409,9 @@ int main(int argc, char** argv) {
     s.Save("help");
     s.Press(kStart);
     // The attendant is called when the credit reaches its limit; a cash-out (a hand pay) ends it.
-    s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
+    // (A big bonus may have brought the credit to the limit already.)
+    if (game->Math().FCredit < game->Math().CreditLimit())
+        s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
     s.Save("attendant");
     t.Controller().CashOut(0);
     s.Until([&] { return game->Math().FCredit == 0; }, 500);
