@@ -748,6 +748,21 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Camera:
             DrawCamera(cr, art, x, y, w, h, st);
             break;
+        case Shape::Strawberry:
+            DrawStrawberry(cr, x, y, w, h, art.kind == Kind::Figure, st.blink, 1.0);
+            break;
+        case Shape::Glass:
+            DrawGlass(cr, art, x, y, w, h, st);
+            break;
+        case Shape::HandGlass:
+            DrawHandGlass(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Hand:
+            DrawHand(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Ice:
+            DrawIce(cr, art, x, y, w, h, st);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);
