@@ -89,6 +89,7 @@ enum class Shape : uint8_t {
     Gem,     // a cut diamond
     Crown,   // a crown with jewels
     Clover,  // a four-leaf clover
+    Orange,  // an orange
     // Bonus-game props.
     Lock,          // a padlock; Open lifts its shackle
     Key,           // a key

@@ -86,7 +86,7 @@ inline constexpr Fruit kFruit[] = {
     {Rgb(0x1E4E9E), Rgb(0xFFE080), "BELL", "", Shape::Bell},
     {Rgb(0x8A1E1E), Rgb(0xE8E8E8), "BAR", "", Shape::Bar},
     {Rgb(0x4A1A6A), Rgb(0xC080FF), "PLUM", "", Shape::Grapes},
-    {Rgb(0xC05A10), Rgb(0xFFB040), "ORANGE", "", Shape::Lemon},
+    {Rgb(0x146A62), Rgb(0xFFB040), "ORANGE", "", Shape::Orange},
     {Rgb(0x1E7AB0), Rgb(0xFFE080), "LEMON", "", Shape::Lemon},
     {Rgb(0x2A8A3A), Rgb(0xFFE080), "CHERRY", "", Shape::Cherry},
 };
@@ -138,42 +138,73 @@ inline constexpr Scene kDoubleScene = {.title = "DOUBLE", .subtitle = "BEAT THE 
 // The bonus: the ring's 26 places round the edge (exits in the corners), the three bonus reels
 // at 160 + 112 i, 160, the lives at both sides and the panel on top.
 inline constexpr ScenePanel kBonusPanels[] = {
-    // The ring, dim: the light shows each place's symbol lit as it passes.
+    // The ring, dim, each place showing its fruit (kRingFruit); the light shows it lit as it passes.
     {.rect = {4, 36, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {84, 36, 72, 56}, .label = "BAR", .paper = kPaper},
-    {.rect = {164, 36, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {244, 36, 72, 56}, .label = "PLUM", .paper = kPaper},
-    {.rect = {324, 36, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {404, 36, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {484, 36, 72, 56}, .label = "BELL", .paper = kPaper},
+    {.rect = {84, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {164, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {244, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {324, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {404, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {484, 36, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {564, 36, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {564, 100, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {564, 164, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {564, 228, 72, 56}, .label = "PLUM", .paper = kPaper},
-    {.rect = {564, 292, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {564, 356, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {564, 100, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 164, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 228, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 292, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 356, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {564, 420, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {484, 420, 72, 56}, .label = "BAR", .paper = kPaper},
-    {.rect = {404, 420, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {324, 420, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {244, 420, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {164, 420, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {84, 420, 72, 56}, .label = "SEVEN", .paper = kPaper},
+    {.rect = {484, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {404, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {324, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {244, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {164, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {84, 420, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {4, 420, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {4, 356, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {4, 292, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {4, 228, 72, 56}, .label = "PLUM", .paper = kPaper},
-    {.rect = {4, 164, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {4, 100, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {4, 356, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 292, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 228, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 164, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 100, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {70, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {312, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {504, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {88, 104, 64, 44}, .label = "LIVES", .paper = kPaper},
     {.rect = {504, 104, 64, 44}, .label = "LIVES", .paper = kPaper},
 };
+// A ring place's fruit, standing in its place; the lit light covers it as it passes.
+constexpr SceneFigure RingFruit(int x, int y, int symbol) {
+    const Fruit& f = kFruit[symbol];
+    return {.shape = f.shape == Shape::None ? Shape::Glyph : f.shape, .rect = {x + 14, y + 6, 44, 44}, .base = f.base,
+            .accent = f.accent, .ink = Rgb(0xFFFFFF), .label = f.glyph};
+}
+inline constexpr SceneFigure kRingFruit[] = {
+    RingFruit(84, 36, 4),
+    RingFruit(164, 36, 7),
+    RingFruit(244, 36, 5),
+    RingFruit(324, 36, 8),
+    RingFruit(404, 36, 6),
+    RingFruit(484, 36, 3),
+    RingFruit(564, 100, 8),
+    RingFruit(564, 164, 7),
+    RingFruit(564, 228, 5),
+    RingFruit(564, 292, 6),
+    RingFruit(564, 356, 8),
+    RingFruit(484, 420, 4),
+    RingFruit(404, 420, 7),
+    RingFruit(324, 420, 8),
+    RingFruit(244, 420, 6),
+    RingFruit(164, 420, 7),
+    RingFruit(84, 420, 1),
+    RingFruit(4, 356, 8),
+    RingFruit(4, 292, 7),
+    RingFruit(4, 228, 5),
+    RingFruit(4, 164, 6),
+    RingFruit(4, 100, 8),
+};
 inline constexpr Rect kBonusGlows[] = {{150, 150, 340, 150}};
 inline constexpr Scene kBonusScene = {.title = "WHEEL BONUS", .subtitle = "", .panels = kBonusPanels,
-                                      .title_box = {96, 300, 448, 100}, .ornament = "", .glows = kBonusGlows};
+                                      .title_box = {96, 300, 448, 100}, .ornament = "", .glows = kBonusGlows,
+                                      .figures = kRingFruit};
 
 // The ring light, lit: frame 0 the exit, frames 1..7 the fruit of the prize indices 5, 3, 7, 8, 6,
 // 4 and 1 (the ring frames of the bonus table).

@@ -406,6 +406,26 @@ void DrawLemon(cairo_t* cr, double x, double y, double w, double h) {
     Leaf(cr, cx + w * 0.2, cy - h * 0.28, cx + w * 0.45, cy - h * 0.45, 0.25);
 }
 
+// An orange: a round fruit with a dimpled peel, its stalk and a leaf.
+void DrawOrange(cairo_t* cr, double x, double y, double w, double h) {
+    const double r = std::min(w, h) * 0.42, cx = x + w / 2, cy = y + h * 0.55;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    Radial(cr, cx, cy, r * 1.1, Rgb(0xFFC060), Rgb(0xC04A00));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x7A3000), 1.5);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2.4, d = r * (0.25 + 0.05 * (i % 12));
+        cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, std::max(0.6, r * 0.035), 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xA04000), 0.45);
+        cairo_fill(cr);
+    }
+    Shine(cr, cx - r * 0.35, cy - r * 0.4, r * 0.22, r * 0.14);
+    cairo_arc(cr, cx, cy - r * 0.95, std::max(1.0, r * 0.08), 0, 2 * M_PI);
+    SetColour(cr, Rgb(0x4A5A10));
+    cairo_fill(cr);
+    Leaf(cr, cx, cy - r * 0.95, cx + r * 0.75, cy - r * 1.2, 0.3);
+}
+
 void DrawGrapes(cairo_t* cr, double x, double y, double w, double h) {
     const double r = w * 0.13;
     static constexpr double kPos[][2] = {{0.3, 0.35}, {0.5, 0.33}, {0.7, 0.35}, {0.4, 0.53}, {0.6, 0.53},
@@ -699,6 +719,9 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::Grapes:
             DrawGrapes(cr, x, y, w, h);
+            break;
+        case Shape::Orange:
+            DrawOrange(cr, x, y, w, h);
             break;
         case Shape::Bar:
             DrawBarPlate(cr, art, x, y, w, h);
