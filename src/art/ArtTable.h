@@ -90,6 +90,7 @@ enum class Shape : uint8_t {
     Crown,   // a crown with jewels
     Clover,  // a four-leaf clover
     Orange,  // an orange
+    Plum,    // a plum
     // Bonus-game props.
     Lock,          // a padlock; Open lifts its shackle
     Key,           // a key

@@ -85,7 +85,7 @@ inline constexpr Fruit kFruit[] = {
     {Rgb(0x6A1A7A), Rgb(0xFFD060), "WILD", "", Shape::Crown},
     {Rgb(0x1E4E9E), Rgb(0xFFE080), "BELL", "", Shape::Bell},
     {Rgb(0x8A1E1E), Rgb(0xE8E8E8), "BAR", "", Shape::Bar},
-    {Rgb(0x4A1A6A), Rgb(0xC080FF), "PLUM", "", Shape::Grapes},
+    {Rgb(0xA8742A), Rgb(0xC080FF), "PLUM", "", Shape::Plum},
     {Rgb(0x146A62), Rgb(0xFFB040), "ORANGE", "", Shape::Orange},
     {Rgb(0x1E7AB0), Rgb(0xFFE080), "LEMON", "", Shape::Lemon},
     {Rgb(0x2A8A3A), Rgb(0xFFE080), "CHERRY", "", Shape::Cherry},
