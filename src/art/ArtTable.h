@@ -89,6 +89,8 @@ enum class Shape : uint8_t {
     Gem,     // a cut diamond
     Crown,   // a crown with jewels
     Clover,  // a four-leaf clover
+    Orange,  // an orange
+    Plum,    // a plum
     // Bonus-game props.
     Lock,          // a padlock; Open lifts its shackle
     Key,           // a key
@@ -103,6 +105,15 @@ enum class Shape : uint8_t {
     Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
     Camera,        // a camera held up in two hands; open raises it to the eye
     SafeHollow,    // a safe whose inside is left empty (transparent), for what it holds to show through
+    // The glass character. Glass and HandGlass fill their whole picture and have their walls at the
+    // same columns, so the glass's upper part stacked on its foot makes one glass.
+    Strawberry,  // a strawberry; a Figure's has a face whose eyes blink
+    Glass,       // a glass's upper part with a strawberry in a drink (accent): Spin rolls the berry
+                 // round, Blink closes its eyes, Flash makes the glass sparkle
+    HandGlass,   // the glass's foot held by a hand from below whose fingers tap it over the frames
+                 // (ink: the cuff)
+    Hand,        // an open hand on its arm (accent: the sleeve); Open raises it from drooping low
+    Ice,         // a heap of ice cubes (base) that rock and clink over the frames
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -22,8 +22,13 @@
 #include "games/pelunda/Pelunda_GameApp.h"
 #include "games/pelunda/Pelunda_GameConfig.h"
 #include "games/pelunda/Pelunda_Math.h"
+#include "games/pomaro/Pomaro_Art.h"
+#include "games/pomaro/Pomaro_BonusArt.h"
+#include "games/pomaro/Pomaro_GameApp.h"
 #include "games/pomaro/Pomaro_Math.h"
 #include "games/tabbun/Tabbun_Math.h"
+#include "games/ulmarek/Ulmarek_Art.h"
+#include "games/ulmarek/Ulmarek_GameApp.h"
 #include "games/ulmarek/Ulmarek_Math.h"
 #include "games/yaskul/Yaskul_GameConfig.h"
 #include "games/yaskul/Yaskul_Math.h"
@@ -80,7 +85,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
              Drovan::art::kBonusArt},
      .Previews = Drovan::art::kPreviews},
     {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
-    {.Config = &Ulmarek::GameConfig, .CreateMath = MathOf<Ulmarek::TMath>},
+    {.Config = &Ulmarek::GameConfig,
+     .CreateMath = MathOf<Ulmarek::TMath>,
+     .CreateModule = ModuleOf<Ulmarek::TGameApplication>,
+     .Slot = Ulmarek::kSlot,
+     .Art = {Ulmarek::art::kArt, Ulmarek::art::kDoubleArt, Ulmarek::art::kBonusArt, Ulmarek::art::kManArt},
+     .Previews = Ulmarek::art::kPreviews},
     {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
     {.Config = &Lurra::GameConfig,
      .CreateMath = MathOf<Lurra::TMath>,
@@ -89,7 +99,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Art = {Lurra::art::kArt},
      .Previews = Lurra::art::kPreviews},
     {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},
-    {.Config = &Pomaro::GameConfig, .CreateMath = MathOf<Pomaro::TMath>},
+    {.Config = &Pomaro::GameConfig,
+     .CreateMath = MathOf<Pomaro::TMath>,
+     .CreateModule = ModuleOf<Pomaro::TGameApplication>,
+     .Slot = Pomaro::kSlot,
+     .Art = {Pomaro::art::kArt, Pomaro::art::kManArt, Pomaro::art::kDoubleArt, Pomaro::art::kBonusArt},
+     .Previews = Pomaro::art::kPreviews},
 }});
 
 // ---- The checks every entry passes, made once here by the compiler ----

@@ -3,6 +3,7 @@
 // their surroundings.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "artgen/Canvas.h"
@@ -88,4 +89,42 @@ TEST(ArtgenTables, LinesLeaveAtTheirLamps) {
                 true, key);
             for (int x = 0; x < l.width; ++x) ASSERT_EQ(l.At(x, 0), key) << "x " << x;
         }
+}
+
+// Game 1's glass: its strips are the same pictures on the main screen and the double-up, so the
+// part of both backgrounds behind them is the same; its first circle frame is the glass at rest,
+// so the glass does not jump when the strip starts; and its upper part and its foot join with
+// their walls in the same columns.
+TEST(ArtgenTables, PelundaGlassIsOneGlassOnBothScreens) {
+    const artgen::ModuleArt& pelunda = Module("Pelunda");
+    const artgen::Image main = Paint(pelunda, "Pelunda\\Graphics\\Back.bmp");
+    const artgen::Image table = Paint(pelunda, "Pelunda\\Graphics\\Double\\back.bmp");
+    size_t differ = 0;
+    for (int y = 400; y < 480; ++y)
+        for (int x = 224; x < 288; ++x) differ += main.At(x, y) != table.At(x, y);
+    EXPECT_EQ(differ, 0u);
+
+    // Inside the glass (the walls' edges, drawn over themselves, come out a shade brighter).
+    const artgen::Image round = Paint(pelunda, "Pelunda\\Graphics\\Berry\\Round.bmp", 8);
+    differ = 0;
+    for (int y = 6; y < 48; ++y)
+        for (int x = 9; x < 55; ++x) {
+            const artgen::Colour a = artgen::FromPixel(round.At(x, y));
+            const artgen::Colour b = artgen::FromPixel(main.At(224 + x, 400 + y));
+            differ += std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8;
+        }
+    EXPECT_EQ(differ, 0u) << "the circle's first frame is not the glass at rest";
+
+    // The brightest column of the left half (the left wall) on both sides of the seam.
+    const artgen::Image foot = Paint(pelunda, "Pelunda\\Graphics\\Berry\\HandGlss.bmp", 9);
+    auto wall = [](const artgen::Image& im, int y) {
+        int best = 0, at = 0;
+        for (int x = 0; x < 32; ++x) {
+            const artgen::Colour c = artgen::FromPixel(im.At(x, y));
+            const int light = c.r + c.g + c.b;
+            if (light > best) best = light, at = x;
+        }
+        return at;
+    };
+    EXPECT_NEAR(wall(round, 47), wall(foot, 0), 1);
 }

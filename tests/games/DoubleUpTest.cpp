@@ -368,12 +368,28 @@ TEST_P(DoubleUpTest, MetersAfterManyRisks) {
     for (; rounds < 300 && risks < 40 && M().FCredit > 0; ++rounds) {
         ASSERT_EQ(game->State(), slot::gsIdle);
         Key(slot::kStart);
+        auto settled = [&] {
+            return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk);
+        };
         ASSERT_TRUE(Until(
             [&] {
                 PlayOwnFeatures();
-                return game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk;
+                return settled() || game->FBonus->Focused();
             },
             3000));
+        // A bonus waits for the player: Hold2..Hold5 in turn until it hands back; its count is taken.
+        for (int k = 0; k < 400 && game->FBonus->Focused(); ++k) {
+            Key(static_cast<uint16_t>('2' + k % 4));
+            app->RunTicks(25);
+        }
+        if (game->State() == slot::gsCountUp) Key(slot::kStart);
+        ASSERT_TRUE(Until(
+            [&] {
+                PlayOwnFeatures();
+                return settled();
+            },
+            3000))
+            << "stuck in state " << static_cast<int>(game->State());
         if (game->State() != slot::gsTakeOrRisk) continue;
         Key(slot::kDouble);
         while (!game->Focused()) {

@@ -309,7 +309,8 @@ TEST_F(LurraTest, BonusAndPickOnOneSpinRunInTurnAndPayOnce) {
     for (uint16_t key = '1'; key <= '5'; ++key) Press(key);
     ASSERT_EQ(L().FPicksLeft, 0);
     int32_t pick_win = M().FWin;
-    ASSERT_TRUE(Until([&] { return G().State() != gsMultiply; }, 250));
+    // The pick ends after 240 ticks, in the extra game when the forced entry came up.
+    ASSERT_TRUE(Until([&] { return G().State() != gsMultiply || L().FExtra->Focused(); }, 250));
     if (L().FExtra->Focused()) {
         Press(kStart);
         ASSERT_TRUE(Until([&] { return G().Focused(); }, 1000));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "games/lurra/Lurra_Extra.h"
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_Math.h"
+#include "games/pomaro/Pomaro_Bonus.h"
+#include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
 #include "platform/CommandLine.h"
@@ -131,11 +134,7 @@ struct Shooter {
             if (g.FBonus->Focused()) Save("bonus-" + std::to_string(shot));
         }
         Until([&] { return g.Focused(); }, 60000);
-        if (g.State() == gsCountUp) {
-            t.App().RunTicks(40);
-            Save("bonus-count-up");
-            Press(kStart);
-        }
+        ShootCountUp();
     }
     // Game 6's animal bonus: the running light, the stop on the target, a losing and a winning
     // opening (the target put under the second place opened), the prize sign.
@@ -222,10 +221,102 @@ struct Shooter {
             }
             t.App().RunTicks(1);
         }
+        ShootCountUp();
+    }
+    void ShootCountUp() {
         if (g.State() == gsCountUp) {
             t.App().RunTicks(40);
             Save("bonus-count-up");
             Press(kStart);
+        }
+    }
+    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight.
+    void ShootClimb() {
+        using Ulmarek::TBonus;
+        namespace climb = Ulmarek::climb;
+        auto& bonus = static_cast<TBonus&>(*g.FBonus);
+        const climb::TMan& man = *bonus.FClimber;
+        std::string last;
+        int since = 0;
+        for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+            std::string sight;
+            switch (bonus.Stage()) {
+                case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
+                case TBonus::phCounting: sight = "counting"; break;
+                case TBonus::phFinished: sight = "finished"; break;
+                case TBonus::phClimbing:
+                    if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
+                    if (man.FAction == climb::TMan::kFalling)
+                        sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
+                    if (man.FAction == climb::TMan::kPlanting) sight = "summit";
+                    break;
+                default: break;
+            }
+            since = sight == last ? since + 1 : 0;
+            last = sight;
+            if (since == 12 && !sight.empty()) Save("bonus-" + sight);
+            if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
+                for (int32_t c = 0; c < TBonus::columns; ++c) {
+                    if (bonus.ColumnOpen(c)) {
+                        Press(static_cast<uint16_t>(kHold1 + c));
+                        break;
+                    }
+                }
+            }
+            t.App().RunTicks(1);
+        }
+        ShootCountUp();
+    }
+    // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
+    // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
+    // run-up, a dolphin, a shark, the count, the man carried away, the extra stage's wait, reveal,
+    // prize and count.
+    void ShootPomaroBonuses(int bonuses) {
+        std::set<std::string> seen;
+        auto once = [&](const std::string& name) {
+            if (seen.insert(name).second) Save("bonus-" + name);
+        };
+        for (int b = 0; b < bonuses && !(seen.contains("extra-count") && seen.contains("shark")); ++b) {
+            if (b > 0 && !SpinToBonus()) return;
+            // Regulated draws until a shark came; then pure chance, whose draws in game 8 always
+            // keep a prize, leads through five dolphins to the extra stage.
+            g.Math().FRegulationOff = seen.contains("shark");
+            auto& bonus = static_cast<Pomaro::TBonus&>(*g.FBonus);
+            int since = 0, picks = 0;
+            std::string sight;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                const Pomaro::Bonus::TMan& man = *bonus.FMan;
+                std::string now = "blank";
+                if (bonus.Stage() == Pomaro::bsCounting) {
+                    now = bonus.FExtraStage ? "extra-count" : "count";
+                } else if (bonus.FExtraStage && bonus.Stage() != Pomaro::bsBlank) {
+                    now = bonus.Stage() == Pomaro::bsChoose        ? "extra-wait"
+                          : bonus.Stage() == Pomaro::bsExtraReveal ? "extra-reveal"
+                          : bonus.Stage() == Pomaro::bsExtraPrize  ? "extra-prize"
+                                                                   : "extra-ending";
+                } else if (bonus.Stage() == Pomaro::bsChoose) {
+                    using P = Pomaro::Bonus::TMan;
+                    now = man.FPose == P::psWaiting ? "waiting"
+                          : man.FPose == P::psRunUp ? "run-up"
+                          : man.FPose == P::psDiving ? "diving"
+                          : man.FPose == P::psAway   ? "carried-away"
+                          : man.FPrize               ? "dolphin"
+                                                     : "shark";
+                } else if (bonus.Stage() == Pomaro::bsEnding) {
+                    now = "ending";
+                }
+                since = now == sight ? since + 1 : 0;
+                sight = now;
+                if (since == 40 && now != "blank") once(now);
+                if (since == 41 && now == "waiting") Press(static_cast<uint16_t>('1' + picks++ % 5));
+                if (since == 41 && now == "extra-wait") Press('2');
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) {
+                t.App().RunTicks(40);
+                once("count-up");
+                Press(kStart);
+            }
         }
     }
 };
@@ -296,7 +387,7 @@ int main(int argc, char** argv) {
         t.App().RunTicks(20);
         s.Save("double-picked");
         s.Until([&] { return dbl.State() == dsResult; }, 100);
-        t.App().RunTicks(40);
+        t.App().RunTicks(70);  // game 8's man has opened his bubble by then
         s.Save("double-result");
         s.Until([&] { return dbl.State() == dsOpenAll; }, 200);
         t.App().RunTicks(4);
@@ -318,8 +409,17 @@ int main(int argc, char** argv) {
     if (s.SpinToBonus()) {
         if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
             s.ShootBonus();
+        } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {
+            s.ShootClimb();
         } else if (lurra) {
             s.ShootLurraBonus();
+        } else if (dynamic_cast<Pomaro::TBonus*>(game->FBonus.get())) {
+            // No credit limit, which the bonuses' wins would soon reach.
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootPomaroBonuses(40);
+            game->Math().FRegulationOff = false;
+            game->Math().FCreditLimitIndex = limit;
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
             s.ShootAnyBonus();
         } else {
@@ -332,7 +432,9 @@ int main(int argc, char** argv) {
     s.Save("help");
     s.Press(kStart);
     // The attendant is called when the credit reaches its limit; a cash-out (a hand pay) ends it.
-    s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
+    // (A big bonus may have brought the credit to the limit already.)
+    if (game->Math().FCredit < game->Math().CreditLimit())
+        s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
     s.Save("attendant");
     t.Controller().CashOut(0);
     s.Until([&] { return game->Math().FCredit == 0; }, 500);

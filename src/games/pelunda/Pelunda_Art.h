@@ -21,6 +21,10 @@ inline constexpr Colour kIce = Rgb(0xB8E8FF);
 inline constexpr Colour kBerry = Rgb(0xD81830);
 inline constexpr Colour kLeaf = Rgb(0x2A9A3A);
 
+// The niche the glass stands in, alike on the main screen and the double-up's table: the glass's
+// strips are the same pictures on both screens, drawn over the main screen's part behind them.
+inline constexpr ScenePanel kGlassNiche = {.rect = {220, 396, 72, 84}, .label = "", .paper = Rgb(0x16202E)};
+
 // The top panel's numbers (BackFont 18 x 30, right-aligned at 158, 352, 384 and 592, y 7) and the
 // bet per line at both sides; the shelf under the reels where the glass stands.
 inline constexpr ScenePanel kPanels[] = {
@@ -30,11 +34,15 @@ inline constexpr ScenePanel kPanels[] = {
     {.rect = {500, 4, 112, 36}, .label = "", .paper = kPaper},
     {.rect = {0, 36, 34, 26}, .label = "", .paper = kPaper},
     {.rect = {606, 36, 34, 26}, .label = "", .paper = kPaper},
+    kGlassNiche,
 };
 inline constexpr Rect kGlows[] = {{0, 352, 300, 128}};
+// The glass's upper part at rest, where its circle, blink and win-blink strips play.
+inline constexpr SceneFigure kGlassAtRest[] = {
+    {.shape = Shape::Glass, .rect = {224, 400, 64, 48}, .base = kBerry, .accent = kBerry}};
 inline constexpr Scene kScene = {.title = "PELUNDA", .subtitle = "FRUIT ON ICE", .panels = kPanels,
                                  .reels = &artgen::slot::kReels, .title_box = {300, 404, 130, 76}, .ornament = "",
-                                 .glows = kGlows};
+                                 .glows = kGlows, .figures = kGlassAtRest};
 
 inline constexpr Rect kPrizeTitle = {6, 4, 76, 42};
 inline constexpr ScenePanel kPrizePanels[] = {
@@ -72,13 +80,13 @@ struct Fruit {
     Shape shape;
 };
 inline constexpr Fruit kFruit[] = {
-    {Rgb(0x8A1028), kLeaf, "STRAWBERRY", "", Shape::Heart},
+    {Rgb(0x8A1028), kLeaf, "STRAWBERRY", "", Shape::Strawberry},
     {Rgb(0xB01818), Rgb(0xFFD040), "SEVEN", "7", Shape::None},
     {Rgb(0x6A1A7A), Rgb(0xFFD060), "WILD", "", Shape::Crown},
     {Rgb(0x1E4E9E), Rgb(0xFFE080), "BELL", "", Shape::Bell},
     {Rgb(0x8A1E1E), Rgb(0xE8E8E8), "BAR", "", Shape::Bar},
-    {Rgb(0x4A1A6A), Rgb(0xC080FF), "PLUM", "", Shape::Grapes},
-    {Rgb(0xC05A10), Rgb(0xFFB040), "ORANGE", "", Shape::Lemon},
+    {Rgb(0xA8742A), Rgb(0xC080FF), "PLUM", "", Shape::Plum},
+    {Rgb(0x146A62), Rgb(0xFFB040), "ORANGE", "", Shape::Orange},
     {Rgb(0x1E7AB0), Rgb(0xFFE080), "LEMON", "", Shape::Lemon},
     {Rgb(0x2A8A3A), Rgb(0xFFE080), "CHERRY", "", Shape::Cherry},
 };
@@ -95,10 +103,13 @@ inline constexpr Underlay kOverWin = {.path = "Pelunda\\Graphics\\Back.bmp", .x 
 inline constexpr Underlay kOverGlassTop = {.path = "Pelunda\\Graphics\\Back.bmp", .x = 224, .y = 400};
 inline constexpr Underlay kOverGlass = {.path = "Pelunda\\Graphics\\Back.bmp", .x = 224, .y = 448};
 inline constexpr Underlay kOverDoubleIce = {.path = "Pelunda\\Graphics\\Double\\back.bmp", .x = 0, .y = 384};
-inline constexpr Underlay kOverDoubleWin = {.path = "Pelunda\\Graphics\\Double\\back.bmp", .x = 160, .y = 384};
+// The double-up's win stands over the raised hand (painted alone, the hand picture shows its last
+// frame, the one standing behind the win).
+inline constexpr Underlay kOverDoubleWin = {.path = "Pelunda\\Graphics\\Berry\\Double\\HandUp.bmp", .x = 16, .y = 0};
 inline constexpr Underlay kOverHandUp = {.path = "Pelunda\\Graphics\\Double\\back.bmp", .x = 144, .y = 384};
 
-// A piece of the glass character: ice (base), the glass's tint (accent), highlights (ink).
+// A piece of the glass character: ice or the glass's glow (base), the strawberry drink and the
+// sleeve (accent), the label and the cuff (ink).
 constexpr Art Berry(std::string_view path, int w, int h, Shape shape, Motion motion, Colour base,
                     const Underlay* over, std::string_view label = {}) {
     return {.path = path, .kind = Kind::Figure, .width = w, .height = h, .base = base, .accent = kBerry,
@@ -118,50 +129,82 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {384, 112, 96, 144}, .label = "PRESS 4", .paper = kGlass},
     {.rect = {496, 112, 96, 144}, .label = "PRESS 5", .paper = kGlass},
     {.rect = {48, 262, 96, 20}, .label = "DEALER", .paper = kGlass},
+    kGlassNiche,
 };
 inline constexpr Scene kDoubleScene = {.title = "DOUBLE", .subtitle = "BEAT THE DEALER",
                                        .panels = kDoublePanels, .title_box = {448, 292, 190, 108}, .ornament = "",
-                                       .glows = kGlows};
+                                       .glows = kGlows, .figures = kGlassAtRest};
 
 // The bonus: the ring's 26 places round the edge (exits in the corners), the three bonus reels
 // at 160 + 112 i, 160, the lives at both sides and the panel on top.
 inline constexpr ScenePanel kBonusPanels[] = {
-    // The ring, dim: the light shows each place's symbol lit as it passes.
+    // The ring, dim, each place showing its fruit (kRingFruit); the light shows it lit as it passes.
     {.rect = {4, 36, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {84, 36, 72, 56}, .label = "BAR", .paper = kPaper},
-    {.rect = {164, 36, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {244, 36, 72, 56}, .label = "PLUM", .paper = kPaper},
-    {.rect = {324, 36, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {404, 36, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {484, 36, 72, 56}, .label = "BELL", .paper = kPaper},
+    {.rect = {84, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {164, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {244, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {324, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {404, 36, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {484, 36, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {564, 36, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {564, 100, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {564, 164, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {564, 228, 72, 56}, .label = "PLUM", .paper = kPaper},
-    {.rect = {564, 292, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {564, 356, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {564, 100, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 164, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 228, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 292, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {564, 356, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {564, 420, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {484, 420, 72, 56}, .label = "BAR", .paper = kPaper},
-    {.rect = {404, 420, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {324, 420, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {244, 420, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {164, 420, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {84, 420, 72, 56}, .label = "SEVEN", .paper = kPaper},
+    {.rect = {484, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {404, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {324, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {244, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {164, 420, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {84, 420, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {4, 420, 72, 56}, .label = "EXIT", .paper = Rgb(0x400810)},
-    {.rect = {4, 356, 72, 56}, .label = "CHERRY", .paper = kPaper},
-    {.rect = {4, 292, 72, 56}, .label = "LEMON", .paper = kPaper},
-    {.rect = {4, 228, 72, 56}, .label = "PLUM", .paper = kPaper},
-    {.rect = {4, 164, 72, 56}, .label = "ORANGE", .paper = kPaper},
-    {.rect = {4, 100, 72, 56}, .label = "CHERRY", .paper = kPaper},
+    {.rect = {4, 356, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 292, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 228, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 164, 72, 56}, .label = "", .paper = kPaper},
+    {.rect = {4, 100, 72, 56}, .label = "", .paper = kPaper},
     {.rect = {70, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {312, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {504, 0, 108, 30}, .label = "", .paper = kPaper},
     {.rect = {88, 104, 64, 44}, .label = "LIVES", .paper = kPaper},
     {.rect = {504, 104, 64, 44}, .label = "LIVES", .paper = kPaper},
 };
+// A ring place's fruit, standing in its place; the lit light covers it as it passes.
+constexpr SceneFigure RingFruit(int x, int y, int symbol) {
+    const Fruit& f = kFruit[symbol];
+    return {.shape = f.shape == Shape::None ? Shape::Glyph : f.shape, .rect = {x + 14, y + 6, 44, 44}, .base = f.base,
+            .accent = f.accent, .ink = Rgb(0xFFFFFF), .label = f.glyph};
+}
+inline constexpr SceneFigure kRingFruit[] = {
+    RingFruit(84, 36, 4),
+    RingFruit(164, 36, 7),
+    RingFruit(244, 36, 5),
+    RingFruit(324, 36, 8),
+    RingFruit(404, 36, 6),
+    RingFruit(484, 36, 3),
+    RingFruit(564, 100, 8),
+    RingFruit(564, 164, 7),
+    RingFruit(564, 228, 5),
+    RingFruit(564, 292, 6),
+    RingFruit(564, 356, 8),
+    RingFruit(484, 420, 4),
+    RingFruit(404, 420, 7),
+    RingFruit(324, 420, 8),
+    RingFruit(244, 420, 6),
+    RingFruit(164, 420, 7),
+    RingFruit(84, 420, 1),
+    RingFruit(4, 356, 8),
+    RingFruit(4, 292, 7),
+    RingFruit(4, 228, 5),
+    RingFruit(4, 164, 6),
+    RingFruit(4, 100, 8),
+};
 inline constexpr Rect kBonusGlows[] = {{150, 150, 340, 150}};
 inline constexpr Scene kBonusScene = {.title = "WHEEL BONUS", .subtitle = "", .panels = kBonusPanels,
-                                      .title_box = {96, 300, 448, 100}, .ornament = "", .glows = kBonusGlows};
+                                      .title_box = {96, 300, 448, 100}, .ornament = "", .glows = kBonusGlows,
+                                      .figures = kRingFruit};
 
 // The ring light, lit: frame 0 the exit, frames 1..7 the fruit of the prize indices 5, 3, 7, 8, 6,
 // 4 and 1 (the ring frames of the bonus table).
@@ -260,16 +303,19 @@ inline constexpr Art kArt[] = {
     {.path = "Pelunda\\Sounds\\B_show.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Chime, .pitch = 988, .ms = 400, .notes = 3, .step = 5}},
     {.path = "Pelunda\\Sounds\\B_step.wav", .kind = Kind::Sound, .tone = {.sound = Sound::Click, .pitch = 1600, .ms = 50}},
 
-    // The glass character.
-    Berry("Pelunda\\Graphics\\Berry\\Ice.bmp", 144, 96, Shape::Gem, Motion::Shake, kIce, &kOverIce),
-    Berry("Pelunda\\Graphics\\Berry\\Double\\Ice.bmp", 144, 96, Shape::Gem, Motion::Shake, kIce, &kOverDoubleIce),
-    Berry("Pelunda\\Graphics\\Berry\\Win.bmp", 80, 96, Shape::Heart, Motion::Bounce, kBerry, &kOverWin, "YUM!"),
-    Berry("Pelunda\\Graphics\\Berry\\Double\\Win.bmp", 64, 96, Shape::Heart, Motion::Bounce, kBerry, &kOverDoubleWin, "WIN!"),
-    Berry("Pelunda\\Graphics\\Berry\\Double\\HandUp.bmp", 80, 96, Shape::Man, Motion::Rise, Rgb(0xF0C8A0), &kOverHandUp),
-    Berry("Pelunda\\Graphics\\Berry\\Round.bmp", 64, 48, Shape::Heart, Motion::Spin, kBerry, &kOverGlassTop),
-    Berry("Pelunda\\Graphics\\Berry\\Blink.bmp", 64, 48, Shape::Heart, Motion::Blink, kBerry, &kOverGlassTop),
-    Berry("Pelunda\\Graphics\\Berry\\WinBlink.bmp", 64, 48, Shape::Star, Motion::Flash, kGold, &kOverGlassTop),
-    Berry("Pelunda\\Graphics\\Berry\\HandGlss.bmp", 64, 32, Shape::Can, Motion::Shake, kIce, &kOverGlass),
+    // The glass character: ice cubes at the left, the strawberry that jumps out on a win, and the
+    // glass with a strawberry in it held by a hand (its upper part also stands in both backgrounds,
+    // at rest, for when none of its strips plays).
+    Berry("Pelunda\\Graphics\\Berry\\Ice.bmp", 144, 96, Shape::Ice, Motion::Shake, kIce, &kOverIce),
+    Berry("Pelunda\\Graphics\\Berry\\Double\\Ice.bmp", 144, 96, Shape::Ice, Motion::Shake, kIce, &kOverDoubleIce),
+    Berry("Pelunda\\Graphics\\Berry\\Win.bmp", 80, 96, Shape::Strawberry, Motion::Bounce, kBerry, &kOverWin, "YUM!"),
+    Berry("Pelunda\\Graphics\\Berry\\Double\\Win.bmp", 64, 96, Shape::Strawberry, Motion::Bounce, kBerry, &kOverDoubleWin,
+          "WIN!"),
+    Berry("Pelunda\\Graphics\\Berry\\Double\\HandUp.bmp", 80, 96, Shape::Hand, Motion::Open, kBerry, &kOverHandUp),
+    Berry("Pelunda\\Graphics\\Berry\\Round.bmp", 64, 48, Shape::Glass, Motion::Spin, kBerry, &kOverGlassTop),
+    Berry("Pelunda\\Graphics\\Berry\\Blink.bmp", 64, 48, Shape::Glass, Motion::Blink, kBerry, &kOverGlassTop),
+    Berry("Pelunda\\Graphics\\Berry\\WinBlink.bmp", 64, 48, Shape::Glass, Motion::Flash, kGold, &kOverGlassTop),
+    Berry("Pelunda\\Graphics\\Berry\\HandGlss.bmp", 64, 32, Shape::HandGlass, Motion::Shake, kBerry, &kOverGlass),
     {.path = "Pelunda\\Graphics\\AnmFrase.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
      .base = Rgb(0xFFFFFF), .accent = kGold, .ink = kPaper, .label = "", .shape = Shape::Bubble,
      .motion = Motion::Grow},

@@ -6,8 +6,9 @@
 
 namespace Ulmarek {
 
+// Not final: tests script its draws by overriding them.
 // Bonus: five picks; no protection; bonus-table prizes kept 1 in 2, super-table prizes always.
-class TMath final : public math::TStandardMath {
+class TMath : public math::TStandardMath {
   public:
     TMath(TGameModule* owner, TIOManager* io) : TStandardMath(owner, io, GameConfig.Math, GameConfig.Bonus) {}
 };

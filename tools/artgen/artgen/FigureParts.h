@@ -32,4 +32,12 @@ void DrawConsole(cairo_t* cr, const Art& art, double x, double y, double w, doub
 void DrawDesk(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawCamera(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 
+// A strawberry filling the box, with a face (blink 0 open .. 1 closed) when face; lit below 1 dims it.
+void DrawStrawberry(cairo_t* cr, double x, double y, double w, double h, bool face, double blink, double lit);
+void DrawGlass(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawHandGlass(cairo_t* cr, const Art& art, double x, double y, double w, double h,
+                   const FigureState& st);
+void DrawHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawIce(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+
 }  // namespace artgen::figures

@@ -406,6 +406,49 @@ void DrawLemon(cairo_t* cr, double x, double y, double w, double h) {
     Leaf(cr, cx + w * 0.2, cy - h * 0.28, cx + w * 0.45, cy - h * 0.45, 0.25);
 }
 
+// An orange: a round fruit with a dimpled peel, its stalk and a leaf.
+void DrawOrange(cairo_t* cr, double x, double y, double w, double h) {
+    const double r = std::min(w, h) * 0.42, cx = x + w / 2, cy = y + h * 0.55;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    Radial(cr, cx, cy, r * 1.1, Rgb(0xFFC060), Rgb(0xC04A00));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x7A3000), 1.5);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2.4, d = r * (0.25 + 0.05 * (i % 12));
+        cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, std::max(0.6, r * 0.035), 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xA04000), 0.45);
+        cairo_fill(cr);
+    }
+    Shine(cr, cx - r * 0.35, cy - r * 0.4, r * 0.22, r * 0.14);
+    cairo_arc(cr, cx, cy - r * 0.95, std::max(1.0, r * 0.08), 0, 2 * M_PI);
+    SetColour(cr, Rgb(0x4A5A10));
+    cairo_fill(cr);
+    Leaf(cr, cx, cy - r * 0.95, cx + r * 0.75, cy - r * 1.2, 0.3);
+}
+
+// A plum: a dusky oval fruit with its crease, a stalk and a leaf.
+void DrawPlum(cairo_t* cr, double x, double y, double w, double h) {
+    const double rx = std::min(w, h) * 0.38, ry = std::min(w, h) * 0.42, cx = x + w / 2, cy = y + h * 0.56;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, 0.25);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Radial(cr, cx, cy, ry * 1.1, Rgb(0xD098F4), Rgb(0x3C1068));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x1A0430), 1.5);
+    cairo_move_to(cr, cx - rx * 0.05, cy - ry * 0.9);
+    cairo_curve_to(cr, cx + rx * 0.45, cy - ry * 0.4, cx + rx * 0.45, cy + ry * 0.4, cx + rx * 0.1,
+                   cy + ry * 0.95);
+    Outline(cr, Rgb(0x3A1060), std::max(1.0, rx * 0.06));
+    Shine(cr, cx - rx * 0.4, cy - ry * 0.35, rx * 0.2, ry * 0.14);
+    cairo_move_to(cr, cx - rx * 0.05, cy - ry * 0.9);
+    cairo_line_to(cr, cx + rx * 0.1, cy - ry * 1.25);
+    Outline(cr, Rgb(0x5A3A10), std::max(1.5, rx * 0.08));
+    Leaf(cr, cx + rx * 0.05, cy - ry * 1.1, cx - rx * 0.8, cy - ry * 1.3, 0.3);
+}
+
 void DrawGrapes(cairo_t* cr, double x, double y, double w, double h) {
     const double r = w * 0.13;
     static constexpr double kPos[][2] = {{0.3, 0.35}, {0.5, 0.33}, {0.7, 0.35}, {0.4, 0.53}, {0.6, 0.53},
@@ -700,6 +743,12 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Grapes:
             DrawGrapes(cr, x, y, w, h);
             break;
+        case Shape::Orange:
+            DrawOrange(cr, x, y, w, h);
+            break;
+        case Shape::Plum:
+            DrawPlum(cr, x, y, w, h);
+            break;
         case Shape::Bar:
             DrawBarPlate(cr, art, x, y, w, h);
             break;
@@ -747,6 +796,21 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::Camera:
             DrawCamera(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Strawberry:
+            DrawStrawberry(cr, x, y, w, h, art.kind == Kind::Figure, st.blink, 1.0);
+            break;
+        case Shape::Glass:
+            DrawGlass(cr, art, x, y, w, h, st);
+            break;
+        case Shape::HandGlass:
+            DrawHandGlass(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Hand:
+            DrawHand(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Ice:
+            DrawIce(cr, art, x, y, w, h, st);
             break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {

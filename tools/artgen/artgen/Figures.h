@@ -15,6 +15,7 @@ struct FigureState {
     double lit = 1;    // brightness of lights, glows and sparks
     double t = 1;      // progress over the strip, 0 .. 1
     double cycle = 0;  // cyclic phase of the frame
+    double spin = 0;   // how far a spinning figure has turned, radians (for figures that turn a part)
     int frame = 0, frames = 1;
 };
 

@@ -320,6 +320,9 @@ FigureState FigureStateOf(Motion motion, const Frame& f) {
         case Motion::Pulse:
             st.lit = 0.35 + 0.65 * (0.5 - 0.5 * std::cos(2 * M_PI * f.cycle()));
             break;
+        case Motion::Spin:
+            st.spin = 2 * M_PI * f.cycle();
+            break;
         default:
             break;
     }
@@ -656,10 +659,17 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
         return;
     }
     cairo_save(cr);
-    ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
-    const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
-    DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m, f.w * 0.92,
-               f.h * (1 - m - 0.04), st);
+    // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
+    // move their own parts instead of moving as a whole.
+    const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass;
+    if (whole_picture) {
+        DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
+    } else {
+        if (art.shape != Shape::Ice) ApplyMotion(cr, art.motion, f, f.w / 2, f.h / 2);
+        const double m = art.motion == Motion::Bounce ? 0.14 : 0.04;
+        DrawFigure(cr, art, art.shape == Shape::None ? Shape::Glyph : art.shape, f.w * 0.04, f.h * m,
+                   f.w * 0.92, f.h * (1 - m - 0.04), st);
+    }
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
         art.shape != Shape::Bar) {

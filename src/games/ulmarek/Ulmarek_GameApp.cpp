@@ -1,0 +1,52 @@
+#include "games/ulmarek/Ulmarek_GameApp.h"
+
+#include "games/ulmarek/Ulmarek_Bonus.h"
+#include "games/ulmarek/Ulmarek_DblGame.h"
+#include "games/ulmarek/Ulmarek_Math.h"
+
+namespace Ulmarek {
+
+namespace {
+slot::TSlotParts Parts(const TGameApplication::MathFactory& math) {
+    return {
+        .math = math,
+        .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+            return std::make_unique<TDouble>(game);
+        },
+        .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+            return std::make_unique<TBonus>(game);
+        },
+    };
+}
+}  // namespace
+
+TGameApplication::TGameApplication(TIOManager* io)
+    : TGameApplication(io, [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
+          return std::make_unique<TMath>(owner, manager);
+      }) {}
+
+TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
+    : slot::TSlotGame(io, kSlot, Parts(math)) {
+    FCharacter = std::make_unique<TMan>(this);
+    ShowsMan();
+    auto& dbl = static_cast<TDouble&>(*FDouble);
+    dbl.FMan = FCharacter.get();
+    dbl.OnManReturned = [this] { ShowsMan(); };
+    Finish();
+}
+
+TGameApplication::~TGameApplication() = default;
+
+void TGameApplication::ShowsMan() {
+    FCharacter->OnRedraw = [this] { FDirty = true; };
+}
+
+void TGameApplication::OnPrizeLine(int index) {
+    if (index == 0) FCharacter->ShowWin();
+}
+
+void TGameApplication::DrawLineLamps() {
+    if (State() != slot::gsBonusIntro) slot::TSlotGame::DrawLineLamps();
+}
+
+}  // namespace Ulmarek

@@ -1,0 +1,111 @@
+// A whole session of game 8 in the real multi-game core: entered from the selector, credit in,
+// spins, a double-up, a bonus from the reels played through its extra stage on scripted draws, a
+// cash-out; the controller's memory then balances.
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "../shell/CoreFixture.h"
+#include "PomaroScripted.h"
+#include "games/pomaro/Pomaro_Bonus.h"
+#include "games/pomaro/Pomaro_GameApp.h"
+#include "games/slot/DoubleUp.h"
+#include "math/Random.h"
+#include "math/StandardMath.h"
+
+namespace {
+
+using pomaro_test::ScriptedMath;
+
+using PomaroSessionTest = CoreTest;
+
+TEST_F(PomaroSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
+    std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Pomaro.dat", folder + "/Pomaro.dat");
+    StartEmulator();
+    shell::TCoreOptions o;
+    o.program_folder = folder;
+    o.games[8].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
+        return std::make_unique<Pomaro::TGameApplication>(io, [](TGameModule* owner, TIOManager* manager) {
+            return std::make_unique<ScriptedMath>(owner, manager);
+        });
+    };
+    o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
+    core = std::make_unique<shell::TMultiCore>(o);
+    ASSERT_EQ(core->ModuleCount(), 1);
+    auto* game = dynamic_cast<Pomaro::TGameApplication*>(core->Modules(0));
+    ASSERT_NE(game, nullptr);
+    auto& m = static_cast<ScriptedMath&>(game->Math());
+    // The bonus: five dolphins, then a super prize and nothing.
+    m.bonus_draws = {0, 1, 2, 3, 4};
+    m.super_draws = {3, -1};
+    auto& bonus = static_cast<Pomaro::TBonus&>(*game->FBonus);
+    auto until = [&](const std::function<bool()>& done, int ticks) { return app->RunUntil(done, ticks); };
+
+    // To the selector and back in.
+    Press('P');
+    ASSERT_TRUE(Selector().FActive);
+    Press(platform::VK_DOWN);
+    ASSERT_TRUE(game->FActive);
+    emulator->InsertCredit(0, 2000);
+    ASSERT_TRUE(until([&] { return m.FCredit == 2000; }, 300));
+    Press('5');  // nine lines
+    RandSeed = 8;
+
+    // Spins, taking every win, until one win has been risked once and the reels brought the bonus.
+    bool risked = false, extra = false;
+    int rounds = 0;
+    for (; rounds < 1500 && !(risked && extra) && m.FCredit >= m.TotalBet(); ++rounds) {
+        Press(platform::VK_DOWN);
+        auto settled = [&] {
+            return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk);
+        };
+        ASSERT_TRUE(until([&] { return settled() || bonus.Focused(); }, 5000)) << "round " << rounds;
+        if (bonus.Focused()) {
+            // Places 1..5 and the left ham, then the right one: five dolphins, a prize, nothing.
+            for (int k = 0; k < 200 && bonus.Focused(); ++k) {
+                if (bonus.Stage() == Pomaro::bsChoose) {
+                    Press(bonus.FExtraStage ? static_cast<uint16_t>(bonus.FSuperIndex < 0 ? '2' : '4')
+                                            : static_cast<uint16_t>('1' + bonus.FLevel));
+                }
+                extra = extra || bonus.FExtraStage;
+                app->RunTicks(50);
+            }
+            ASSERT_FALSE(bonus.Focused());
+            Press(platform::VK_DOWN);  // the count-up
+        } else if (game->State() == slot::gsTakeOrRisk && !risked) {
+            risked = true;
+            Press(platform::VK_UP);
+            auto& dbl = static_cast<slot::TDoubleUp&>(*game->FDouble);
+            ASSERT_TRUE(until([&] { return dbl.State() == slot::dsPick; }, 200));
+            Press('3');
+            ASSERT_TRUE(until([&] { return game->Focused() || dbl.State() == slot::dsPick; }, 500));
+            if (!game->Focused()) Press(platform::VK_DOWN);
+            ASSERT_TRUE(until([&] { return game->Focused(); }, 2000));
+        } else if (game->State() == slot::gsTakeOrRisk) {
+            Press(platform::VK_DOWN);
+            Press(platform::VK_DOWN);
+        }
+        ASSERT_TRUE(until(settled, 5000)) << "round " << rounds;
+        ASSERT_EQ(game->State(), slot::gsIdle) << "round " << rounds;
+    }
+    EXPECT_TRUE(risked);
+    EXPECT_TRUE(extra) << rounds << " rounds";
+    EXPECT_TRUE(m.bonus_draws.empty());
+    EXPECT_TRUE(m.super_draws.empty());
+
+    const int32_t credit = m.FCredit;
+    emulator->CashOut(0);
+    ASSERT_TRUE(until([&] { return m.FCredit == 0; }, 500));
+    // The core's link sends what is queued.
+    TIOManager& link = *core->FIOManager;
+    ASSERT_TRUE(until([&] { return link.QueueCount() == 0 && link.Packet().FLinkState == psIdle; }, 500));
+    const std::vector<uint8_t>* memory = emulator->Memory(0);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(controller::AccountingDifference(*memory), 0);
+    const std::vector<int32_t> meters = emulator->Meters(0);
+    EXPECT_EQ(meters[0], 2000);
+    EXPECT_EQ(meters[1], credit);
+    EXPECT_EQ(meters[2], 0);
+}
+
+}  // namespace
