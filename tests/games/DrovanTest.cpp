@@ -221,7 +221,9 @@ TEST_F(DrovanTest, DoubleUpResultsSoundAndSpeak) {
         Press('3');
         ASSERT_TRUE(Until([&] { return dbl().State() == dsResult; }, 100));
         EXPECT_EQ(man().FPhrase, c.phrase);
-        if (*c.sound) EXPECT_EQ(Plays(c.sound), 1) << c.sound;
+        if (*c.sound) {
+            EXPECT_EQ(Plays(c.sound), 1) << c.sound;
+        }
         EXPECT_EQ(Plays("Forward") + Plays("OpenUser"), *c.sound ? 1 : 0);
         const uint64_t result = app->TickCount();
         ASSERT_TRUE(Until([&] { return dbl().State() != dsResult; }, 300));
