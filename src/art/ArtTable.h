@@ -103,6 +103,20 @@ enum class Shape : uint8_t {
     Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
     Camera,        // a camera held up in two hands; open raises it to the eye
     SafeHollow,    // a safe whose inside is left empty (transparent), for what it holds to show through
+    // Animals, each in its own colours (the parrot's wing in accent); eyes blink, and tails,
+    // wings, the trunk and the tongue move with the frames of a moving strip.
+    Lion,      // a lion's head in its mane
+    Elephant,  // an elephant's head with ears, tusks and trunk
+    Giraffe,   // a giraffe's head on its spotted neck
+    Zebra,     // a striped zebra's head
+    Monkey,    // a monkey's face
+    Parrot,    // a red parrot with its long tail
+    Snake,     // a coiled snake flicking its tongue
+    Frog,      // a frog with bulging eyes
+    Turtle,    // a turtle under its shell
+    Fish,      // a striped fish
+    Bird,      // a small round songbird
+    Bush,      // a leafy bush (base colour) filling its box, to hide things behind
 };
 
 // How the frames of a Figure (or any strip) differ from one another.
