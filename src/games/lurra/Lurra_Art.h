@@ -62,12 +62,27 @@ inline constexpr ScenePanel kBonusPanels[] = {
     {.rect = {570, 566, 150, 30}, .label = "", .paper = kPaper},
     {.rect = {570, 549, 150, 16}, .label = "WIN", .paper = kJungle},
 };
+// Each place of the light shows its animal and the multiple of the total bet it pays.
+constexpr SceneFigure PlaceAnimal(int place, Shape shape, std::string_view prize) {
+    return {.shape = shape,
+            .rect = {24 + 131 * place, 34, 91, 106},
+            .base = Rgb(0x2A5A30),
+            .accent = kSun,
+            .ink = Rgb(0xFFF4D0),
+            .label = prize};
+}
+inline constexpr SceneFigure kBonusAnimals[] = {
+    PlaceAnimal(0, Shape::Lion, "x2"),    PlaceAnimal(1, Shape::Elephant, "x4"),
+    PlaceAnimal(2, Shape::Giraffe, "x6"), PlaceAnimal(3, Shape::Zebra, "x8"),
+    PlaceAnimal(4, Shape::Monkey, "x10"), PlaceAnimal(5, Shape::Parrot, "x12"),
+};
 inline constexpr Scene kBonusScene = {.title = "ANIMAL BONUS",
                                       .subtitle = "STOP THE LIGHT, THEN FIND THE ANIMAL WITH 1 - 6",
                                       .panels = kBonusPanels,
                                       .title_box = {150, 328, 500, 86},
                                       .ornament = "",
-                                      .glows = {}};
+                                      .glows = {},
+                                      .figures = kBonusAnimals};
 
 inline constexpr ScenePanel kExtraPanels[] = {
     {.rect = {40, 54, 144, 44}, .label = "", .paper = kPaper},

@@ -469,9 +469,14 @@ void Bird(cairo_t* cr, const FigureState& st) {
 void Bush(cairo_t* cr, const Art& art) {
     const double clumps[][3] = {{20, 70, 22}, {80, 70, 22}, {50, 74, 24}, {32, 46, 22},
                                 {68, 46, 22}, {50, 30, 22}, {50, 56, 20}};
-    Ellipse(cr, 50, 94, 46, 6);
-    SetColour(cr, Rgb(0x000000), 0.35);
-    cairo_fill(cr);
+    // Darker leaves behind fill the box to its edges, so the cover reads as a patch of
+    // undergrowth rather than a bush on a board.
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col) {
+            const double lx = -4 + col * 18 + (row % 2) * 9, ly = -4 + row * 18;
+            cairo_arc(cr, lx, ly, 13, 0, 2 * M_PI);
+            Body(cr, lx, ly - 4, 13, Darken(art.base, 0.45), 1.2);
+        }
     for (const auto& c : clumps) {
         cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
         Body(cr, c[0], c[1] - c[2] * 0.3, c[2], art.base, 1.8);
