@@ -1,6 +1,7 @@
 // The animals: heads and whole beasts drawn in a square of 100 units centred in their box, each in
 // its own natural colours (the art's accent trims the parrot's wing, the base colours the bush).
-// Eyes close with the state's blink; tails, wings and tongues move with its cycle.
+// Eyes close with the state's blink; tails, wings, the trunk and the tongue move with its cycle
+// in a strip that moves.
 #include "artgen/FigureAnimals.h"
 
 #include <algorithm>
@@ -507,39 +508,42 @@ void DrawAnimal(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         cairo_scale(cr, s, s);
     }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A still strip keeps every frame alike: tails and wings move only where the strip moves.
+    FigureState pose = st;
+    if (art.motion == Motion::None) pose.cycle = 0;
     switch (shape) {
         case Shape::Lion:
-            Lion(cr, st);
+            Lion(cr, pose);
             break;
         case Shape::Elephant:
-            Elephant(cr, st);
+            Elephant(cr, pose);
             break;
         case Shape::Giraffe:
-            Giraffe(cr, st);
+            Giraffe(cr, pose);
             break;
         case Shape::Zebra:
-            Zebra(cr, st);
+            Zebra(cr, pose);
             break;
         case Shape::Monkey:
-            Monkey(cr, st);
+            Monkey(cr, pose);
             break;
         case Shape::Parrot:
-            Parrot(cr, art, st);
+            Parrot(cr, art, pose);
             break;
         case Shape::Snake:
-            Snake(cr, st);
+            Snake(cr, pose);
             break;
         case Shape::Frog:
-            Frog(cr, st);
+            Frog(cr, pose);
             break;
         case Shape::Turtle:
-            Turtle(cr, st);
+            Turtle(cr, pose);
             break;
         case Shape::Fish:
-            Fish(cr, st);
+            Fish(cr, pose);
             break;
         case Shape::Bird:
-            Bird(cr, st);
+            Bird(cr, pose);
             break;
         case Shape::Bush:
             Bush(cr, art);
