@@ -114,6 +114,20 @@ enum class Shape : uint8_t {
                  // (ink: the cuff)
     Hand,        // an open hand on its arm (accent: the sleeve); Open raises it from drooping low
     Ice,         // a heap of ice cubes (base) that rock and clink over the frames
+    // Animals, each in its own colours (the parrot's wing in accent); eyes blink, and tails,
+    // wings, the trunk and the tongue move with the frames of a moving strip.
+    Lion,      // a lion's head in its mane
+    Elephant,  // an elephant's head with ears, tusks and trunk
+    Giraffe,   // a giraffe's head on its spotted neck
+    Zebra,     // a striped zebra's head
+    Monkey,    // a monkey's face
+    Parrot,    // a red parrot with its long tail
+    Snake,     // a coiled snake flicking its tongue
+    Frog,      // a frog with bulging eyes
+    Turtle,    // a turtle under its shell
+    Fish,      // a striped fish
+    Bird,      // a small round songbird
+    Bush,      // a leafy bush (base colour) filling its box, to hide things behind
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "artgen/Canvas.h"
+#include "artgen/FigureAnimals.h"
 #include "artgen/FigureParts.h"
 
 namespace artgen::figures {
@@ -811,6 +812,20 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::Ice:
             DrawIce(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Lion:
+        case Shape::Elephant:
+        case Shape::Giraffe:
+        case Shape::Zebra:
+        case Shape::Monkey:
+        case Shape::Parrot:
+        case Shape::Snake:
+        case Shape::Frog:
+        case Shape::Turtle:
+        case Shape::Fish:
+        case Shape::Bird:
+        case Shape::Bush:
+            DrawAnimal(cr, art, shape, x, y, w, h, st);
             break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
