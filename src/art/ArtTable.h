@@ -103,6 +103,15 @@ enum class Shape : uint8_t {
     Desk,          // a man at his desk from the shoulders down, leafing through papers over the frames
     Camera,        // a camera held up in two hands; open raises it to the eye
     SafeHollow,    // a safe whose inside is left empty (transparent), for what it holds to show through
+    // The sea.
+    Gull,     // a gull; its wings beat over the frames (ink: wing tips and eye, accent: beak and feet)
+    Fin,      // a shark's fin on the waterline with foam rolling at its foot (accent: foam)
+    Dolphin,  // a leaping dolphin (accent: belly and splash)
+    Shark,    // a shark rearing from the water, jaws opening over the frames
+    Sea,      // open sea from the horizon down, waves widening towards the viewer (accent: crests),
+              // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
+              // crests rolling over what lies behind it
+    Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

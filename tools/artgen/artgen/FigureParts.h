@@ -32,4 +32,11 @@ void DrawConsole(cairo_t* cr, const Art& art, double x, double y, double w, doub
 void DrawDesk(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawCamera(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 
+void DrawGull(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawFin(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawDolphin(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawShark(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawSea(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+
 }  // namespace artgen::figures
