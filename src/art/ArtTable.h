@@ -112,6 +112,10 @@ enum class Shape : uint8_t {
               // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
               // crests rolling over what lies behind it
     Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds
+    // The mountain.
+    Rock,  // a rock face: strata, boulders, cracks and grit; param 1: a ledge jutting from it
+    Rope,  // a twisted rope hanging the strip's whole height (accent: its grooves)
+    Cap,   // a flat cloth cap with its peak (accent: the band)
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -39,4 +39,8 @@ void DrawShark(cairo_t* cr, const Art& art, double x, double y, double w, double
 void DrawSea(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 
+void DrawRock(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawRope(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+
 }  // namespace artgen::figures
