@@ -324,8 +324,8 @@ void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h
         const double cx = x + w * (0.1 + 0.24 * c) + (seed >> 24) / 255.0 * w * 0.08;
         const double cy = y + h * (0.2 + 0.12 * (c % 2)), cr_ = h * (0.07 + 0.03 * (c % 3));
         for (int i = 0; i < 4; ++i) {
-            cairo_arc(cr, cx + (i - 1.5) * cr_ * 1.3, cy + (i % 2 ? -cr_ * 0.4 : 0), cr_ * (i % 2 ? 1.1 : 0.85), 0,
-                      2 * M_PI);
+            cairo_arc(cr, cx + (i - 1.5) * cr_ * 1.3, cy + (i % 2 ? -cr_ * 0.4 : 0),
+                      cr_ * (i % 2 ? 1.1 : 0.85), 0, 2 * M_PI);
             cairo_close_path(cr);
         }
         SetColour(cr, Rgb(0xFFFFFF), 0.85);
