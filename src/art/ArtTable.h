@@ -116,6 +116,8 @@ enum class Shape : uint8_t {
     Rock,  // a rock face: strata, boulders, cracks and grit; param 1: a ledge jutting from it
     Rope,  // a twisted rope hanging the strip's whole height (accent: its grooves)
     Cap,   // a flat cloth cap with its peak (accent: the band)
+    Cave,      // rock (base) to the picture's edges round a dark cave mouth (ink)
+    CaveShut,  // the same cave with boulders piled in its mouth
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -42,5 +42,6 @@ void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h
 void DrawRock(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawRope(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut);
 
 }  // namespace artgen::figures

@@ -31,10 +31,16 @@ void RockFace(cairo_t* cr, const Art& art, double x, double y, double w, double 
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    SetVertical(cr, y, y + h, Lighten(art.base, 0.08), Darken(art.base, 0.12));
+    // A small piece (a picture standing on the face) is flat stone with cracks and grit only, so
+    // its edges do not show against the face around it.
+    const bool small = h < 200;
+    if (small)
+        SetColour(cr, Mix(Lighten(art.base, 0.08), Darken(art.base, 0.12), 0.5));
+    else
+        SetVertical(cr, y, y + h, Lighten(art.base, 0.08), Darken(art.base, 0.12));
     cairo_paint(cr);
     // Strata: wavy bands across the face, a little lighter or darker than the stone.
-    for (double sy = y + rnd.Next() * 40; sy < y + h; sy += 50 + rnd.Next() * 60) {
+    for (double sy = y + rnd.Next() * 40; !small && sy < y + h; sy += 50 + rnd.Next() * 60) {
         const double band = 14 + rnd.Next() * 30, tilt = (rnd.Next() - 0.5) * 30;
         const double ph = rnd.Next() * 6.28;
         cairo_move_to(cr, x, sy);
@@ -48,7 +54,7 @@ void RockFace(cairo_t* cr, const Art& art, double x, double y, double w, double 
         cairo_fill(cr);
     }
     // Boulders bulging from the face: lit from the upper left, shadowed below.
-    const int boulders = static_cast<int>(w * h / 9000);
+    const int boulders = small ? 0 : static_cast<int>(w * h / 9000);
     for (int i = 0; i < boulders; ++i) {
         const double bx = x + rnd.Next() * w, by = y + rnd.Next() * h;
         const double rx = 14 + rnd.Next() * 34, ry = rx * (0.5 + rnd.Next() * 0.4), rot = (rnd.Next() - 0.5);
@@ -209,6 +215,48 @@ void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h
     SetVertical(cr, base_y, base_y + h * 0.22, Darken(art.base, 0.1), Darken(art.base, 0.5));
     cairo_fill_preserve(cr);
     Outline(cr, Darken(art.base, 0.65), 1.2);
+}
+
+}  // namespace artgen::figures
+
+namespace artgen::figures {
+
+void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut) {
+    // An opaque picture on the rock face: the frame is rock to its edges (past the figure's
+    // margins), a dark mouth left of its middle where the eyes look out; a shut cave has
+    // boulders piled in its mouth.
+    const double fw = w / 0.92, fh = h / 0.92, fx = x - fw * 0.04, fy = y - fh * 0.04;
+    Art stone = art;
+    RockFace(cr, stone, fx, fy, fw, fh);
+    Rand rnd{SeedOf(fx, fy, fw, fh) ^ 0xCA7Eu};
+    const double cx = fx + fw * 0.375, cy = fy + fh * 0.43, rx = fw * 0.37, ry = fh * 0.37;
+    auto mouth = [&](double grow) {
+        Rand shape{rnd.s};
+        for (int k = 0; k <= 12; ++k) {
+            const double a = k * 2 * M_PI / 12, d = (k == 12 ? 1.0 : 0.94 + shape.Next() * 0.1) + grow;
+            const double px = cx + std::cos(a) * rx * d, py = cy + std::sin(a) * ry * d;
+            if (k == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+        }
+        cairo_close_path(cr);
+    };
+    mouth(0.12);
+    SetColour(cr, Darken(art.base, 0.55));
+    cairo_fill(cr);
+    mouth(0);
+    SetColour(cr, art.ink);
+    cairo_fill(cr);
+    if (!shut) return;
+    for (int i = 0; i < 6; ++i) {
+        const double bx = cx + (i % 3 - 1) * rx * 0.6 + (rnd.Next() - 0.5) * rx * 0.2;
+        const double by = cy + (i < 3 ? ry * 0.35 : -ry * 0.3), br = rx * (0.32 + rnd.Next() * 0.12);
+        cairo_arc(cr, bx, by, br, 0, 2 * M_PI);
+        Radial(cr, bx - br * 0.3, by - br * 0.4, br * 1.2, Lighten(art.base, 0.35), Darken(art.base, 0.4));
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(art.base, 0.6), 1.0);
+    }
 }
 
 }  // namespace artgen::figures

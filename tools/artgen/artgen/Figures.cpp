@@ -775,6 +775,10 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Cap:
             DrawCap(cr, art, x, y, w, h);
             break;
+        case Shape::Cave:
+        case Shape::CaveShut:
+            DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);
