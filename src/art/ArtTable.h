@@ -128,6 +128,21 @@ enum class Shape : uint8_t {
     Fish,      // a striped fish
     Bird,      // a small round songbird
     Bush,      // a leafy bush (base colour) filling its box, to hide things behind
+    // The sea.
+    Gull,     // a gull; its wings beat over the frames (ink: wing tips and eye, accent: beak and feet)
+    Fin,      // a shark's fin on the waterline with foam rolling at its foot (accent: foam)
+    Dolphin,  // a leaping dolphin (accent: belly and splash)
+    Shark,    // a shark rearing from the water, jaws opening over the frames
+    Sea,      // open sea from the horizon down, waves widening towards the viewer (accent: crests),
+              // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
+              // crests rolling over what lies behind it
+    Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds
+    // The mountain.
+    Rock,  // a rock face: strata, boulders, cracks and grit; param 1: a ledge jutting from it
+    Rope,  // a twisted rope hanging the strip's whole height (accent: its grooves)
+    Cap,   // a flat cloth cap with its peak (accent: the band)
+    Cave,      // rock (base) to the picture's edges round a dark cave mouth (ink)
+    CaveShut,  // the same cave with boulders piled in its mouth
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -128,3 +128,35 @@ TEST(ArtgenTables, PelundaGlassIsOneGlassOnBothScreens) {
     };
     EXPECT_NEAR(wall(round, 47), wall(foot, 0), 1);
 }
+
+// Strips whose frames show different things even without a Motion: each of the bubble's phrases
+// is its own frame (the game shows frame n - 1 for phrase n), the gull's wings beat and the waves
+// roll. A strip painting one picture in every frame would leave the game's animation still.
+TEST(ArtgenTables, PhrasesWingsAndWavesDifferFrameToFrame) {
+    struct Case {
+        const char* module;
+        const char* path;
+        int frames;
+    };
+    const Case cases[] = {
+        {"Pomaro", "Pomaro\\Graphics\\Man\\Frases.bmp", 8},
+        {"Pomaro", "Pomaro\\Graphics\\Man\\Gull\\Wing.bmp", 16},
+        {"Pomaro", "Pomaro\\Graphics\\Bonus\\Waves.bmp", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const artgen::Image strip = Paint(Module(c.module), c.path, c.frames, true);
+        const size_t frame_px = strip.pixels.size() / static_cast<size_t>(c.frames);
+        auto frame = [&](int i) {
+            const auto from =
+                strip.pixels.begin() + static_cast<std::ptrdiff_t>(frame_px * static_cast<size_t>(i));
+            return std::vector<uint32_t>(from, from + static_cast<std::ptrdiff_t>(frame_px));
+        };
+        for (int i = 1; i < c.frames; ++i) EXPECT_NE(frame(i), frame(i - 1)) << "frame " << i;
+        if (std::string(c.path).ends_with("Frases.bmp")) {
+            for (int i = 0; i < c.frames; ++i)
+                for (int j = i + 1; j < c.frames; ++j)
+                    EXPECT_NE(frame(i), frame(j)) << "phrases " << i << ", " << j;
+        }
+    }
+}

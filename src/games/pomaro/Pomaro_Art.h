@@ -148,8 +148,20 @@ constexpr Art ManStrip(std::string_view path, Motion motion, std::string_view la
 }
 constexpr Art GullStrip(std::string_view path, Motion motion) {
     return {.path = path, .kind = Kind::Figure, .width = 80, .height = 80, .base = kGull, .accent = Rgb(0xF0A020),
-            .ink = Rgb(0x202020), .glyph = "v", .shape = Shape::Glyph, .motion = motion};
+            .ink = Rgb(0x303438), .shape = Shape::Gull, .motion = motion};
 }
+
+// The bubble's phrases, one a frame: Say(n) shows frame n - 1 (1 after a won double-up, 2 after a
+// lost one, 3 after a tie).
+constexpr Art Phrase(std::string_view text) {
+    return {.path = "Pomaro\\Graphics\\Man\\Frases.bmp", .kind = Kind::Figure, .width = 200, .height = 100,
+            .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .label = text,
+            .shape = Shape::Bubble};
+}
+inline constexpr Art kPhrases[] = {
+    Phrase("WELL DONE, MATE!"), Phrase("OH NO, LOST IT!"), Phrase("A TIE! AGAIN!"), Phrase("WELL, WELL!"),
+    Phrase("FISH ARE BITING!"), Phrase("NICE WATER TODAY"), Phrase("SPIN, SPIN!"), Phrase("WHAT A CATCH!"),
+};
 
 inline constexpr Art kManArt[] = {
     {.path = "Pomaro\\Graphics\\Man\\Cap.bmp", .kind = Kind::Figure, .width = 48, .height = 24, .base = kShirt,
@@ -158,8 +170,8 @@ inline constexpr Art kManArt[] = {
      .accent = Rgb(0xC0E8FF), .shape = Shape::Cloud, .motion = Motion::Shake},
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Sitting.bmp", Motion::Blink),
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\BickUp.bmp", Motion::Bounce),
-    GullStrip("Pomaro\\Graphics\\Man\\Gull\\Round.bmp", Motion::Spin),
-    GullStrip("Pomaro\\Graphics\\Man\\Gull\\Wing.bmp", Motion::Grow),
+    GullStrip("Pomaro\\Graphics\\Man\\Gull\\Round.bmp", Motion::Shake),
+    GullStrip("Pomaro\\Graphics\\Man\\Gull\\Wing.bmp", Motion::None),
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Break.bmp", Motion::Shake),
     ManStrip("Pomaro\\Graphics\\Man\\Swim.bmp", Motion::Bounce),
     {.path = "Pomaro\\Graphics\\Man\\Blink.bmp", .kind = Kind::Figure, .width = 32, .height = 24, .base = kSkin,
@@ -172,7 +184,7 @@ inline constexpr Art kManArt[] = {
      .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .shape = Shape::Bubble, .motion = Motion::Grow},
     {.path = "Pomaro\\Graphics\\Man\\Frases.bmp", .kind = Kind::Figure, .width = 200, .height = 100,
      .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .label = "WELL, WELL!",
-     .shape = Shape::Bubble},
+     .shape = Shape::Bubble, .looks = kPhrases, .looks_count = std::size(kPhrases)},
 };
 
 // ---- The double-up ----

@@ -28,6 +28,9 @@ inline constexpr ScenePanel kBonusPanels[] = {
     {.rect = {0, 0, 150, 160}, .label = "", .paper = Rgb(0x06283E)},
 };
 inline constexpr SceneFigure kRock[] = {
+    {.shape = Shape::Sky, .rect = {150, 36, 490, 124}, .base = Rgb(0x3A88C8), .accent = kSun, .param = 360},
+    {.shape = Shape::Sea, .rect = {150, 160, 490, 250}, .base = Rgb(0x0C5A8A), .accent = kFoam, .param = 360},
+    {.shape = Shape::Sea, .rect = {0, 160, 150, 250}, .base = Rgb(0x0C5A8A), .accent = kFoam},
     {.shape = Shape::Cloud, .rect = {240, 176, 160, 24}, .base = Rgb(0x4A4A40), .accent = Rgb(0x807860)},
 };
 inline constexpr Scene kSeaScene = {
@@ -55,7 +58,7 @@ constexpr Art AwayMan(std::string_view path) {
 }
 constexpr Art Fin(std::string_view path, Motion motion, int height) {
     return {.path = path, .kind = Kind::Figure, .width = 128, .height = height, .base = kFin, .accent = kFoam,
-            .ink = Rgb(0xFFFFFF), .glyph = "\u25B2", .shape = Shape::Glyph, .motion = motion};
+            .ink = Rgb(0xFFFFFF), .shape = Shape::Fin, .motion = motion};
 }
 constexpr Art ExtraMan(std::string_view path, int width, Motion motion, std::string_view label = {}) {
     return {.path = path, .kind = Kind::Figure, .width = width, .height = 224, .base = kShirtB, .accent = kSun,
@@ -86,8 +89,8 @@ inline constexpr Art kBonusArt[] = {
      .accent = Rgb(0x805010), .ink = kBonusInk, .label = "PAID"},
     {.path = "Pomaro\\Graphics\\Bonus\\Ring.bmp", .kind = Kind::Frame, .width = 64, .height = 48, .base = kSun,
      .accent = Rgb(0xFFFFFF), .param = 4},
-    {.path = "Pomaro\\Graphics\\Bonus\\Waves.bmp", .kind = Kind::Panel, .width = 640, .height = 64,
-     .base = Rgb(0x0C5A8A), .accent = kFoam, .ink = kFoam, .label = "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~"},
+    {.path = "Pomaro\\Graphics\\Bonus\\Waves.bmp", .kind = Kind::Figure, .width = 640, .height = 64,
+     .base = Rgb(0x0C5A8A), .accent = kFoam, .ink = kFoam, .shape = Shape::Sea},
     {.path = "Pomaro\\Graphics\\Bonus\\Pointers.bmp", .kind = Kind::Figure, .width = 64, .height = 48,
      .base = kSun, .accent = Rgb(0xFFFFFF), .ink = kBonusInk, .glyph = "\u25BC", .shape = Shape::Glyph,
      .motion = Motion::Bounce},
@@ -97,13 +100,13 @@ inline constexpr Art kBonusArt[] = {
     Fin("Pomaro\\Graphics\\Bonus\\FlipDwnR.bmp", Motion::Rise, 16),
     {.path = "Pomaro\\Graphics\\Bonus\\Shark.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
      .base = Rgb(0x506070), .accent = Rgb(0xFFFFFF), .ink = Rgb(0xE02020), .label = "SHARK",
-     .glyph = "\u25B2", .shape = Shape::Glyph, .motion = Motion::Grow},
+     .shape = Shape::Shark, .motion = Motion::Grow},
     {.path = "Pomaro\\Graphics\\Bonus\\SharkB.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
      .base = Rgb(0x506070), .accent = Rgb(0xFFFFFF), .ink = Rgb(0x20A0E0), .label = "SAVED",
-     .glyph = "\u25B2", .shape = Shape::Glyph, .motion = Motion::Grow},
+     .shape = Shape::Shark, .motion = Motion::Grow},
     {.path = "Pomaro\\Graphics\\Bonus\\Dolphin.bmp", .kind = Kind::Figure, .width = 64, .height = 96,
-     .base = Rgb(0x2080C0), .accent = kFoam, .ink = kSun, .label = "DOLPHIN", .glyph = "\u263A",
-     .shape = Shape::Glyph, .motion = Motion::Bounce},
+     .base = Rgb(0x2080C0), .accent = kFoam, .ink = kSun, .label = "DOLPHIN",
+     .shape = Shape::Dolphin, .motion = Motion::Bounce},
     // ---- The man on his rock ----
     SeatMan("Pomaro\\Graphics\\Bonus\\Man\\Sitting.bmp", Motion::Blink),
     SeatMan("Pomaro\\Graphics\\Bonus\\Man\\MissL.bmp", Motion::Shake),

@@ -39,5 +39,16 @@ void DrawHandGlass(cairo_t* cr, const Art& art, double x, double y, double w, do
                    const FigureState& st);
 void DrawHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawIce(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawGull(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawFin(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawDolphin(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawShark(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawSea(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+
+void DrawRock(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawRope(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut);
 
 }  // namespace artgen::figures

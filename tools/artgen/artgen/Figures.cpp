@@ -827,6 +827,37 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Bush:
             DrawAnimal(cr, art, shape, x, y, w, h, st);
             break;
+        case Shape::Gull:
+            DrawGull(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Fin:
+            DrawFin(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Dolphin:
+            DrawDolphin(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Shark:
+            DrawShark(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Sea:
+            DrawSea(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Sky:
+            DrawSky(cr, art, x, y, w, h);
+            break;
+        case Shape::Rock:
+            DrawRock(cr, art, x, y, w, h);
+            break;
+        case Shape::Rope:
+            DrawRope(cr, art, x, y, w, h);
+            break;
+        case Shape::Cap:
+            DrawCap(cr, art, x, y, w, h);
+            break;
+        case Shape::Cave:
+        case Shape::CaveShut:
+            DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);
