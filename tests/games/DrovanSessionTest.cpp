@@ -96,15 +96,7 @@ TEST_F(DrovanSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
     EXPECT_TRUE(m.bonus_draws.empty());
     EXPECT_TRUE(m.super_draws.empty());
 
-    const int32_t credit = m.FCredit;
-    emulator->CashOut(0);
-    ASSERT_TRUE(until([&] { return m.FCredit == 0; }, 500));
-    // The core's link sends what is queued.
-    TIOManager& link = *core->FIOManager;
-    ASSERT_TRUE(until([&] { return link.QueueCount() == 0 && link.Packet().FLinkState == psIdle; }, 500));
-    const std::vector<uint8_t>* memory = emulator->Memory(0);
-    ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(controller::AccountingDifference(*memory), 0);
+    const int32_t credit = CashOutBalanced(m);
     const std::vector<int32_t> meters = emulator->Meters(0);
     EXPECT_EQ(meters[0], 2000);
     EXPECT_EQ(meters[1], credit);

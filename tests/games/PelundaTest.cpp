@@ -354,14 +354,7 @@ TEST_F(PelundaCoreTest, WholeSessionFromTheSelectorBalances) {
     EXPECT_TRUE(doubled);
     EXPECT_TRUE(bonus);
     ASSERT_TRUE(app->RunUntil([&] { return game->State() == gsIdle; }, 3000));
-    emulator->CashOut(0);
-    ASSERT_TRUE(app->RunUntil([&] { return game->Math().FCredit == 0; }, 500));
-    TIOManager& link = *core->FIOManager;
-    ASSERT_TRUE(
-        app->RunUntil([&] { return link.QueueCount() == 0 && link.Packet().FLinkState == psIdle; }, 500));
-    const std::vector<uint8_t>* memory = emulator->Memory(0);
-    ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(controller::AccountingDifference(*memory), 0);
+    CashOutBalanced(game->Math());
     EXPECT_EQ(emulator->Meters(0)[0], 3000);
 }
 

@@ -135,6 +135,23 @@ protected:
         return "";
     }
 
+    // The controller pays out the credit of the game whose mathematics is m; once the core's link
+    // has sent what it queued, the controller's memory must balance. Returns the amount paid.
+    int32_t CashOutBalanced(TBaseMath& m) {
+        const int32_t credit = m.FCredit;
+        emulator->CashOut(0);
+        EXPECT_TRUE(app->RunUntil([&] { return m.FCredit == 0; }, 500)) << "the cash-out";
+        TIOManager& link = *core->FIOManager;
+        EXPECT_TRUE(
+            app->RunUntil([&] { return link.QueueCount() == 0 && link.Packet().FLinkState == psIdle; }, 500));
+        const std::vector<uint8_t>* memory = emulator->Memory(0);
+        EXPECT_NE(memory, nullptr);
+        if (memory) {
+            EXPECT_EQ(controller::AccountingDifference(*memory), 0);
+        }
+        return credit;
+    }
+
     FixtureGame* Game(int32_t index) { return static_cast<FixtureGame*>(core->Modules(index)); }
     TSelector& Selector() { return *core->FSelector; }
     uint32_t Pixel(int x, int y) { return headless->Screen().FramePixel(x, y); }
