@@ -114,6 +114,12 @@ enum class Shape : uint8_t {
                  // (ink: the cuff)
     Hand,        // an open hand on its arm (accent: the sleeve); Open raises it from drooping low
     Ice,         // a heap of ice cubes (base) that rock and clink over the frames
+    // Game 2's props.
+    RoastChicken,  // a roast chicken on a platter (accent: the platter), steam rising
+    SuitCan,       // a tin can filling its picture edge to edge, standing in a niche (base); its paper
+                   // label (accent) is a flat band across the middle third, where a card's rank
+                   // picture of the same colour joins it, or the label written on it; the suit
+                   // (glyph) above and below the band
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -40,4 +40,8 @@ void DrawHandGlass(cairo_t* cr, const Art& art, double x, double y, double w, do
 void DrawHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawIce(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 
+void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w, double h,
+                      const FigureState& st);
+void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+
 }  // namespace artgen::figures

@@ -812,6 +812,12 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Ice:
             DrawIce(cr, art, x, y, w, h, st);
             break;
+        case Shape::RoastChicken:
+            DrawRoastChicken(cr, art, x, y, w, h, st);
+            break;
+        case Shape::SuitCan:
+            DrawSuitCan(cr, art, x, y, w, h);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);
