@@ -122,7 +122,7 @@ inline constexpr ScenePanel kMainPanels[] = {
 };
 // The head stands on every screen he is lent to; his eyes, mouth and hand move over it.
 inline constexpr SceneFigure kHead[] = {
-    {.shape = Shape::Man,
+    {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
      .accent = kHairColour,
@@ -264,8 +264,8 @@ inline constexpr Colour kCanNiche = Rgb(0x0E2A5A);
 // ---- The talking head ---------------------------------------------------------------------------
 
 inline constexpr Art kCharacterArt[] = {
-    Figure("Drovan\\Graphics\\Drovan\\Hair.bmp", 96, 24, Shape::Cloud, Motion::None, kHairColour,
-           Rgb(0x5A3A24)),
+    Figure("Drovan\\Graphics\\Drovan\\Hair.bmp", 96, 24, Shape::DrovanHair, Motion::None, kHairColour,
+           kHairColour),
     Figure("Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 64, 30, Shape::Glyph, Motion::Spin, kSkin, Rgb(0x202020),
            Rgb(0x202020), "", "\u25C9", &kOverEyes),
     Figure("Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 64, 30, Shape::Glyph, Motion::Blink, kSkin,
@@ -346,7 +346,7 @@ inline constexpr SceneFigure kClosedCans[] = {
     {.shape = Shape::SuitCan, .rect = {267, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
     {.shape = Shape::SuitCan, .rect = {379, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
     {.shape = Shape::SuitCan, .rect = {491, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
-    {.shape = Shape::Man,
+    {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
      .accent = kHairColour,
@@ -402,7 +402,7 @@ inline constexpr SceneFigure kClosedCorks[] = {
     {.shape = Shape::Can, .rect = {266, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
     {.shape = Shape::Can, .rect = {378, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
     {.shape = Shape::Can, .rect = {490, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
-    {.shape = Shape::Man,
+    {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
      .accent = kHairColour,

@@ -49,7 +49,146 @@ void Drumstick(cairo_t* cr, double x0, double y0, double x1, double y1, double r
     cairo_restore(cr);
 }
 
+// Where the host's head lies in its box: centre column, centre of the face and its radius.
+struct Head {
+    double cx, hy, hr;
+};
+Head HeadIn(double x, double y, double w, double h) {
+    return {x + w / 2, y + h * 0.36, std::min(w * 0.24, h * 0.27)};
+}
+
+// The quiff: combed up over his crown and swept out to his left (the picture's right) into a curl.
+void Quiff(cairo_t* cr, const Head& g, Colour hair) {
+    const double cx = g.cx, hy = g.hy, r = g.hr;
+    cairo_move_to(cr, cx - r * 1.0, hy - r * 0.3);
+    cairo_curve_to(cr, cx - r * 1.1, hy - r * 0.9, cx - r * 0.5, hy - r * 1.18, cx + r * 0.3, hy - r * 1.12);
+    cairo_curve_to(cr, cx + r * 1.1, hy - r * 1.1, cx + r * 1.7, hy - r * 0.95, cx + r * 2.05, hy - r * 0.62);
+    cairo_curve_to(cr, cx + r * 1.8, hy - r * 0.72, cx + r * 1.4, hy - r * 0.7, cx + r * 1.0, hy - r * 0.5);
+    cairo_curve_to(cr, cx + r * 0.5, hy - r * 0.62, cx - r * 0.2, hy - r * 0.72, cx - r * 0.75, hy - r * 0.42);
+    cairo_line_to(cr, cx - r * 0.85, hy - r * 0.1);
+    cairo_close_path(cr);
+    SetVertical(cr, hy - r * 1.2, hy - r * 0.3, Lighten(hair, 0.25), Darken(hair, 0.35));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(hair, 0.6), 1.2);
+    // Combed strands along the sweep.
+    for (int i = 0; i < 3; ++i) {
+        const double k = 0.8 - i * 0.12;
+        cairo_move_to(cr, cx - r * 0.6, hy - r * (k + 0.1));
+        cairo_curve_to(cr, cx, hy - r * (k + 0.28), cx + r * 0.9, hy - r * (k + 0.2), cx + r * 1.6,
+                       hy - r * (k - 0.05));
+        Outline(cr, Lighten(hair, 0.35), 1);
+    }
+}
+
 }  // namespace
+
+void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    const Colour coat = art.base, hair = art.accent, skin = art.ink;
+    const Head g = HeadIn(x, y, w, h);
+    const double cx = g.cx, hy = g.hy, r = g.hr;
+    // Shoulders: white shirt under a waistcoat.
+    cairo_move_to(cr, x + w * 0.06, y + h);
+    cairo_curve_to(cr, x + w * 0.08, y + h * 0.68, x + w * 0.3, y + h * 0.64, cx, y + h * 0.64);
+    cairo_curve_to(cr, x + w * 0.7, y + h * 0.64, x + w * 0.92, y + h * 0.68, x + w * 0.94, y + h);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(0xF4F4F0));
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx + side * w * 0.44, y + h);
+        cairo_curve_to(cr, cx + side * w * 0.42, y + h * 0.72, cx + side * w * 0.3, y + h * 0.66, cx + side * w * 0.12,
+                       y + h * 0.66);
+        cairo_line_to(cr, cx + side * w * 0.02, y + h);
+        cairo_close_path(cr);
+        SetVertical(cr, y + h * 0.66, y + h, Lighten(coat, 0.2), Darken(coat, 0.35));
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(coat, 0.6), 1.2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        cairo_arc(cr, cx + w * 0.06, y + h * (0.82 + i * 0.1), w * 0.018, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xE0B040));
+        cairo_fill(cr);
+    }
+    // The bow tie.
+    const double ty = y + h * 0.7;
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx, ty);
+        cairo_line_to(cr, cx + side * w * 0.11, ty - h * 0.05);
+        cairo_line_to(cr, cx + side * w * 0.11, ty + h * 0.05);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, Rgb(0xB01820));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, ty, w * 0.025, 0, 2 * M_PI);
+    SetColour(cr, Rgb(0x801018));
+    cairo_fill(cr);
+    // Ears and face.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, cx + side * r * 0.98, hy + r * 0.05, r * 0.2, 0, 2 * M_PI);
+        SetColour(cr, Darken(skin, 0.08));
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(skin, 0.45), 1);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, cx, hy);
+    cairo_scale(cr, 1.0, 1.12);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Radial(cr, cx, hy, r * 1.2, Lighten(skin, 0.3), Darken(skin, 0.15));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(skin, 0.5), 1.5);
+    // Rosy cheeks.
+    for (int side = -1; side <= 1; side += 2) Glow(cr, cx + side * r * 0.55, hy + r * 0.35, r * 0.22, Rgb(0xE87060), 0.5);
+    // Sideburns and the quiff.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_rectangle(cr, cx + side * r * 0.92 - (side > 0 ? r * 0.14 : 0), hy - r * 0.45, r * 0.14, r * 0.5);
+        SetColour(cr, Darken(hair, 0.1));
+        cairo_fill(cr);
+    }
+    Quiff(cr, g, hair);
+    // Bushy brows and the eyes under them.
+    for (int side = -1; side <= 1; side += 2) {
+        const double ex = cx + side * r * 0.4, ey = hy - r * 0.05, er = r * 0.2;
+        cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xFFFFFF));
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(skin, 0.6), 1.0);
+        cairo_arc(cr, ex + side * er * 0.1, ey + er * 0.1, er * 0.5, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0x3A2A18));
+        cairo_fill(cr);
+        cairo_move_to(cr, ex - er * 1.2, ey - er * 1.3 + (side < 0 ? er * 0.2 : -er * 0.1));
+        cairo_curve_to(cr, ex - er * 0.4, ey - er * 2.0, ex + er * 0.4, ey - er * 2.0, ex + er * 1.2,
+                       ey - er * 1.3 + (side > 0 ? er * 0.2 : -er * 0.1));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Outline(cr, hair, std::max(2.0, r * 0.13));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+    // A round nose.
+    cairo_arc(cr, cx, hy + r * 0.28, r * 0.16, 0, 2 * M_PI);
+    Radial(cr, cx, hy + r * 0.28, r * 0.2, Lighten(Rgb(0xE89070), 0.3), Rgb(0xC86850));
+    cairo_fill(cr);
+    // The smile, then the handlebar moustache over it, its ends curled up.
+    cairo_arc(cr, cx, hy + r * 0.5, r * 0.3, M_PI * 0.2, M_PI * 0.8);
+    Outline(cr, Rgb(0x802020), std::max(1.5, r * 0.07));
+    for (int side = -1; side <= 1; side += 2) {
+        const double my = hy + r * 0.44;
+        cairo_move_to(cr, cx, my - r * 0.06);
+        cairo_curve_to(cr, cx + side * r * 0.3, my - r * 0.14, cx + side * r * 0.6, my + r * 0.06,
+                       cx + side * r * 0.78, my - r * 0.2);
+        cairo_curve_to(cr, cx + side * r * 0.82, my - r * 0.3, cx + side * r * 0.72, my - r * 0.36,
+                       cx + side * r * 0.66, my - r * 0.28);
+        cairo_curve_to(cr, cx + side * r * 0.6, my - r * 0.1, cx + side * r * 0.3, my + r * 0.16, cx,
+                       my + r * 0.06);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, hair);
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(hair, 0.5), 1);
+}
+
+void DrawDrovanHair(cairo_t* cr, const Art& art) {
+    // The head's box as the hair picture sees it: the picture stands at (32, 8) inside it.
+    Quiff(cr, HeadIn(-32, -8, 124, 120), art.accent);
+}
 
 void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w, double h,
                       const FigureState& st) {

@@ -43,5 +43,7 @@ void DrawIce(cairo_t* cr, const Art& art, double x, double y, double w, double h
 void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w, double h,
                       const FigureState& st);
 void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawDrovanHair(cairo_t* cr, const Art& art);
 
 }  // namespace artgen::figures

@@ -818,6 +818,12 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::SuitCan:
             DrawSuitCan(cr, art, x, y, w, h);
             break;
+        case Shape::DrovanHead:
+            DrawDrovanHead(cr, art, x, y, w, h);
+            break;
+        case Shape::DrovanHair:
+            DrawDrovanHair(cr, art);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

@@ -663,7 +663,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
     // move their own parts instead of moving as a whole.
     const bool whole_picture =
-        art.shape == Shape::Glass || art.shape == Shape::HandGlass || art.shape == Shape::SuitCan;
+        art.shape == Shape::Glass || art.shape == Shape::HandGlass || art.shape == Shape::SuitCan ||
+                               art.shape == Shape::DrovanHair;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
