@@ -245,17 +245,14 @@ inline constexpr Art kArt[] = {
 // The phrases strip: phrase n in frame n - 1 (1 double-up win, 2 loss, 3 tie, 6 call attendant),
 // each written in its own colour on the bubble.
 constexpr Art Phrase(std::string_view text, Colour ink) {
-    return {.kind = Kind::Figure, .width = 124, .height = 60, .base = ink, .label = text, .shape = Shape::Bubble};
+    return {
+        .kind = Kind::Figure, .width = 124, .height = 60, .base = ink, .label = text, .shape = Shape::Bubble};
 }
 inline constexpr Art kPhrases[] = {
-    Phrase("YOU WIN!", Rgb(0x2A9A3A)),
-    Phrase("BAD LUCK!", Rgb(0xC02828)),
-    Phrase("A DRAW!", Rgb(0x2A5AC0)),
-    Phrase("WELL, WELL!", Rgb(0x404858)),
-    Phrase("TRY AGAIN!", Rgb(0x8A3AB0)),
-    Phrase("CALL THE ATTENDANT!", Rgb(0xD06010)),
-    Phrase("GOOD LUCK!", Rgb(0x2A9A3A)),
-    Phrase("CHEERS!", Rgb(0xB08010)),
+    Phrase("YOU WIN!", Rgb(0x2A9A3A)),   Phrase("BAD LUCK!", Rgb(0xC02828)),
+    Phrase("A DRAW!", Rgb(0x2A5AC0)),    Phrase("WELL, WELL!", Rgb(0x404858)),
+    Phrase("TRY AGAIN!", Rgb(0x8A3AB0)), Phrase("CALL THE ATTENDANT!", Rgb(0xD06010)),
+    Phrase("GOOD LUCK!", Rgb(0x2A9A3A)), Phrase("CHEERS!", Rgb(0xB08010)),
 };
 
 // The double-up's cans stand in niches of this colour, in the scene and in their pictures alike.
@@ -340,12 +337,20 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {228, 70, 104, 20}, .label = "RISK STEP", .paper = kNavy},
     {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
 };
+// A closed can standing in its niche at column x.
+constexpr SceneFigure ClosedCan(int x) {
+    return {.shape = Shape::SuitCan,
+            .rect = {x, 112, 96, 144},
+            .base = kCanNiche,
+            .accent = kBrass,
+            .ink = kCream};
+}
 inline constexpr SceneFigure kClosedCans[] = {
-    {.shape = Shape::SuitCan, .rect = {43, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
-    {.shape = Shape::SuitCan, .rect = {155, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
-    {.shape = Shape::SuitCan, .rect = {267, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
-    {.shape = Shape::SuitCan, .rect = {379, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
-    {.shape = Shape::SuitCan, .rect = {491, 112, 96, 144}, .base = kCanNiche, .accent = kBrass, .ink = kCream},
+    ClosedCan(43),
+    ClosedCan(155),
+    ClosedCan(267),
+    ClosedCan(379),
+    ClosedCan(491),
     {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),

@@ -64,7 +64,8 @@ void Quiff(cairo_t* cr, const Head& g, Colour hair) {
     cairo_curve_to(cr, cx - r * 1.1, hy - r * 0.9, cx - r * 0.5, hy - r * 1.18, cx + r * 0.3, hy - r * 1.12);
     cairo_curve_to(cr, cx + r * 1.1, hy - r * 1.1, cx + r * 1.7, hy - r * 0.95, cx + r * 2.05, hy - r * 0.62);
     cairo_curve_to(cr, cx + r * 1.8, hy - r * 0.72, cx + r * 1.4, hy - r * 0.7, cx + r * 1.0, hy - r * 0.5);
-    cairo_curve_to(cr, cx + r * 0.5, hy - r * 0.62, cx - r * 0.2, hy - r * 0.72, cx - r * 0.75, hy - r * 0.42);
+    cairo_curve_to(cr, cx + r * 0.5, hy - r * 0.62, cx - r * 0.2, hy - r * 0.72, cx - r * 0.75,
+                   hy - r * 0.42);
     cairo_line_to(cr, cx - r * 0.85, hy - r * 0.1);
     cairo_close_path(cr);
     SetVertical(cr, hy - r * 1.2, hy - r * 0.3, Lighten(hair, 0.25), Darken(hair, 0.35));
@@ -95,8 +96,8 @@ void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, d
     cairo_fill(cr);
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, cx + side * w * 0.44, y + h);
-        cairo_curve_to(cr, cx + side * w * 0.42, y + h * 0.72, cx + side * w * 0.3, y + h * 0.66, cx + side * w * 0.12,
-                       y + h * 0.66);
+        cairo_curve_to(cr, cx + side * w * 0.42, y + h * 0.72, cx + side * w * 0.3, y + h * 0.66,
+                       cx + side * w * 0.12, y + h * 0.66);
         cairo_line_to(cr, cx + side * w * 0.02, y + h);
         cairo_close_path(cr);
         SetVertical(cr, y + h * 0.66, y + h, Lighten(coat, 0.2), Darken(coat, 0.35));
@@ -137,10 +138,12 @@ void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, d
     cairo_fill_preserve(cr);
     Outline(cr, Darken(skin, 0.5), 1.5);
     // Rosy cheeks.
-    for (int side = -1; side <= 1; side += 2) Glow(cr, cx + side * r * 0.55, hy + r * 0.35, r * 0.22, Rgb(0xE87060), 0.5);
+    for (int side = -1; side <= 1; side += 2)
+        Glow(cr, cx + side * r * 0.55, hy + r * 0.35, r * 0.22, Rgb(0xE87060), 0.5);
     // Sideburns and the quiff.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, cx + side * r * 0.92 - (side > 0 ? r * 0.14 : 0), hy - r * 0.45, r * 0.14, r * 0.5);
+        cairo_rectangle(cr, cx + side * r * 0.92 - (side > 0 ? r * 0.14 : 0), hy - r * 0.45, r * 0.14,
+                        r * 0.5);
         SetColour(cr, Darken(hair, 0.1));
         cairo_fill(cr);
     }
@@ -232,8 +235,8 @@ void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w,
         const double sx = cx + i * bw * 0.6, sy = by - bh * 0.85;
         const double sway = w * 0.03 * std::sin(2 * M_PI * st.cycle + i);
         cairo_move_to(cr, sx, sy);
-        cairo_curve_to(cr, sx - w * 0.04 + sway, sy - h * 0.08, sx + w * 0.04 + sway, sy - h * 0.14, sx + sway,
-                       sy - h * 0.24);
+        cairo_curve_to(cr, sx - w * 0.04 + sway, sy - h * 0.08, sx + w * 0.04 + sway, sy - h * 0.14,
+                       sx + sway, sy - h * 0.24);
         Outline(cr, Rgb(0xFFFFFF), std::max(1.5, w * 0.012));
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
