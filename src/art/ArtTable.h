@@ -143,6 +143,16 @@ enum class Shape : uint8_t {
     Cap,   // a flat cloth cap with its peak (accent: the band)
     Cave,      // rock (base) to the picture's edges round a dark cave mouth (ink)
     CaveShut,  // the same cave with boulders piled in its mouth
+    // Game 2's props.
+    RoastChicken,  // a roast chicken on a platter (accent: the platter), steam rising
+    SuitCan,       // a tin can filling its picture edge to edge, standing in a niche (base); its paper
+                   // label (accent) is a flat band across the middle third, where a card's rank
+                   // picture of the same colour joins it, or the label written on it; the suit
+                   // (glyph) above and below the band
+    DrovanHead,    // game 2's host, head and shoulders: his quiff swept to his left, bushy brows, a
+                   // handlebar moustache, a bow tie and waistcoat (base), hair (accent), skin (ink)
+    DrovanHair,    // the host's quiff alone, fitted to his head standing 32 px left of and 8 px
+                   // above the picture (the head's 124 x 120 box), so it lies on his own
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

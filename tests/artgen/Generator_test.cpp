@@ -300,3 +300,37 @@ TEST(ArtgenProgram, WritesOneSheetPerModule) {
     }
     fs::remove_all(dir);
 }
+
+// Game 2's double-up: an opened can joins what lies around it. Its corners are the niche the
+// closed can shows in the background at the same place, and the rank picture laid over its label
+// band (48 rows down) has the band's own colour at its edges, so neither shows as a box. The
+// phrases strip holds a different phrase in each frame.
+TEST(ArtgenDrovan, OpenedCansJoinTheirRankAndNicheAndEachPhraseDiffers) {
+    const artgen::ModuleArt* drovan = nullptr;
+    for (const auto& m : artgen::AllModules())
+        if (m.name == "Drovan") drovan = &m;
+    ASSERT_NE(drovan, nullptr);
+    const auto assets = artgen::GenerateModule(*drovan, drovan->registered());
+    const artgen::Image back = artgen::DecodeBmp(Asset(assets, "Drovan\\Graphics\\Double\\back.bmp").bytes);
+    for (int suit = 0; suit < 4; ++suit) {
+        SCOPED_TRACE(suit);
+        const std::string n = std::to_string(suit);
+        const artgen::Image can =
+            artgen::DecodeBmp(Asset(assets, "Drovan\\Graphics\\Double\\Cans\\" + n + ".bmp").bytes);
+        const artgen::Image rank =
+            artgen::DecodeBmp(Asset(assets, "Drovan\\Graphics\\Double\\Digits\\" + n + ".bmp").bytes);
+        EXPECT_EQ(can.At(0, 0), back.At(43, 112));
+        EXPECT_EQ(can.At(can.width - 1, can.height - 1), back.At(43 + can.width - 1, 112 + can.height - 1));
+        ASSERT_EQ(rank.width, can.width);
+        for (int y = 2; y < rank.height / 13 - 2; ++y) {
+            EXPECT_EQ(can.At(0, 48 + y), rank.At(0, y)) << y;
+            EXPECT_EQ(can.At(can.width - 1, 48 + y), rank.At(rank.width - 1, y)) << y;
+        }
+    }
+    const GeneratedAsset& phrases = Asset(assets, "Drovan\\Graphics\\Frases.bmp");
+    const artgen::Image strip = artgen::DecodeBmp(phrases.bytes);
+    std::set<std::vector<uint32_t>> frames;
+    for (int f = 0; f < phrases.registered.frames; ++f)
+        frames.insert(FrameOf(strip, phrases.registered.frames, f).pixels);
+    EXPECT_EQ(frames.size(), 8u);
+}

@@ -122,7 +122,7 @@ inline constexpr ScenePanel kMainPanels[] = {
 };
 // The head stands on every screen he is lent to; his eyes, mouth and hand move over it.
 inline constexpr SceneFigure kHead[] = {
-    {.shape = Shape::Man,
+    {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
      .accent = kHairColour,
@@ -242,11 +242,27 @@ inline constexpr Art kArt[] = {
     Gramophone("Drovan\\Graphics\\Help\\gramphn.bmp", nullptr),
 };
 
+// The phrases strip: phrase n in frame n - 1 (1 double-up win, 2 loss, 3 tie, 6 call attendant),
+// each written in its own colour on the bubble.
+constexpr Art Phrase(std::string_view text, Colour ink) {
+    return {
+        .kind = Kind::Figure, .width = 124, .height = 60, .base = ink, .label = text, .shape = Shape::Bubble};
+}
+inline constexpr Art kPhrases[] = {
+    Phrase("YOU WIN!", Rgb(0x2A9A3A)),   Phrase("BAD LUCK!", Rgb(0xC02828)),
+    Phrase("A DRAW!", Rgb(0x2A5AC0)),    Phrase("WELL, WELL!", Rgb(0x404858)),
+    Phrase("TRY AGAIN!", Rgb(0x8A3AB0)), Phrase("CALL THE ATTENDANT!", Rgb(0xD06010)),
+    Phrase("GOOD LUCK!", Rgb(0x2A9A3A)), Phrase("CHEERS!", Rgb(0xB08010)),
+};
+
+// The double-up's cans stand in niches of this colour, in the scene and in their pictures alike.
+inline constexpr Colour kCanNiche = Rgb(0x0E2A5A);
+
 // ---- The talking head ---------------------------------------------------------------------------
 
 inline constexpr Art kCharacterArt[] = {
-    Figure("Drovan\\Graphics\\Drovan\\Hair.bmp", 96, 24, Shape::Cloud, Motion::None, kHairColour,
-           Rgb(0x5A3A24)),
+    Figure("Drovan\\Graphics\\Drovan\\Hair.bmp", 96, 24, Shape::DrovanHair, Motion::None, kHairColour,
+           kHairColour),
     Figure("Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 64, 30, Shape::Glyph, Motion::Spin, kSkin, Rgb(0x202020),
            Rgb(0x202020), "", "\u25C9", &kOverEyes),
     Figure("Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 64, 30, Shape::Glyph, Motion::Blink, kSkin,
@@ -263,8 +279,17 @@ inline constexpr Art kCharacterArt[] = {
            kSkin, "", "\u261E"),
     Figure("Drovan\\Graphics\\AnmFrase.bmp", 200, 90, Shape::Bubble, Motion::Grow, Rgb(0xFFFFFF),
            Rgb(0x203040), Rgb(0x203040)),
-    Figure("Drovan\\Graphics\\Frases.bmp", 124, 60, Shape::Bubble, Motion::None, Rgb(0xFFFFFF), Rgb(0x203040),
-           Rgb(0x203040), "WELL, WELL!"),
+    {.path = "Drovan\\Graphics\\Frases.bmp",
+     .kind = Kind::Figure,
+     .width = 124,
+     .height = 60,
+     .base = Rgb(0xFFFFFF),
+     .accent = Rgb(0x203040),
+     .ink = Rgb(0x203040),
+     .label = "WELL, WELL!",
+     .shape = Shape::Bubble,
+     .looks = kPhrases,
+     .looks_count = 8},
 };
 
 inline constexpr Art kSoundArt[] = {
@@ -312,29 +337,21 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {228, 70, 104, 20}, .label = "RISK STEP", .paper = kNavy},
     {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
 };
+// A closed can standing in its niche at column x.
+constexpr SceneFigure ClosedCan(int x) {
+    return {.shape = Shape::SuitCan,
+            .rect = {x, 112, 96, 144},
+            .base = kCanNiche,
+            .accent = kBrass,
+            .ink = kCream};
+}
 inline constexpr SceneFigure kClosedCans[] = {
-    {.shape = Shape::Can, .rect = {43, 112, 96, 144}, .base = Rgb(0x6A6A72), .accent = kBrass, .ink = kCream},
-    {.shape = Shape::Can,
-     .rect = {155, 112, 96, 144},
-     .base = Rgb(0x6A6A72),
-     .accent = kBrass,
-     .ink = kCream},
-    {.shape = Shape::Can,
-     .rect = {267, 112, 96, 144},
-     .base = Rgb(0x6A6A72),
-     .accent = kBrass,
-     .ink = kCream},
-    {.shape = Shape::Can,
-     .rect = {379, 112, 96, 144},
-     .base = Rgb(0x6A6A72),
-     .accent = kBrass,
-     .ink = kCream},
-    {.shape = Shape::Can,
-     .rect = {491, 112, 96, 144},
-     .base = Rgb(0x6A6A72),
-     .accent = kBrass,
-     .ink = kCream},
-    {.shape = Shape::Man,
+    ClosedCan(43),
+    ClosedCan(155),
+    ClosedCan(267),
+    ClosedCan(379),
+    ClosedCan(491),
+    {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
      .accent = kHairColour,
@@ -357,16 +374,16 @@ inline constexpr Art kDoubleArt[] = {
      .scene = &kDoubleScene},
     Digits("Drovan\\Fonts\\DblFont.bmp", 20, 36, kPaper, kBrass),
     Digits("Drovan\\Fonts\\RiskStep.bmp", 22, 34, kPaper, Rgb(0xFF7A40)),
-    Figure("Drovan\\Graphics\\Double\\Cans\\Joker.bmp", 96, 144, Shape::Can, Motion::None, Rgb(0x8C1ABF),
-           Rgb(0xFFBF1A), kCream, "JOKER"),
-    Figure("Drovan\\Graphics\\Double\\Cans\\0.bmp", 96, 144, Shape::Can, Motion::None, Rgb(0x202020), kBrass,
-           kCream, "\u2660"),
-    Figure("Drovan\\Graphics\\Double\\Cans\\1.bmp", 96, 144, Shape::Can, Motion::None, Rgb(0xB01818), kBrass,
-           kCream, "\u2665"),
-    Figure("Drovan\\Graphics\\Double\\Cans\\2.bmp", 96, 144, Shape::Can, Motion::None, Rgb(0xC04010), kBrass,
-           kCream, "\u2666"),
-    Figure("Drovan\\Graphics\\Double\\Cans\\3.bmp", 96, 144, Shape::Can, Motion::None, Rgb(0x1A5A2A), kBrass,
-           kCream, "\u2663"),
+    Figure("Drovan\\Graphics\\Double\\Cans\\Joker.bmp", 96, 144, Shape::SuitCan, Motion::None, kCanNiche,
+           Rgb(0xFFBF1A), Rgb(0x8C1ABF), "JOKER", "\u2605"),
+    Figure("Drovan\\Graphics\\Double\\Cans\\0.bmp", 96, 144, Shape::SuitCan, Motion::None, kCanNiche,
+           Rgb(0x202020), kCream, "", "\u2660"),
+    Figure("Drovan\\Graphics\\Double\\Cans\\1.bmp", 96, 144, Shape::SuitCan, Motion::None, kCanNiche,
+           Rgb(0xB01818), kCream, "", "\u2665"),
+    Figure("Drovan\\Graphics\\Double\\Cans\\2.bmp", 96, 144, Shape::SuitCan, Motion::None, kCanNiche,
+           Rgb(0xC04010), kCream, "", "\u2666"),
+    Figure("Drovan\\Graphics\\Double\\Cans\\3.bmp", 96, 144, Shape::SuitCan, Motion::None, kCanNiche,
+           Rgb(0x1A5A2A), kCream, "", "\u2663"),
     Digits("Drovan\\Graphics\\Double\\Digits\\0.bmp", 96, 48, Rgb(0x202020), kCream),
     Digits("Drovan\\Graphics\\Double\\Digits\\1.bmp", 96, 48, Rgb(0xB01818), kCream),
     Digits("Drovan\\Graphics\\Double\\Digits\\2.bmp", 96, 48, Rgb(0xC04010), kCream),
@@ -390,7 +407,7 @@ inline constexpr SceneFigure kClosedCorks[] = {
     {.shape = Shape::Can, .rect = {266, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
     {.shape = Shape::Can, .rect = {378, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
     {.shape = Shape::Can, .rect = {490, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
-    {.shape = Shape::Man,
+    {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
      .accent = kHairColour,
@@ -445,8 +462,8 @@ inline constexpr Art kBonusArt[] = {
     Picture("Drovan\\Graphics\\Bonus\\ExitCapt.bmp", Kind::Panel, 56, 20, Rgb(0x202020), kBrass, "EXIT"),
     Figure("Drovan\\Graphics\\Extra\\Arrow.bmp", 128, 64, Shape::Glyph, Motion::Flash, Rgb(0x1A2A3A), kBrass,
            kBrass, "", "\u21C6"),
-    Figure("Drovan\\Graphics\\Extra\\Chicken.bmp", 208, 144, Shape::Star, Motion::None, Rgb(0xC07A30),
-           Rgb(0xFFE080), kCream, "ROAST CHICKEN"),
+    Figure("Drovan\\Graphics\\Extra\\Chicken.bmp", 208, 144, Shape::RoastChicken, Motion::None, Rgb(0x1A2A3A),
+           Rgb(0xD8D8E4)),
     Figure("Drovan\\Graphics\\Extra\\ChcknAnm.bmp", 112, 48, Shape::Cloud, Motion::Rise, Rgb(0xE0E0E0),
            Rgb(0xFFFFFF)),
     Figure("Drovan\\Graphics\\Extra\\Cover.bmp", 208, 176, Shape::Bell, Motion::None, Rgb(0xC8C8D0),

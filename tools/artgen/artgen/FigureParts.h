@@ -51,4 +51,10 @@ void DrawRope(cairo_t* cr, const Art& art, double x, double y, double w, double 
 void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut);
 
+void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w, double h,
+                      const FigureState& st);
+void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawDrovanHair(cairo_t* cr, const Art& art);
+
 }  // namespace artgen::figures

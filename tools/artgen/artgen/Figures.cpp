@@ -858,6 +858,18 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::CaveShut:
             DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut);
             break;
+        case Shape::RoastChicken:
+            DrawRoastChicken(cr, art, x, y, w, h, st);
+            break;
+        case Shape::SuitCan:
+            DrawSuitCan(cr, art, x, y, w, h);
+            break;
+        case Shape::DrovanHead:
+            DrawDrovanHead(cr, art, x, y, w, h);
+            break;
+        case Shape::DrovanHair:
+            DrawDrovanHair(cr, art);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

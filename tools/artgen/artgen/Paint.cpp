@@ -174,7 +174,7 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             look.param = fig.param;
             DrawFigure(cr, look, fig.shape, fig.rect.x, fig.rect.y, fig.rect.w, fig.rect.h, FigureState{});
             if (!fig.label.empty() && fig.shape != Shape::Glyph && fig.shape != Shape::Can &&
-                fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
+                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
                 TextStyle s;
                 s.size = 14;
                 s.ink = fig.ink;
@@ -661,7 +661,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     cairo_save(cr);
     // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
     // move their own parts instead of moving as a whole.
-    const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass;
+    const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
+                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
@@ -672,7 +673,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     }
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
-        art.shape != Shape::Bar) {
+        art.shape != Shape::SuitCan && art.shape != Shape::Bar) {
         TextStyle s;
         s.size = f.h * 0.14;
         s.ink = art.ink;
@@ -772,7 +773,8 @@ Image PaintPicture(const Art& art, const PaintRequest& request) {
         if (art.looks && i < art.looks_count) {
             const Art& look = art.looks[i];
             const Painter own = PainterFor(look.kind);
-            if (!own) throw std::runtime_error(std::string(request.path) + ": a frame's look is not a picture");
+            if (!own)
+                throw std::runtime_error(std::string(request.path) + ": a frame's look is not a picture");
             own(cr.get(), look, f);
         } else {
             painter(cr.get(), art, f);
