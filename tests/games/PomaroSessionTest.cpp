@@ -41,14 +41,8 @@ TEST_F(PomaroSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
     auto& bonus = static_cast<Pomaro::TBonus&>(*game->FBonus);
     auto until = [&](const std::function<bool()>& done, int ticks) { return app->RunUntil(done, ticks); };
 
-    // To the selector and back in.
-    Press('P');
-    ASSERT_TRUE(Selector().FActive);
-    Press(platform::VK_DOWN);
-    ASSERT_TRUE(game->FActive);
-    emulator->InsertCredit(0, 2000);
-    ASSERT_TRUE(until([&] { return m.FCredit == 2000; }, 300));
-    Press('5');  // nine lines
+    EnterAgainWithCredit(*game, m, 2000);
+    ASSERT_FALSE(HasFatalFailure());
     RandSeed = 8;
 
     // Spins, taking every win, until one win has been risked once and the reels brought the bonus.

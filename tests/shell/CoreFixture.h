@@ -135,6 +135,18 @@ protected:
         return "";
     }
 
+    // The start of a whole session: the active game is left for the selector and entered again,
+    // the controller puts credit in and nine lines are played.
+    void EnterAgainWithCredit(TGameModule& game, TBaseMath& m, int32_t credit) {
+        Press('P');
+        ASSERT_TRUE(Selector().FActive);
+        Press(platform::VK_DOWN);
+        ASSERT_TRUE(game.FActive);
+        emulator->InsertCredit(0, credit);
+        ASSERT_TRUE(app->RunUntil([&] { return m.FCredit == credit; }, 300));
+        Press('5');
+    }
+
     // The controller pays out the credit of the game whose mathematics is m; once the core's link
     // has sent what it queued, the controller's memory must balance. Returns the amount paid.
     int32_t CashOutBalanced(TBaseMath& m) {
