@@ -64,9 +64,10 @@ constexpr Art Message(std::string_view path, Colour base, std::string_view label
             .ink = kCream, .label = label, .scene = scene};
 }
 constexpr Art SoundArt(std::string_view path, Tone tone) { return {.path = path, .kind = Kind::Sound, .tone = tone}; }
+// A phrase written inside the open speech bubble.
 constexpr Art Phrase(std::string_view path, std::string_view text) {
     return {.path = path, .kind = Kind::Figure, .width = 160, .height = 64, .base = Rgb(0xFFFFFF),
-            .accent = Rgb(0x203040), .ink = Rgb(0x203040), .label = text, .shape = Shape::Bubble};
+            .accent = Rgb(0x203040), .ink = Rgb(0x203040), .glyph = text, .shape = Shape::Tabbun, .param = 1};
 }
 
 // ---- Main screen -------------------------------------------------------------------------------
@@ -76,7 +77,7 @@ inline constexpr ScenePanel kMainPanels[] = {
     {.rect = {590, 46, 28, 26}, .label = "", .paper = kPaper},
     {.rect = {36, 4, 60, 14}, .label = "BET", .paper = kLeaf},
     {.rect = {96, 14, 66, 36}, .label = "", .paper = kPaper},
-    {.rect = {260, 4, 60, 14}, .label = "LINES", .paper = kLeaf},
+    {.rect = {300, 2, 56, 12}, .label = "LINES", .paper = kLeaf},
     {.rect = {316, 14, 40, 36}, .label = "", .paper = kPaper},
     {.rect = {380, 14, 100, 36}, .label = "", .paper = kPaper},
     {.rect = {490, 4, 60, 14}, .label = "CREDIT", .paper = kLeaf},
@@ -284,8 +285,8 @@ inline constexpr Art kDoubleArt[] = {
      .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .glyph = "bubble@128,288",
      .shape = Shape::Tabbun},
     {.path = "Tabbun\\Graphics\\Double\\Tabbun\\Frases.bmp", .kind = Kind::Figure, .width = 160, .height = 64,
-     .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .label = "HMM...",
-     .shape = Shape::Bubble, .looks = kPhrases, .looks_count = 8},
+     .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .glyph = "HMM...",
+     .shape = Shape::Tabbun, .param = 1, .looks = kPhrases, .looks_count = 8},
 };
 
 // ---- The rope bonus and its super game --------------------------------------------------------------
@@ -325,7 +326,7 @@ inline constexpr Art kBonusArt[] = {
     Digits("Tabbun\\Fonts\\BnsFont.bmp", 18, 30, kPaper, kGold),
     Digits("Tabbun\\Fonts\\PrizFnt.bmp", 14, 22, kPaper, Rgb(0xFFE040)),
     Digits("Tabbun\\Fonts\\ExtraFnt.bmp", 20, 32, Rgb(0x3A2410), Rgb(0xFFE040)),
-    Piece("Tabbun\\Graphics\\Bonus\\Ropes\\{}.bmp", 48, 272, "rope"),
+    Piece("Tabbun\\Graphics\\Bonus\\Ropes\\{}.bmp", 48, 304, "rope"),
     {.path = "Tabbun\\Graphics\\Bonus\\Prizes.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
      .base = kFur, .accent = kGold, .ink = kFace, .glyph = "drop:banana", .shape = Shape::Tabbun,
      .looks = kDrops, .looks_count = 4},
@@ -336,12 +337,12 @@ inline constexpr Art kBonusArt[] = {
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle3.bmp", 128, 192, "bonus3:idle@224,288"),
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle4.bmp", 128, 192, "bonus4:idle@304,288"),
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle5.bmp", 128, 192, "bonus5:idle@384,288"),
-    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle0H.bmp", 64, 40, "bonus0:helmet@32,288"),
-    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle1H.bmp", 64, 40, "bonus1:helmet@112,288"),
-    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle2H.bmp", 64, 40, "bonus2:helmet@192,288"),
-    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle3H.bmp", 64, 40, "bonus3:helmet@272,288"),
-    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle4H.bmp", 64, 40, "bonus4:helmet@352,288"),
-    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle5H.bmp", 64, 40, "bonus5:helmet@432,288"),
+    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle0H.bmp", 64, 48, "bonus0:helmet@32,288"),
+    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle1H.bmp", 64, 48, "bonus1:helmet@112,288"),
+    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle2H.bmp", 64, 48, "bonus2:helmet@192,288"),
+    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle3H.bmp", 64, 48, "bonus3:helmet@272,288"),
+    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle4H.bmp", 64, 48, "bonus4:helmet@352,288"),
+    Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle5H.bmp", 64, 48, "bonus5:helmet@432,288"),
     // Drawn at the place: the picture's own corner stands for place 1's.
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Pull.bmp", 208, 192, "bonus1:pull@-16,288"),
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\PullH.bmp", 208, 192, "bonus1:pull+helmet@-16,288"),
@@ -352,7 +353,7 @@ inline constexpr Art kBonusArt[] = {
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\KillH.bmp", 128, 288, "bonus1:bonk+helmet@80,192"),
     // The super game: the monkey between the boards, his head at (304 + 16 f, 334).
     Piece("Tabbun\\Graphics\\Extra\\Select.bmp", 160, 192, "super:select@240,288"),
-    Piece("Tabbun\\Graphics\\Extra\\SelectH.bmp", 64, 40, "super:helmet@272,288"),
+    Piece("Tabbun\\Graphics\\Extra\\SelectH.bmp", 64, 48, "super:helmet@272,288"),
     Piece("Tabbun\\Graphics\\Extra\\Tablo.bmp", 128, 160, "board"),
     Piece("Tabbun\\Graphics\\Extra\\TabWin.bmp", 128, 160, "board:win"),
     Piece("Tabbun\\Graphics\\Extra\\TabLoss.bmp", 128, 160, "board:loss"),
@@ -361,9 +362,9 @@ inline constexpr Art kBonusArt[] = {
     Piece("Tabbun\\Graphics\\Extra\\WinL.bmp", 160, 192, "super:winright@240,288"),
     Piece("Tabbun\\Graphics\\Extra\\WinLH.bmp", 160, 192, "super:winright+helmet@240,288"),
     Piece("Tabbun\\Graphics\\Extra\\LossL.bmp", 160, 192, "super:lossleft@240,288"),
-    Piece("Tabbun\\Graphics\\Extra\\LossLH.bmp", 64, 40, "super:lossleft+helmet@272,288"),
+    Piece("Tabbun\\Graphics\\Extra\\LossLH.bmp", 64, 48, "super:lossleft+helmet@272,288"),
     Piece("Tabbun\\Graphics\\Extra\\LossR.bmp", 160, 192, "super:lossright@240,288"),
-    Piece("Tabbun\\Graphics\\Extra\\LossRH.bmp", 64, 40, "super:lossright+helmet@288,288"),
+    Piece("Tabbun\\Graphics\\Extra\\LossRH.bmp", 64, 48, "super:lossright+helmet@288,288"),
 };
 
 // ---- Previews ------------------------------------------------------------------------------------

@@ -91,6 +91,7 @@ void TTabbun::Idle() {
 void TTabbun::NextIdleAction() {
     if (FMode != mdIdle) return;
     FIdleAction = Random(idle_actions);
+    ++FActionsDrawn;
     switch (FIdleAction) {
         case 3: slot::PlayFromStart(*FCrease); break;
         case 4:

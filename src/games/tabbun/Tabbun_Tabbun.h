@@ -41,6 +41,7 @@ class TTabbun {
 
     uint8_t FMode = mdIdle;
     int32_t FIdleAction = 0;
+    int32_t FActionsDrawn = 0;  // idle actions drawn so far
     int32_t FZanoyRuns = 0;
     std::unique_ptr<TTimer> FIdleTimer;
     TBaseMath* FMath = nullptr;

@@ -108,7 +108,7 @@ void Banana(cairo_t* cr, double cx, double cy, double len, double turn, bool pee
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, turn);
-    const double t = len * 0.22;
+    const double t = len * 0.27;
     cairo_move_to(cr, -len / 2, -t * 0.2);
     cairo_curve_to(cr, -len * 0.2, t * 1.4, len * 0.25, t * 1.4, len / 2, -t * 0.4);
     cairo_curve_to(cr, len * 0.2, t * 0.5, -len * 0.2, t * 0.5, -len / 2, -t * 0.2);
@@ -538,7 +538,7 @@ void Anvil(cairo_t* cr, double x, double y, double w, double h) {
 // The rope of frame k of 9, hanging from the branch and swinging about its knot.
 void Rope(cairo_t* cr, const Art& art, double w, int frame) {
     const double a = (frame - 4) / 4.0 * 0.09;
-    const double px = w / 2, py = 62, len = 196;
+    const double px = w / 2, py = 62, len = 226;
     Art rope = art;
     rope.base = Rgb(0xC8A060);
     rope.accent = Rgb(0x6A4A20);
@@ -721,11 +721,13 @@ Monkey BonusMonkey(std::string_view w, int place, const FigureState& st) {
     const int f = st.frame;
     if (Has(w, "idle")) m.breathe = st.frames > 1 ? Wave(st) : 0;
     if (Has(w, "pull")) {
-        static constexpr double lift[] = {6, -14, -36, -52, -60, -60, -56, -40, -20, 0, 0};
+        // He stretches up to the rope's knot, grips it and pulls it down to his shoulder.
+        static constexpr double lift[] = {4, 0, -4, -8, -8, -8, -6, -4, -2, 0, 0};
+        static constexpr double hand[] = {340, 318, 300, 294, 294, 296, 304, 314, 324, 334, 342};
         m.dy = lift[std::min(f, 10)];
         m.look_y = -1;
-        m.hand_rx = 80.0 * place + 98;
-        m.hand_ry = f <= 1 ? 334 - 40.0 + f * 10 : 262 - m.dy + (f >= 7 ? (f - 6) * 14.0 : 0.0);
+        m.hand_rx = 80.0 * place + 98 - (f >= 6 ? (f - 5) * 3.0 : 0.0);
+        m.hand_ry = hand[std::min(f, 10)] - m.dy;
         m.arm_l = f >= 3 && f <= 7 ? 0.9 : 0.3;
         m.mouth = f >= 4 && f <= 7 ? 0.4 : 0;
         m.brow = 0.3;
@@ -814,8 +816,18 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
     if (!spec.placed) {
         // Things that fill their box.
         const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
-        if (words == "banana") {
-            Bunch(cr, cx, cy + r * 0.2, r * 1.5);
+        if (art.param == 1) {
+            // A phrase inside the bubble.
+            RoundRect(cr, x, y, w, h, 10);
+            SetColour(cr, Rgb(0xFFFFFF));
+            cairo_fill(cr);
+            TextStyle s;
+            s.size = h * 0.4;
+            s.ink = art.ink;
+            s.wrap = true;
+            DrawText(cr, art.glyph, x + 4, y + 4, w - 8, h - 8, s);
+        } else if (words == "banana") {
+            Bunch(cr, cx, cy + r * 0.3, r * 2.0);
         } else if (words == "face") {
             Monkey m{.hx = cx, .hy = cy + r * 0.12, .r = r * 0.62};
             m.mouth = 0.5;
@@ -879,9 +891,9 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
         if (words == "helmet") {
             Helmet(cr, art, m.hx, m.hy, m.r);
         } else {
-            if (Has(words, "pull") && st.frame >= 7) {
+            if (Has(words, "pull") && st.frame >= 5) {
                 // The pulled rope stretched down into his hand.
-                cairo_move_to(cr, 80.0 * spec.place + 98, 256);
+                cairo_move_to(cr, 80.0 * spec.place + 98, 290);
                 cairo_line_to(cr, m.hand_rx, m.hand_ry + m.dy);
                 Outline(cr, Rgb(0xC8A060), 6);
             }
