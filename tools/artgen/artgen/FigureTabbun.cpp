@@ -734,10 +734,12 @@ Monkey BonusMonkey(std::string_view w, int place, const FigureState& st) {
     }
     if (Has(w, "eat")) {
         if (f < 4) {
-            m.arm_r = m.arm_l = 0.95;
-            m.hand_rx = m.hx + 8;
-            m.hand_ry = 230 + f * 6;
-            m.hold = 1;
+            // He leaps for the banana and catches it.
+            static constexpr double leap[] = {-30, -80, -60, -20};
+            m.dy = leap[f];
+            m.arm_r = 1;
+            m.arm_l = 0.8;
+            m.hold = f >= 1 ? 1 : 0;
             m.look_y = -1;
             m.mouth = 0.5;
         } else if (f < 9) {
@@ -753,18 +755,19 @@ Monkey BonusMonkey(std::string_view w, int place, const FigureState& st) {
         }
     }
     if (Has(w, "knock")) {
-        m.tilt = -0.08 * f;
+        m.tilt = 0.05 * f;
         m.dy = 6.0 * f;
         m.dizzy = f >= 1;
         m.mouth = 0.5;
         m.arm_l = m.arm_r = 0.6 + 0.1 * (f % 2);
     }
     if (Has(w, "stars")) {
-        m.tilt = -0.4;
+        m.tilt = 0.25;
         m.dy = 30;
         m.dizzy = true;
         m.mouth = 0.3;
-        m.arm_l = m.arm_r = 1.8;
+        m.arm_l = 1.8;
+        m.arm_r = 0.4;
         m.hy = 334;  // the picture stands 80 lower; the figure is drawn in screen pixels
     }
     if (Has(w, "bonk")) {
@@ -912,7 +915,7 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
             if (Has(words, "stars")) {
                 for (int i = 0; i < 4; ++i) {
                     const double a = 2 * M_PI * (i / 4.0 + st.frame / double(std::max(st.frames, 1)) / 4.0);
-                    const double sx = m.hx - 22 + std::cos(a) * 34, sy = 300 + std::sin(a) * 10;
+                    const double sx = m.hx + 30 + std::cos(a) * 30, sy = 318 + std::sin(a) * 9;
                     StarPath(cr, sx, sy, 9, 4, 5, a);
                     Fill(cr, Rgb(0xFFE040), Rgb(0x8A6A10), 1);
                 }
