@@ -12,14 +12,11 @@
 
 namespace Tabbun {
 
+using slot::DrawFrame;
+
 namespace {
 const std::string kBonus = "Tabbun\\Graphics\\Bonus\\";
 const std::string kExtra = "Tabbun\\Graphics\\Extra\\";
-
-void DrawFrame(TDXAnim& anim, int32_t frame) {
-    anim.FFrame = frame;
-    anim.Draw();
-}
 
 void DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
     picture.X = x;

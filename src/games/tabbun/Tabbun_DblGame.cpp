@@ -10,13 +10,10 @@
 
 namespace Tabbun {
 
+using slot::DrawFrame;
+
 namespace {
 const std::string kFolder = "Tabbun\\Graphics\\Double\\Tabbun\\";
-
-void DrawFrame(TDXAnim& anim, int32_t frame) {
-    anim.FFrame = frame;
-    anim.Draw();
-}
 }  // namespace
 
 namespace dbl {

@@ -9,13 +9,10 @@
 
 namespace Tabbun {
 
+using slot::DrawFrame;
+
 namespace {
 const std::string kFolder = "Tabbun\\Graphics\\Tabbun\\";
-
-void DrawFrame(TDXAnim& anim, int32_t frame) {
-    anim.FFrame = frame;
-    anim.Draw();
-}
 }  // namespace
 
 TTabbun::TTabbun(TGameModule* module, TBaseMath* math) : FMath(math) {
