@@ -58,7 +58,8 @@ TEST_F(TabbunSessionTest, FromTheSelectorThroughDoubleAndTheBoardsToCashOut) {
                     uint16_t key = '2';
                     if (!bonus.FSuperGame) {
                         for (int r = Tabbun::TBonus::ropes - 1; r >= 0; --r)
-                            if (bonus.FRopeState[static_cast<size_t>(r)] == 0) key = static_cast<uint16_t>('1' + r);
+                            if (bonus.FRopeState[static_cast<size_t>(r)] == 0)
+                                key = static_cast<uint16_t>('1' + r);
                     }
                     Press(key);
                 }

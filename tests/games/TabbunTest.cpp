@@ -19,9 +19,9 @@
 
 namespace {
 
-using tabbun_test::ScriptedMath;
 using Tabbun::TBonus;
 using Tabbun::TTabbun;
+using tabbun_test::ScriptedMath;
 
 std::vector<uint64_t> Plays(slot::TSlotGame& g, const char* name) {
     const int index = g.FSoundTable->Index(name);
@@ -45,9 +45,10 @@ class TabbunTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         Start({"Tabbun", [](TIOManager* io) {
-                   return std::make_unique<Tabbun::TGameApplication>(io, [](TGameModule* owner, TIOManager* m) {
-                       return std::make_unique<ScriptedMath>(owner, m);
-                   });
+                   return std::make_unique<Tabbun::TGameApplication>(
+                       io, [](TGameModule* owner, TIOManager* m) {
+                           return std::make_unique<ScriptedMath>(owner, m);
+                       });
                }});
     }
     void TearDown() override {
@@ -75,7 +76,8 @@ TEST_F(TabbunTest, HelmetFollowsTheBetAtTheNextPaintInEveryMode) {
         {"idle", [](TTabbun& t) { t.Idle(); }},
         {"play", [](TTabbun& t) { t.Play(); }},
         {"win", [](TTabbun& t) { t.ShowWin(); }},
-        {"still play", [](TTabbun& t) {
+        {"still play",
+         [](TTabbun& t) {
              t.Play();
              t.FreezePlay();
          }},
@@ -139,7 +141,8 @@ TEST_F(TabbunTest, SpinPlaysPrizeLinesCheerAndPlayStandsStillAfterTheLast) {
     M().FPlayedLines = G().FLines;
     M().FLineBet = G().FBet;
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 3 && !x.Bonus; }, r));
+    ASSERT_TRUE(FindScreen(
+        M(), [](const TSpinResult& x) { return x.WinCount >= 3 && !x.Bonus; }, r));
     M().ApplyResult(r);
     Monkey().Play();
     G().ShowPrizeLines();
@@ -179,11 +182,13 @@ TEST_F(TabbunTest, IdleActionsEndAsTheirPlaybackSays) {
         const uint64_t start = app->TickCount();
         int32_t zanoy_runs = 0;
         bool backward = false;
-        ASSERT_TRUE(Until([&] {
-            zanoy_runs = std::max(zanoy_runs, Monkey().FZanoyRuns);
-            backward = backward || !Monkey().FRound->FForward;
-            return Monkey().FActionsDrawn != drawn;
-        }, 500));
+        ASSERT_TRUE(Until(
+            [&] {
+                zanoy_runs = std::max(zanoy_runs, Monkey().FZanoyRuns);
+                backward = backward || !Monkey().FRound->FForward;
+                return Monkey().FActionsDrawn != drawn;
+            },
+            500));
         EXPECT_EQ(app->TickCount() - start, c.ticks);
         EXPECT_TRUE(Monkey().FBreathe->IsPlaying());
         if (c.action == 4) {
@@ -203,7 +208,8 @@ TEST_F(TabbunTest, BonusIntroRunsFourteenTimesThenTheMonkeyIdles) {
     M().FPlayedLines = G().FLines;
     M().FLineBet = G().FBet;
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.Bonus && x.WinCount == 0; }, r));
+    ASSERT_TRUE(FindScreen(
+        M(), [](const TSpinResult& x) { return x.Bonus && x.WinCount == 0; }, r));
     M().ApplyResult(r);
     G().FBottomMessage->SetKind(slot::bmPrizeLine);
     const uint64_t start = app->TickCount();
@@ -224,7 +230,8 @@ TEST_F(TabbunTest, OwnPaintFramesTheMessageAndShowsTheWinCaption) {
     ASSERT_NE(G().FBottomMessage->FFrame, nullptr);
     // The frame's left bar is the same under every message.
     std::set<uint32_t> frame_pixels;
-    for (uint8_t kind : {slot::bmInfo, slot::bmTakeRisk, slot::bmCallAttendant, slot::bmPrizeLine, slot::bmDouble}) {
+    for (uint8_t kind :
+         {slot::bmInfo, slot::bmTakeRisk, slot::bmCallAttendant, slot::bmPrizeLine, slot::bmDouble}) {
         G().FBottomMessage->SetKind(kind);
         Frame();
         frame_pixels.insert(Pixel(419, 440));
@@ -254,7 +261,8 @@ TEST_F(TabbunTest, DoubleUpMonkeyReactsToEachResult) {
         int32_t phrase;
         uint8_t action;
     };
-    for (const Case& c : {Case{doWin, "OpenUser", 0, 2}, Case{doTie, "Forward", 2, 4}, Case{doLose, nullptr, 1, 3}}) {
+    for (const Case& c :
+         {Case{doWin, "OpenUser", 0, 2}, Case{doTie, "Forward", 2, 4}, Case{doLose, nullptr, 1, 3}}) {
         SCOPED_TRACE(c.phrase);
         M().BonusLives = 0;
         M().FWin = 10;
@@ -284,10 +292,12 @@ TEST_F(TabbunTest, DoubleUpMonkeyReactsToEachResult) {
         }
         // The result shows 90 ticks before all cards open.
         uint64_t open_all = 0;
-        ASSERT_TRUE(Until([&] {
-            if (open_all == 0 && dbl.State() == slot::dsOpenAll) open_all = app->TickCount();
-            return monkey.FShowPhrase && !monkey.FAnmFrase->IsPlaying() && open_all != 0;
-        }, 300));
+        ASSERT_TRUE(Until(
+            [&] {
+                if (open_all == 0 && dbl.State() == slot::dsOpenAll) open_all = app->TickCount();
+                return monkey.FShowPhrase && !monkey.FAnmFrase->IsPlaying() && open_all != 0;
+            },
+            300));
         EXPECT_EQ(open_all - picked, static_cast<uint64_t>(Tabbun::kDouble.picked + 90));
         EXPECT_EQ(monkey.FPhrase, c.phrase);
         if (c.outcome == doTie) {
@@ -306,6 +316,10 @@ TEST_F(TabbunTest, DoubleUpMonkeyReactsToEachResult) {
         }
         ASSERT_TRUE(Until([&] { return G().Focused() && G().State() == slot::gsIdle; }, 1000));
     }
+    // Losing the focus stops the double-up's timers but leaves its monkey breathing.
+    monkey.Idle();
+    dbl.Deactivated();
+    EXPECT_TRUE(monkey.FBreathe->IsPlaying());
 }
 
 // ---- The rope bonus -------------------------------------------------------------------------------
@@ -329,7 +343,8 @@ class TabbunBonusTest : public TabbunTest {
     int32_t Prize(int32_t index) { return M().BonusPrize(index) * M().TotalBet(); }
 
     // A bonus brought in by a line win of 50, up to its first choice; high: with the helmet.
-    void Enter(std::deque<int32_t> draws, std::deque<int32_t> super = {}, bool high = false, bool demo = false) {
+    void Enter(std::deque<int32_t> draws, std::deque<int32_t> super = {}, bool high = false,
+               bool demo = false) {
         Math().bonus_draws = std::move(draws);
         Math().super_draws = std::move(super);
         M().FHighBetIndex = high ? high_bet_index : 20;
@@ -350,10 +365,12 @@ class TabbunBonusTest : public TabbunTest {
         ASSERT_EQ(Bonus().Phase(), TBonus::phRope);
         ASSERT_EQ(Bonus().FCurrentRope, r);
         seen.clear();
-        ASSERT_TRUE(Until([&] {
-            Watch();
-            return Bonus().Phase() != TBonus::phRope;
-        }, 2000));
+        ASSERT_TRUE(Until(
+            [&] {
+                Watch();
+                return Bonus().Phase() != TBonus::phRope;
+            },
+            2000));
     }
     void Watch() {
         auto& c = *Bonus().FCharacter;
@@ -366,10 +383,12 @@ class TabbunBonusTest : public TabbunTest {
         if (Bonus().Phase() == TBonus::phCounting) seen.insert("counting");
     }
     bool AwaitEnd() {
-        return Until([&] {
-            Watch();
-            return !Bonus().Focused();
-        }, 20000);
+        return Until(
+            [&] {
+                Watch();
+                return !Bonus().Focused();
+            },
+            20000);
     }
 
     std::set<std::string> seen;
@@ -448,13 +467,15 @@ TEST_F(TabbunBonusTest, FiveRopesCountedInPulledOrderThenTheBoards) {
         Press('1' + order[4]);
         prizes += Prize(4);
         DXApplication->FSounds->ClearEvents();
-        ASSERT_TRUE(Until([&] {
-            for (int32_t r = 0; r < TBonus::ropes; ++r)
-                if (Bonus().FRopeState[static_cast<size_t>(r)] == TBonus::rsCounting &&
-                    (counted.empty() || counted.back() != r))
-                    counted.push_back(r);
-            return Bonus().FSuperGame && Bonus().Phase() == TBonus::phChoice;
-        }, 20000));
+        ASSERT_TRUE(Until(
+            [&] {
+                for (int32_t r = 0; r < TBonus::ropes; ++r)
+                    if (Bonus().FRopeState[static_cast<size_t>(r)] == TBonus::rsCounting &&
+                        (counted.empty() || counted.back() != r))
+                        counted.push_back(r);
+                return Bonus().FSuperGame && Bonus().Phase() == TBonus::phChoice;
+            },
+            20000));
         EXPECT_EQ(counted, (std::vector<int32_t>(std::begin(order), std::end(order))));
         EXPECT_EQ(Bonus().FWin, line_win + prizes);
         EXPECT_EQ(Bonus().FCharacter->FAction, Tabbun::bonus::TTabbun::acSelecting);
@@ -492,11 +513,13 @@ TEST_F(TabbunBonusTest, DemoEndsAfterOneRope) {
         ASSERT_TRUE(Until([&] { return Bonus().Phase() == TBonus::phRope; }, 200));
         EXPECT_EQ(app->TickCount() - start, 100u);
         bool boards = false;
-        ASSERT_TRUE(Until([&] {
-            Watch();
-            boards = boards || Bonus().FSuperGame;
-            return !Bonus().Focused();
-        }, 20000));
+        ASSERT_TRUE(Until(
+            [&] {
+                Watch();
+                boards = boards || Bonus().FSuperGame;
+                return !Bonus().Focused();
+            },
+            20000));
         int pulled = 0;
         for (int32_t state : Bonus().FRopeState) pulled += state != 0;
         EXPECT_EQ(pulled, 1);
@@ -522,14 +545,16 @@ TEST_F(TabbunBonusTest, RisingNumberBouncesOnceAndStopsAtTheSecondContact) {
     Press('2');
     int contacts = 0;
     int32_t top = 0, last_bounces = 2;
-    ASSERT_TRUE(Until([&] {
-        if (c.FAction == Tabbun::bonus::TTabbun::acRising) {
-            top = std::max(top, c.FHeight);
-            if (c.FBounces < last_bounces) ++contacts;
-            last_bounces = c.FBounces;
-        }
-        return Bonus().Phase() != TBonus::phRope;
-    }, 2000));
+    ASSERT_TRUE(Until(
+        [&] {
+            if (c.FAction == Tabbun::bonus::TTabbun::acRising) {
+                top = std::max(top, c.FHeight);
+                if (c.FBounces < last_bounces) ++contacts;
+                last_bounces = c.FBounces;
+            }
+            return Bonus().Phase() != TBonus::phRope;
+        },
+        2000));
     EXPECT_EQ(Plays(G(), "EetBanan").size(), 1u);
     EXPECT_EQ(Plays(G(), "BonusWin").size(), 1u);
     EXPECT_EQ(contacts, 1);  // the second contact ends the rise in the same step

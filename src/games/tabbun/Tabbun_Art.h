@@ -41,7 +41,12 @@ constexpr Art Piece(std::string_view path, int w, int h, std::string_view pose) 
             .shape = Shape::Tabbun};
 }
 constexpr Art Digits(std::string_view path, int w, int h, Colour base, Colour ink) {
-    return {.path = path, .kind = Kind::Digits, .width = w, .height = h, .base = base, .accent = Rgb(0x000000),
+    return {.path = path,
+            .kind = Kind::Digits,
+            .width = w,
+            .height = h,
+            .base = base,
+            .accent = Rgb(0x000000),
             .ink = ink};
 }
 constexpr Art Symbol(std::string_view path, Colour base, Colour accent, Shape shape, std::string_view label,
@@ -59,15 +64,33 @@ constexpr Art Symbol(std::string_view path, Colour base, Colour accent, Shape sh
             .motion = motion,
             .param = 18};
 }
-constexpr Art Message(std::string_view path, Colour base, std::string_view label, const Scene* scene = nullptr) {
-    return {.path = path, .kind = Kind::Panel, .width = 192, .height = 48, .base = base, .accent = kGold,
-            .ink = kCream, .label = label, .scene = scene};
+constexpr Art Message(std::string_view path, Colour base, std::string_view label,
+                      const Scene* scene = nullptr) {
+    return {.path = path,
+            .kind = Kind::Panel,
+            .width = 192,
+            .height = 48,
+            .base = base,
+            .accent = kGold,
+            .ink = kCream,
+            .label = label,
+            .scene = scene};
 }
-constexpr Art SoundArt(std::string_view path, Tone tone) { return {.path = path, .kind = Kind::Sound, .tone = tone}; }
+constexpr Art SoundArt(std::string_view path, Tone tone) {
+    return {.path = path, .kind = Kind::Sound, .tone = tone};
+}
 // A phrase written inside the open speech bubble.
 constexpr Art Phrase(std::string_view path, std::string_view text) {
-    return {.path = path, .kind = Kind::Figure, .width = 160, .height = 64, .base = Rgb(0xFFFFFF),
-            .accent = Rgb(0x203040), .ink = Rgb(0x203040), .glyph = text, .shape = Shape::Tabbun, .param = 1};
+    return {.path = path,
+            .kind = Kind::Figure,
+            .width = 160,
+            .height = 64,
+            .base = Rgb(0xFFFFFF),
+            .accent = Rgb(0x203040),
+            .ink = Rgb(0x203040),
+            .glyph = text,
+            .shape = Shape::Tabbun,
+            .param = 1};
 }
 
 // ---- Main screen -------------------------------------------------------------------------------
@@ -85,7 +108,11 @@ inline constexpr ScenePanel kMainPanels[] = {
 };
 // The jungle floor below the reels and the monkey standing in it.
 inline constexpr SceneFigure kMainFigures[] = {
-    {.shape = Shape::Tabbun, .rect = {0, 384, 640, 96}, .base = kFur, .accent = kGold, .ink = kFace,
+    {.shape = Shape::Tabbun,
+     .rect = {0, 384, 640, 96},
+     .base = kFur,
+     .accent = kGold,
+     .ink = kFace,
      .label = "stage+idle@0,0"},
 };
 inline constexpr Scene kMainScene = {.title = "TABBUN",
@@ -102,7 +129,7 @@ inline constexpr ScenePanel kPrizePanels[] = {
 };
 inline constexpr Scene kPrizeScene = {.panels = kPrizePanels, .title_box = kPrizeTitle};
 
-inline constexpr std::string_view kNames[] = {"BANANAS", "SEVEN",   "WILD",  "BELL",  "BAR",
+inline constexpr std::string_view kNames[] = {"BANANAS", "SEVEN",  "WILD",  "BELL",  "BAR",
                                               "DIAMOND", "GRAPES", "LEMON", "CHERRY"};
 inline constexpr std::string_view kRules1[] = {
     "Wins pay left to right on played lines, times the bet per line; the highest win per line is paid.",
@@ -117,22 +144,42 @@ inline constexpr std::string_view kRules5[] = {
     "DOWN takes the win. LEFT chooses lines, RIGHT the bet per line, 1-5 play 1, 3, 5, 7 or 9 lines."};
 inline constexpr auto kPays = std::span(GameConfig.Math.PayTable);
 inline constexpr HelpPage kHelp[] = {
-    {.title = "PAYTABLE", .pays = kPays.subspan(0, 12), .symbol_names = kNames, .rules = kRules1, .page = 1,
-     .pages = 5, .symbol_pictures = "Tabbun\\Graphics\\Tile\\{}.bmp"},
-    {.title = "PAYTABLE", .pays = kPays.subspan(12), .symbol_names = kNames, .page = 2, .pages = 5,
+    {.title = "PAYTABLE",
+     .pays = kPays.subspan(0, 12),
+     .symbol_names = kNames,
+     .rules = kRules1,
+     .page = 1,
+     .pages = 5,
+     .symbol_pictures = "Tabbun\\Graphics\\Tile\\{}.bmp"},
+    {.title = "PAYTABLE",
+     .pays = kPays.subspan(12),
+     .symbol_names = kNames,
+     .page = 2,
+     .pages = 5,
      .symbol_pictures = "Tabbun\\Graphics\\Tile\\{}.bmp"},
     {.title = "PAY LINES", .lines = GameConfig.Math.Lines, .first_line = 1, .page = 3, .pages = 5},
     {.title = "ROPE BONUS", .rules = kRules4, .page = 4, .pages = 5},
     {.title = "RISK AND BUTTONS", .rules = kRules5, .page = 5, .pages = 5},
 };
 constexpr Art HelpArt(std::string_view path, int i) {
-    return {.path = path, .kind = Kind::Help, .width = 640, .height = 480, .base = Rgb(0x0E2A18), .accent = kGold,
+    return {.path = path,
+            .kind = Kind::Help,
+            .width = 640,
+            .height = 480,
+            .base = Rgb(0x0E2A18),
+            .accent = kGold,
             .help = &kHelp[i]};
 }
 
 inline constexpr Art kArt[] = {
-    {.path = "Tabbun\\Graphics\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = kLeaf, .accent = kGold, .ink = kCream, .scene = &kMainScene},
+    {.path = "Tabbun\\Graphics\\Back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = kLeaf,
+     .accent = kGold,
+     .ink = kCream,
+     .scene = &kMainScene},
     Symbol("Tabbun\\Graphics\\Tile\\0.bmp", Rgb(0x1E6A2A), Rgb(0xFFE060), Shape::Tabbun, "BONUS", "banana"),
     Symbol("Tabbun\\Graphics\\Tile\\1.bmp", Rgb(0xB01818), Rgb(0xFFD040), Shape::None, "SEVEN", "7"),
     Symbol("Tabbun\\Graphics\\Tile\\2.bmp", Rgb(0x6A3A1A), Rgb(0xFFD060), Shape::Tabbun, "WILD", "face"),
@@ -143,35 +190,73 @@ inline constexpr Art kArt[] = {
     Symbol("Tabbun\\Graphics\\Tile\\7.bmp", Rgb(0x1E7AB0), Rgb(0xFFE080), Shape::Lemon, {}),
     Symbol("Tabbun\\Graphics\\Tile\\8.bmp", Rgb(0x2A8A3A), Rgb(0xFF4040), Shape::Cherry, {}),
     // The bananas glow over the three frames of the bonus intro.
-    Symbol("Tabbun\\Graphics\\Tile\\BonusAnm.bmp", Rgb(0x1E6A2A), Rgb(0xFFF0A0), Shape::Tabbun, "BONUS", "banana",
-           Motion::Pulse),
-    {.path = "Tabbun\\Graphics\\Tile\\Null.bmp", .kind = Kind::Panel, .width = 96, .height = 320,
-     .base = Rgb(0x808080), .accent = Rgb(0x808080)},
-    {.path = "Tabbun\\Graphics\\Lines\\Normal\\{}.bmp", .kind = Kind::Line, .width = 560, .height = 0,
+    Symbol("Tabbun\\Graphics\\Tile\\BonusAnm.bmp", Rgb(0x1E6A2A), Rgb(0xFFF0A0), Shape::Tabbun, "BONUS",
+           "banana", Motion::Pulse),
+    {.path = "Tabbun\\Graphics\\Tile\\Null.bmp",
+     .kind = Kind::Panel,
+     .width = 96,
+     .height = 320,
+     .base = Rgb(0x808080),
+     .accent = Rgb(0x808080)},
+    {.path = "Tabbun\\Graphics\\Lines\\Normal\\{}.bmp",
+     .kind = Kind::Line,
+     .width = 560,
+     .height = 0,
      .line = &artgen::slot::kWinLines},
-    {.path = "Tabbun\\Graphics\\Lines\\Stricted\\{}.bmp", .kind = Kind::Line, .width = 560, .height = 0,
+    {.path = "Tabbun\\Graphics\\Lines\\Stricted\\{}.bmp",
+     .kind = Kind::Line,
+     .width = 560,
+     .height = 0,
      .line = &artgen::slot::kSelectionLines},
-    {.path = "Tabbun\\Graphics\\Lines\\Light.bmp", .kind = Kind::Lamps, .width = 32, .height = 32, .param = 9},
+    {.path = "Tabbun\\Graphics\\Lines\\Light.bmp",
+     .kind = Kind::Lamps,
+     .width = 32,
+     .height = 32,
+     .param = 9},
     Digits("Tabbun\\Fonts\\BetFont.bmp", 11, 20, kPaper, kGold),
     Digits("Tabbun\\Fonts\\BackFont.bmp", 18, 30, kPaper, Rgb(0xFFB030)),
     Digits("Tabbun\\Fonts\\BotMes.bmp", 12, 18, kMessage, Rgb(0xFFE080)),
     Digits("Tabbun\\Fonts\\DoubleTo.bmp", 14, 22, kMessage, Rgb(0xFFFFFF)),
-    {.path = "Tabbun\\Graphics\\WinCapt.bmp", .kind = Kind::Panel, .width = 52, .height = 16, .base = kLeaf,
-     .accent = kGold, .label = "WIN"},
-    {.path = "Tabbun\\Graphics\\Init.bmp", .kind = Kind::Panel, .width = 520, .height = 136, .base = Rgb(0x401010),
-     .accent = Rgb(0xF0C040), .label = "OUT OF ORDER - PLEASE CALL THE ATTENDANT"},
-    {.path = "Tabbun\\Graphics\\Credit.bmp", .kind = Kind::Panel, .width = 360, .height = 60,
-     .base = Rgb(0x401010), .accent = Rgb(0xF0C040), .label = "CREDIT TOO HIGH"},
+    {.path = "Tabbun\\Graphics\\WinCapt.bmp",
+     .kind = Kind::Panel,
+     .width = 52,
+     .height = 16,
+     .base = kLeaf,
+     .accent = kGold,
+     .label = "WIN"},
+    {.path = "Tabbun\\Graphics\\Init.bmp",
+     .kind = Kind::Panel,
+     .width = 520,
+     .height = 136,
+     .base = Rgb(0x401010),
+     .accent = Rgb(0xF0C040),
+     .label = "OUT OF ORDER - PLEASE CALL THE ATTENDANT"},
+    {.path = "Tabbun\\Graphics\\Credit.bmp",
+     .kind = Kind::Panel,
+     .width = 360,
+     .height = 60,
+     .base = Rgb(0x401010),
+     .accent = Rgb(0xF0C040),
+     .label = "CREDIT TOO HIGH"},
     // The bottom message's frame: a bamboo frame round the message, open in the middle.
-    {.path = "Tabbun\\Graphics\\BotMess\\Ramka.bmp", .kind = Kind::Frame, .width = 224, .height = 80,
-     .base = Rgb(0xC8A050), .accent = Rgb(0x6A4A18)},
+    {.path = "Tabbun\\Graphics\\BotMess\\Ramka.bmp",
+     .kind = Kind::Frame,
+     .width = 224,
+     .height = 80,
+     .base = Rgb(0xC8A050),
+     .accent = Rgb(0x6A4A18)},
     Message("Tabbun\\Graphics\\BotMess\\Info.bmp", kMessage, "PLACE YOUR BET"),
     Message("Tabbun\\Graphics\\BotMess\\TakeRisk.bmp", Rgb(0x2A6A20), "TAKE OR RISK"),
     Message("Tabbun\\Graphics\\BotMess\\Double.bmp", kMessage, "DOUBLE TO"),
     Message("Tabbun\\Graphics\\BotMess\\CllAtndt.bmp", Rgb(0x802020), "CALL ATTENDANT"),
     Message("Tabbun\\Graphics\\BotMess\\PrzLine.bmp", kMessage, "LINE WIN", &kPrizeScene),
-    {.path = "Tabbun\\Graphics\\BotMess\\Quote.bmp", .kind = Kind::Panel, .width = 20, .height = 22,
-     .base = kMessage, .accent = kGold, .label = "?"},
+    {.path = "Tabbun\\Graphics\\BotMess\\Quote.bmp",
+     .kind = Kind::Panel,
+     .width = 20,
+     .height = 22,
+     .base = kMessage,
+     .accent = kGold,
+     .label = "?"},
     HelpArt("Tabbun\\Graphics\\Help\\Page1.bmp", 0),
     HelpArt("Tabbun\\Graphics\\Help\\Page2.bmp", 1),
     HelpArt("Tabbun\\Graphics\\Help\\Page3.bmp", 2),
@@ -199,10 +284,14 @@ inline constexpr Art kCharacterArt[] = {
 };
 
 inline constexpr Art kSoundArt[] = {
-    SoundArt("Tabbun\\Sounds\\Tone1.wav", {.sound = Sound::Chime, .pitch = 523, .ms = 360, .notes = 3, .step = 4}),
-    SoundArt("Tabbun\\Sounds\\Tone2.wav", {.sound = Sound::Chime, .pitch = 587, .ms = 360, .notes = 3, .step = 4}),
-    SoundArt("Tabbun\\Sounds\\Tone3.wav", {.sound = Sound::Chime, .pitch = 659, .ms = 360, .notes = 3, .step = 4}),
-    SoundArt("Tabbun\\Sounds\\Tone4.wav", {.sound = Sound::Chime, .pitch = 784, .ms = 460, .notes = 4, .step = 4}),
+    SoundArt("Tabbun\\Sounds\\Tone1.wav",
+             {.sound = Sound::Chime, .pitch = 523, .ms = 360, .notes = 3, .step = 4}),
+    SoundArt("Tabbun\\Sounds\\Tone2.wav",
+             {.sound = Sound::Chime, .pitch = 587, .ms = 360, .notes = 3, .step = 4}),
+    SoundArt("Tabbun\\Sounds\\Tone3.wav",
+             {.sound = Sound::Chime, .pitch = 659, .ms = 360, .notes = 3, .step = 4}),
+    SoundArt("Tabbun\\Sounds\\Tone4.wav",
+             {.sound = Sound::Chime, .pitch = 784, .ms = 460, .notes = 4, .step = 4}),
     SoundArt("Tabbun\\Sounds\\Hold1.wav", {.sound = Sound::Click, .pitch = 900, .ms = 80}),
     SoundArt("Tabbun\\Sounds\\Hold2.wav", {.sound = Sound::Click, .pitch = 1000, .ms = 80}),
     SoundArt("Tabbun\\Sounds\\Hold3.wav", {.sound = Sound::Click, .pitch = 1100, .ms = 80}),
@@ -211,7 +300,8 @@ inline constexpr Art kSoundArt[] = {
     SoundArt("Tabbun\\Sounds\\Credit.wav", {.sound = Sound::Coin, .pitch = 1320, .ms = 600}),
     SoundArt("Tabbun\\Sounds\\Forward.wav", {.sound = Sound::Whoosh, .pitch = 800, .ms = 300}),
     SoundArt("Tabbun\\Sounds\\OpenCard.wav", {.sound = Sound::Whoosh, .pitch = 1200, .ms = 200}),
-    SoundArt("Tabbun\\Sounds\\OpenUser.wav", {.sound = Sound::Chime, .pitch = 784, .ms = 500, .notes = 3, .step = 5}),
+    SoundArt("Tabbun\\Sounds\\OpenUser.wav",
+             {.sound = Sound::Chime, .pitch = 784, .ms = 500, .notes = 3, .step = 5}),
     SoundArt("Tabbun\\Sounds\\Bet.wav", {.sound = Sound::Click, .pitch = 1400, .ms = 90}),
     SoundArt("Tabbun\\Sounds\\Rotate.wav", {.sound = Sound::Loop, .pitch = 120, .ms = 500}),
     SoundArt("Tabbun\\Sounds\\Stop.wav", {.sound = Sound::Click, .pitch = 300, .ms = 120}),
@@ -221,7 +311,8 @@ inline constexpr Art kSoundArt[] = {
     SoundArt("Tabbun\\Sounds\\ExtrLoss.wav", {.sound = Sound::Buzz, .pitch = 110, .ms = 700}),
     SoundArt("Tabbun\\Sounds\\BnsBack.wav", {.sound = Sound::Beat, .pitch = 180, .ms = 2400, .notes = 8}),
     SoundArt("Tabbun\\Sounds\\ExtrOpen.wav", {.sound = Sound::Whoosh, .pitch = 600, .ms = 500}),
-    SoundArt("Tabbun\\Sounds\\BonusWin.wav", {.sound = Sound::Chime, .pitch = 880, .ms = 700, .notes = 4, .step = 3}),
+    SoundArt("Tabbun\\Sounds\\BonusWin.wav",
+             {.sound = Sound::Chime, .pitch = 880, .ms = 700, .notes = 4, .step = 3}),
     SoundArt("Tabbun\\Sounds\\EetBanan.wav", {.sound = Sound::Type, .pitch = 500, .ms = 400, .notes = 4}),
     SoundArt("Tabbun\\Sounds\\BnsLoss.wav", {.sound = Sound::Boom, .pitch = 200, .ms = 500}),
 };
@@ -238,8 +329,10 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {340, 80, 60, 30}, .label = "", .paper = kPaper},
     {.rect = {250, 86, 86, 18}, .label = "RISK STEP", .paper = kLeaf},
 };
-inline constexpr Scene kDoubleScene = {.title = "DOUBLE", .subtitle = "PICK A CARD HIGHER THAN THE DEALER'S",
-                                       .panels = kDoublePanels, .title_box = {392, 300, 240, 90}};
+inline constexpr Scene kDoubleScene = {.title = "DOUBLE",
+                                       .subtitle = "PICK A CARD HIGHER THAN THE DEALER'S",
+                                       .panels = kDoublePanels,
+                                       .title_box = {392, 300, 240, 90}};
 
 inline constexpr Art kPhrases[] = {
     Phrase("Tabbun\\Graphics\\Double\\Tabbun\\Frases.bmp", "YIPPEE! DOUBLED!"),
@@ -261,17 +354,40 @@ inline constexpr Art kMarkers[] = {
 };
 
 inline constexpr Art kDoubleArt[] = {
-    {.path = "Tabbun\\Graphics\\Double\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x0E3A1E), .accent = kGold, .ink = kCream, .scene = &kDoubleScene},
+    {.path = "Tabbun\\Graphics\\Double\\back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = Rgb(0x0E3A1E),
+     .accent = kGold,
+     .ink = kCream,
+     .scene = &kDoubleScene},
     Digits("Tabbun\\Fonts\\DblFont.bmp", 18, 30, kPaper, kGold),
     Digits("Tabbun\\Fonts\\RiskStep.bmp", 20, 28, kPaper, Rgb(0xFF7A40)),
-    {.path = "Tabbun\\Graphics\\Double\\Cards\\{}\\{}.bmp", .kind = Kind::Card, .width = 96, .height = 144,
-     .base = Rgb(0x0E3A1E), .accent = kGold},
-    {.path = "Tabbun\\Graphics\\Double\\Cards\\Joker.bmp", .kind = Kind::Card, .width = 96, .height = 144,
-     .base = Rgb(0x0E3A1E), .accent = kGold, .param = 15},
-    {.path = "Tabbun\\Graphics\\Double\\Pick.bmp", .kind = Kind::Figure, .width = 96, .height = 24,
-     .base = kFur, .accent = kGold, .ink = kFace, .glyph = "marker:YOURS", .shape = Shape::Tabbun,
-     .looks = kMarkers, .looks_count = 5},
+    {.path = "Tabbun\\Graphics\\Double\\Cards\\{}\\{}.bmp",
+     .kind = Kind::Card,
+     .width = 96,
+     .height = 144,
+     .base = Rgb(0x0E3A1E),
+     .accent = kGold},
+    {.path = "Tabbun\\Graphics\\Double\\Cards\\Joker.bmp",
+     .kind = Kind::Card,
+     .width = 96,
+     .height = 144,
+     .base = Rgb(0x0E3A1E),
+     .accent = kGold,
+     .param = 15},
+    {.path = "Tabbun\\Graphics\\Double\\Pick.bmp",
+     .kind = Kind::Figure,
+     .width = 96,
+     .height = 24,
+     .base = kFur,
+     .accent = kGold,
+     .ink = kFace,
+     .glyph = "marker:YOURS",
+     .shape = Shape::Tabbun,
+     .looks = kMarkers,
+     .looks_count = 5},
     // The double-up's monkey: his head at (80, 350).
     Piece("Tabbun\\Graphics\\Double\\Tabbun\\Breathe.bmp", 160, 192, "dbl:breathe@0,288"),
     Piece("Tabbun\\Graphics\\Double\\Tabbun\\BreatheH.bmp", 96, 48, "dbl:helmet@32,288"),
@@ -281,12 +397,27 @@ inline constexpr Art kDoubleArt[] = {
     Piece("Tabbun\\Graphics\\Double\\Tabbun\\WinH.bmp", 64, 48, "dbl:winhelmet@48,288"),
     Piece("Tabbun\\Graphics\\Double\\Tabbun\\Loss.bmp", 160, 192, "dbl:loss@0,288"),
     Piece("Tabbun\\Graphics\\Double\\Tabbun\\Change.bmp", 160, 192, "dbl:tie@0,288"),
-    {.path = "Tabbun\\Graphics\\Double\\Tabbun\\AnmFrase.bmp", .kind = Kind::Figure, .width = 240, .height = 96,
-     .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .glyph = "bubble@128,288",
+    {.path = "Tabbun\\Graphics\\Double\\Tabbun\\AnmFrase.bmp",
+     .kind = Kind::Figure,
+     .width = 240,
+     .height = 96,
+     .base = Rgb(0xFFFFFF),
+     .accent = Rgb(0x203040),
+     .ink = Rgb(0x203040),
+     .glyph = "bubble@128,288",
      .shape = Shape::Tabbun},
-    {.path = "Tabbun\\Graphics\\Double\\Tabbun\\Frases.bmp", .kind = Kind::Figure, .width = 160, .height = 64,
-     .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .glyph = "HMM...",
-     .shape = Shape::Tabbun, .param = 1, .looks = kPhrases, .looks_count = 8},
+    {.path = "Tabbun\\Graphics\\Double\\Tabbun\\Frases.bmp",
+     .kind = Kind::Figure,
+     .width = 160,
+     .height = 64,
+     .base = Rgb(0xFFFFFF),
+     .accent = Rgb(0x203040),
+     .ink = Rgb(0x203040),
+     .glyph = "HMM...",
+     .shape = Shape::Tabbun,
+     .param = 1,
+     .looks = kPhrases,
+     .looks_count = 8},
 };
 
 // ---- The rope bonus and its super game --------------------------------------------------------------
@@ -300,15 +431,24 @@ inline constexpr ScenePanel kBonusPanels[] = {
     {.rect = {486, 14, 110, 36}, .label = "", .paper = kPaper},
 };
 inline constexpr SceneFigure kJungle[] = {
-    {.shape = Shape::Tabbun, .rect = {0, 52, 640, 428}, .base = kFur, .accent = kGold, .ink = kFace,
+    {.shape = Shape::Tabbun,
+     .rect = {0, 52, 640, 428},
+     .base = kFur,
+     .accent = kGold,
+     .ink = kFace,
      .label = "jungle@0,0"},
 };
 inline constexpr SceneFigure kClearing[] = {
-    {.shape = Shape::Tabbun, .rect = {0, 52, 640, 428}, .base = kFur, .accent = kGold, .ink = kFace,
+    {.shape = Shape::Tabbun,
+     .rect = {0, 52, 640, 428},
+     .base = kFur,
+     .accent = kGold,
+     .ink = kFace,
      .label = "clearing@0,0"},
 };
 inline constexpr Scene kBonusScene = {.panels = kBonusPanels, .title_box = {0, 0, 0, 0}, .figures = kJungle};
-inline constexpr Scene kExtraScene = {.panels = kBonusPanels, .title_box = {0, 0, 0, 0}, .figures = kClearing};
+inline constexpr Scene kExtraScene = {
+    .panels = kBonusPanels, .title_box = {0, 0, 0, 0}, .figures = kClearing};
 
 // What a rope drops: a banana (frame 0) or one of three objects that knock the monkey down.
 inline constexpr Art kDrops[] = {
@@ -319,17 +459,37 @@ inline constexpr Art kDrops[] = {
 };
 
 inline constexpr Art kBonusArt[] = {
-    {.path = "Tabbun\\Graphics\\Bonus\\Back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x0E2A18), .accent = kGold, .ink = kCream, .scene = &kBonusScene},
-    {.path = "Tabbun\\Graphics\\Extra\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,
-     .base = Rgb(0x0E2A18), .accent = kGold, .ink = kCream, .scene = &kExtraScene},
+    {.path = "Tabbun\\Graphics\\Bonus\\Back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = Rgb(0x0E2A18),
+     .accent = kGold,
+     .ink = kCream,
+     .scene = &kBonusScene},
+    {.path = "Tabbun\\Graphics\\Extra\\back.bmp",
+     .kind = Kind::Background,
+     .width = 640,
+     .height = 480,
+     .base = Rgb(0x0E2A18),
+     .accent = kGold,
+     .ink = kCream,
+     .scene = &kExtraScene},
     Digits("Tabbun\\Fonts\\BnsFont.bmp", 18, 30, kPaper, kGold),
     Digits("Tabbun\\Fonts\\PrizFnt.bmp", 14, 22, kPaper, Rgb(0xFFE040)),
     Digits("Tabbun\\Fonts\\ExtraFnt.bmp", 20, 32, Rgb(0x3A2410), Rgb(0xFFE040)),
     Piece("Tabbun\\Graphics\\Bonus\\Ropes\\{}.bmp", 48, 304, "rope"),
-    {.path = "Tabbun\\Graphics\\Bonus\\Prizes.bmp", .kind = Kind::Figure, .width = 64, .height = 64,
-     .base = kFur, .accent = kGold, .ink = kFace, .glyph = "drop:banana", .shape = Shape::Tabbun,
-     .looks = kDrops, .looks_count = 4},
+    {.path = "Tabbun\\Graphics\\Bonus\\Prizes.bmp",
+     .kind = Kind::Figure,
+     .width = 64,
+     .height = 64,
+     .base = kFur,
+     .accent = kGold,
+     .ink = kFace,
+     .glyph = "drop:banana",
+     .shape = Shape::Tabbun,
+     .looks = kDrops,
+     .looks_count = 4},
     // The bonus monkey: his head at (80 p + 64, 334) at place p.
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle0.bmp", 128, 192, "bonus0:idle@0,288"),
     Piece("Tabbun\\Graphics\\Bonus\\Tabbun\\Idle1.bmp", 128, 192, "bonus1:idle@64,288"),

@@ -121,8 +121,9 @@ bool TTabbun::Helmet() const { return FMath && FMath->BonusLives > 0; }
 
 void TTabbun::StopAll() {
     for (auto& a : FIdles) a->SetPlaying(false);
-    for (TDXAnim* a : {FPull.get(), FPullH.get(), FBanan.get(), FBananH.get(), FKill.get(), FStars.get(),
-                       FKillH.get(), FSelect.get(), FTabWin.get(), FTabLoss.get(), FLossL.get(), FLossR.get()})
+    for (TDXAnim* a :
+         {FPull.get(), FPullH.get(), FBanan.get(), FBananH.get(), FKill.get(), FStars.get(), FKillH.get(),
+          FSelect.get(), FTabWin.get(), FTabLoss.get(), FLossL.get(), FLossR.get()})
         a->SetPlaying(false);
     FFallTimer->SetEnabled(false);
     FRiseTimer->SetEnabled(false);
@@ -259,7 +260,9 @@ void TTabbun::DrawIdle() {
 void TTabbun::Draw() {
     const bool helmet = Helmet();
     switch (FAction) {
-        case acIdle: DrawIdle(); break;
+        case acIdle:
+            DrawIdle();
+            break;
         case acPulling:
             if (FPulling) FPulling->Draw();
             break;
@@ -297,7 +300,8 @@ void TTabbun::Draw() {
                 pose.Draw();
                 DrawAt(*FTabWin, picked, board_y);
                 if (FTabWin->FFrame == 7 && FMath->FPrizeIndex >= 0)
-                    FExtraFont->DrawNumber(FSide == 0 ? 128 : 480, 320, FMath->SuperPrize(FMath->FPrizeIndex));
+                    FExtraFont->DrawNumber(FSide == 0 ? 128 : 480, 320,
+                                           FMath->SuperPrize(FMath->FPrizeIndex));
             } else {
                 TDXAnim& pose = FSide == 0 ? *FLossL : *FLossR;
                 pose.Draw();
@@ -307,7 +311,8 @@ void TTabbun::Draw() {
             DrawAt(*FTablo, other, board_y);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -322,7 +327,8 @@ TBonus::TBonus(slot::TSlotGame& game)
     FSuperBack = slot::NewPicture(m, kExtra + "back.bmp", false);
     for (int32_t r = 0; r < ropes; ++r) {
         auto& rope = FRopes[static_cast<size_t>(r)];
-        rope = slot::NewAnim(m, kBonus + "Ropes\\" + std::to_string(r) + ".bmp", rope_frames, rope_interval, true);
+        rope = slot::NewAnim(m, kBonus + "Ropes\\" + std::to_string(r) + ".bmp", rope_frames, rope_interval,
+                             true);
         rope->X = 160 + 80 * r;
         rope->Y = 0;
         rope->OnFrame = [this](TDXAnim*) { FDirty = true; };
@@ -560,14 +566,15 @@ void TBonus::DrawStage() {
     }
     int64_t win = FWin;
     if (FStage == phEnding) win = FMath->FWin;
-    if (FStage == phCounting) win = FWin + static_cast<int64_t>(FMath->TotalBet()) * (FCountPrize - CountLeft());
+    if (FStage == phCounting)
+        win = FWin + static_cast<int64_t>(FMath->TotalBet()) * (FCountPrize - CountLeft());
     DrawPanel(FMath->TotalBet(), win);
     if (!FSuperGame) {
         for (int32_t r = 0; r < ropes; ++r) {
             const auto i = static_cast<size_t>(r);
             const int32_t state = FRopeState[i];
             if (FRopeOutcome[i] < 0 || state < rsResolved) continue;
-            const int32_t shown = state == rsResolved ? FMath->BonusPrize(FRopeOutcome[i])
+            const int32_t shown = state == rsResolved   ? FMath->BonusPrize(FRopeOutcome[i])
                                   : state == rsCounting ? CountLeft()
                                                         : 0;
             FCharacter->FPrizeFont->DrawNumber(80 * r + 144, 183, shown);

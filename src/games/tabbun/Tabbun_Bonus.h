@@ -111,8 +111,21 @@ class TBonus final : public slot::TBonusBase {
     static constexpr int32_t super_win_hold = 300, super_loss_hold = 400;
     // The phases (the base's stages): black, a choice, the pause before the end, a rope's story,
     // a prize counted, the super result.
-    enum TPhase : uint8_t { phBlank = 0, phChoice = 1, phEnding = 2, phRope = 3, phCounting = 4, phSuper = 5 };
-    enum TRopeState : int32_t { rsUntouched = 0, rsPulled = 1, rsResolved = 2, rsCounting = 3, rsCounted = 4 };
+    enum TPhase : uint8_t {
+        phBlank = 0,
+        phChoice = 1,
+        phEnding = 2,
+        phRope = 3,
+        phCounting = 4,
+        phSuper = 5
+    };
+    enum TRopeState : int32_t {
+        rsUntouched = 0,
+        rsPulled = 1,
+        rsResolved = 2,
+        rsCounting = 3,
+        rsCounted = 4
+    };
 
     explicit TBonus(slot::TSlotGame& game);
 

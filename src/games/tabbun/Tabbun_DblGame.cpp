@@ -62,7 +62,8 @@ void TTabbun::Redraw() {
 bool TTabbun::Helmet() const { return FMath && FMath->BonusLives > 0; }
 
 void TTabbun::Idle() {
-    for (TDXAnim* a : {FEye.get(), FWin.get(), FLoss.get(), FChange.get(), FAnmFrase.get()}) a->SetPlaying(false);
+    for (TDXAnim* a : {FEye.get(), FWin.get(), FLoss.get(), FChange.get(), FAnmFrase.get()})
+        a->SetPlaying(false);
     FIdleTimer->SetEnabled(false);
     FShowPhrase = false;
     FAction = acIdle;

@@ -18,9 +18,9 @@ namespace Tabbun {
 
 // The game's sounds, in the order they join the bank (Tone1..Tone4 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",  "Tone2",    "Tone3",    "Tone4",    "Hold1",    "Hold2",    "Hold3",    "Hold4",   "Hold5",
-    "Credit", "Forward",  "OpenCard", "OpenUser", "Bet",      "Rotate",   "Stop",     "Money",   "BnsIntro",
-    "ExtraWin", "ExtrLoss", "BnsBack", "ExtrOpen", "BonusWin", "EetBanan", "BnsLoss",
+    "Tone1",    "Tone2",    "Tone3",    "Tone4",    "Hold1",    "Hold2",    "Hold3",   "Hold4", "Hold5",
+    "Credit",   "Forward",  "OpenCard", "OpenUser", "Bet",      "Rotate",   "Stop",    "Money", "BnsIntro",
+    "ExtraWin", "ExtrLoss", "BnsBack",  "ExtrOpen", "BonusWin", "EetBanan", "BnsLoss",
 };
 
 inline constexpr slot::SlotConfig kSlot{

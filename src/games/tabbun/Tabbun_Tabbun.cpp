@@ -18,7 +18,8 @@ const std::string kFolder = "Tabbun\\Graphics\\Tabbun\\";
 TTabbun::TTabbun(TGameModule* module, TBaseMath* math) : FMath(math) {
     auto anim = [&](const char* name, int32_t frames, int32_t interval, int32_t x, int32_t y,
                     bool transparent = false, bool looped = false) {
-        auto a = slot::NewAnim(module, kFolder + name, frames, interval > 0 ? interval : 1, transparent, looped);
+        auto a =
+            slot::NewAnim(module, kFolder + name, frames, interval > 0 ? interval : 1, transparent, looped);
         a->X = x;
         a->Y = y;
         a->OnFrame = [this](TDXAnim*) { Redraw(); };
@@ -90,14 +91,22 @@ void TTabbun::NextIdleAction() {
     FIdleAction = Random(idle_actions);
     ++FActionsDrawn;
     switch (FIdleAction) {
-        case 3: slot::PlayFromStart(*FCrease); break;
+        case 3:
+            slot::PlayFromStart(*FCrease);
+            break;
         case 4:
             FZanoyRuns = 0;
             slot::PlayFromStart(*FZanoy);
             break;
-        case 5: slot::PlayFromStart(*FBlink); break;
-        case 6: slot::PlayFromStart(*FRound, true); break;
-        default: FIdleTimer->SetEnabled(true); break;
+        case 5:
+            slot::PlayFromStart(*FBlink);
+            break;
+        case 6:
+            slot::PlayFromStart(*FRound, true);
+            break;
+        default:
+            FIdleTimer->SetEnabled(true);
+            break;
     }
     Redraw();
 }
@@ -154,7 +163,8 @@ void TTabbun::Draw() {
             FBonus->Draw();
             if (helmet) DrawFrame(*FBonusH, FBonus->FFrame);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

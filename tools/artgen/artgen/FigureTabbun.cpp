@@ -79,7 +79,7 @@ struct Monkey {
     double mouth = 0;               // 0 closed .. 1 wide open
     double smile = 1;               // 1 grin .. -1 frown
     bool chew = false;
-    bool dizzy = false;  // crossed-out eyes
+    bool dizzy = false;           // crossed-out eyes
     double arm_l = 0, arm_r = 0;  // 0 hanging .. 1 straight up; 2 out to the side
     double breathe = 0;
     bool legs = false;  // the whole body, legs, feet and tail
@@ -113,7 +113,8 @@ void Banana(cairo_t* cr, double cx, double cy, double len, double turn, bool pee
     cairo_curve_to(cr, -len * 0.2, t * 1.4, len * 0.25, t * 1.4, len / 2, -t * 0.4);
     cairo_curve_to(cr, len * 0.2, t * 0.5, -len * 0.2, t * 0.5, -len / 2, -t * 0.2);
     cairo_close_path(cr);
-    SetLinear3(cr, 0, -t, 0, t * 1.4, Lighten(kBananaYellow, 0.4), kBananaYellow, 0.5, Darken(kBananaYellow, 0.3));
+    SetLinear3(cr, 0, -t, 0, t * 1.4, Lighten(kBananaYellow, 0.4), kBananaYellow, 0.5,
+               Darken(kBananaYellow, 0.3));
     cairo_fill_preserve(cr);
     Outline(cr, Darken(kBananaYellow, 0.55), std::max(1.0, len * 0.03));
     // The stalk, and the peel hanging open at the top of a peeled one.
@@ -135,7 +136,8 @@ void Banana(cairo_t* cr, double cx, double cy, double len, double turn, bool pee
 
 void Bunch(cairo_t* cr, double cx, double cy, double len) {
     for (int i = 0; i < 4; ++i)
-        Banana(cr, cx + (i - 1.5) * len * 0.12, cy + std::abs(i - 1.5) * len * 0.08, len, -0.9 + i * 0.35, false);
+        Banana(cr, cx + (i - 1.5) * len * 0.12, cy + std::abs(i - 1.5) * len * 0.08, len, -0.9 + i * 0.35,
+               false);
     Ellipse(cr, cx + len * 0.02, cy - len * 0.32, len * 0.09, len * 0.07);
     Fill(cr, Rgb(0x5A4A10), Rgb(0x2A2008), 1);
 }
@@ -200,7 +202,8 @@ void Eye(cairo_t* cr, const Monkey& m, double ex, double ey) {
     cairo_arc(cr, ex + m.look_x * r * 0.07, ey + m.look_y * r * 0.08, r * 0.095, 0, 2 * M_PI);
     SetColour(cr, Rgb(0x181008));
     cairo_fill(cr);
-    cairo_arc(cr, ex + m.look_x * r * 0.07 - r * 0.03, ey + m.look_y * r * 0.08 - r * 0.04, r * 0.03, 0, 2 * M_PI);
+    cairo_arc(cr, ex + m.look_x * r * 0.07 - r * 0.03, ey + m.look_y * r * 0.08 - r * 0.04, r * 0.03, 0,
+              2 * M_PI);
     SetColour(cr, Rgb(0xFFFFFF));
     cairo_fill(cr);
     if (m.eyes > 0.02) {
@@ -235,8 +238,8 @@ void Head(cairo_t* cr, const Art& art, const Monkey& m, double hx, double hy) {
     // Tuft of hair on top.
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, hx + i * r * 0.15, hy - r * 0.9);
-        cairo_curve_to(cr, hx + i * r * 0.25, hy - r * 1.15, hx + i * r * 0.4, hy - r * 1.2, hx + i * r * 0.45,
-                       hy - r * 1.1);
+        cairo_curve_to(cr, hx + i * r * 0.25, hy - r * 1.15, hx + i * r * 0.4, hy - r * 1.2,
+                       hx + i * r * 0.45, hy - r * 1.1);
         Outline(cr, art.base, r * 0.12);
     }
     // The face: two rounds round the eyes and the muzzle.
@@ -253,8 +256,8 @@ void Head(cairo_t* cr, const Art& art, const Monkey& m, double hx, double hy) {
     // Brows, and frown lines on the forehead.
     for (int s = -1; s <= 1; s += 2) {
         cairo_move_to(cr, hx + s * r * 0.14, hy - r * (0.42 - 0.1 * m.brow));
-        cairo_curve_to(cr, hx + s * r * 0.25, hy - r * (0.52 + 0.05 * m.brow), hx + s * r * 0.4,
-                       hy - r * 0.5, hx + s * r * 0.5, hy - r * (0.4 + 0.08 * m.brow));
+        cairo_curve_to(cr, hx + s * r * 0.25, hy - r * (0.52 + 0.05 * m.brow), hx + s * r * 0.4, hy - r * 0.5,
+                       hx + s * r * 0.5, hy - r * (0.4 + 0.08 * m.brow));
         Outline(cr, kFurDark, std::max(1.2, r * 0.07));
     }
     if (m.brow > 0.05) {
@@ -316,21 +319,27 @@ void DrawMonkey(cairo_t* cr, const Art& art, const Monkey& m) {
     if (m.legs) {
         // Tail curling up behind, then the legs and feet.
         cairo_move_to(cr, hx + r * 0.5, by + r * 0.8);
-        cairo_curve_to(cr, hx + r * 2.2, by + r * 1.2, hx + r * 2.2, by - r * 1.2, hx + r * 1.5, by - r * 1.1);
-        cairo_curve_to(cr, hx + r * 1.1, by - r * 1.05, hx + r * 1.2, by - r * 0.6, hx + r * 1.45, by - r * 0.7);
+        cairo_curve_to(cr, hx + r * 2.2, by + r * 1.2, hx + r * 2.2, by - r * 1.2, hx + r * 1.5,
+                       by - r * 1.1);
+        cairo_curve_to(cr, hx + r * 1.1, by - r * 1.05, hx + r * 1.2, by - r * 0.6, hx + r * 1.45,
+                       by - r * 0.7);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         Outline(cr, kFurDark, r * 0.3);
         cairo_move_to(cr, hx + r * 0.5, by + r * 0.8);
-        cairo_curve_to(cr, hx + r * 2.2, by + r * 1.2, hx + r * 2.2, by - r * 1.2, hx + r * 1.5, by - r * 1.1);
-        cairo_curve_to(cr, hx + r * 1.1, by - r * 1.05, hx + r * 1.2, by - r * 0.6, hx + r * 1.45, by - r * 0.7);
+        cairo_curve_to(cr, hx + r * 2.2, by + r * 1.2, hx + r * 2.2, by - r * 1.2, hx + r * 1.5,
+                       by - r * 1.1);
+        cairo_curve_to(cr, hx + r * 1.1, by - r * 1.05, hx + r * 1.2, by - r * 0.6, hx + r * 1.45,
+                       by - r * 0.7);
         Outline(cr, art.base, r * 0.2);
         const double knee = by + r * 1.5, foot = std::min(foot_y, by + r * 3.2);
         for (int s = -1; s <= 1; s += 2) {
             cairo_move_to(cr, hx + s * r * 0.45, by + r * 0.7);
-            cairo_curve_to(cr, hx + s * r * 0.9, knee, hx + s * r * 0.7, knee, hx + s * r * 0.6, foot - r * 0.2);
+            cairo_curve_to(cr, hx + s * r * 0.9, knee, hx + s * r * 0.7, knee, hx + s * r * 0.6,
+                           foot - r * 0.2);
             Outline(cr, Darken(art.base, 0.45), r * 0.5);
             cairo_move_to(cr, hx + s * r * 0.45, by + r * 0.7);
-            cairo_curve_to(cr, hx + s * r * 0.9, knee, hx + s * r * 0.7, knee, hx + s * r * 0.6, foot - r * 0.2);
+            cairo_curve_to(cr, hx + s * r * 0.9, knee, hx + s * r * 0.7, knee, hx + s * r * 0.6,
+                           foot - r * 0.2);
             Outline(cr, art.base, r * 0.38);
             Ellipse(cr, hx + s * r * 0.8, foot - r * 0.1, r * 0.4, r * 0.18);
             Fill(cr, art.ink, Darken(art.ink, 0.45), 1);
@@ -433,7 +442,8 @@ void Jungle(cairo_t* cr, bool clearing) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 52, 640, 428);
     cairo_clip(cr);
-    SetVertical(cr, 52, 420, clearing ? Rgb(0x8ACBE8) : Rgb(0x5AA0A8), clearing ? Rgb(0xD8F0C0) : Rgb(0xA8D8A0));
+    SetVertical(cr, 52, 420, clearing ? Rgb(0x8ACBE8) : Rgb(0x5AA0A8),
+                clearing ? Rgb(0xD8F0C0) : Rgb(0xA8D8A0));
     cairo_paint(cr);
     Foliage(cr, clearing ? 77 : 33, 60, 250, 40, Rgb(0x2A7A3A), Rgb(0x4EA04A));
     Tree(cr, 24, 60, 40, kWood);
@@ -486,7 +496,8 @@ void Coconut(cairo_t* cr, double cx, double cy, double rr) {
         Outline(cr, Rgb(0xB08050), 1);
     }
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, cx - rr * 0.25 + i * rr * 0.25, cy - rr * 0.3 + (i == 1 ? rr * 0.3 : 0), rr * 0.1, 0, 2 * M_PI);
+        cairo_arc(cr, cx - rr * 0.25 + i * rr * 0.25, cy - rr * 0.3 + (i == 1 ? rr * 0.3 : 0), rr * 0.1, 0,
+                  2 * M_PI);
         SetColour(cr, Rgb(0x1A1008));
         cairo_fill(cr);
     }
@@ -911,7 +922,8 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
                 }
                 Outline(cr, Rgb(0xFFFFFF), 2.5);
             }
-            if (Has(words, "knock") && st.frame <= 2) Coconut(cr, m.hx + 10 + 14 * st.frame, 280 - 30 * st.frame, 13);
+            if (Has(words, "knock") && st.frame <= 2)
+                Coconut(cr, m.hx + 10 + 14 * st.frame, 280 - 30 * st.frame, 13);
             if (Has(words, "stars")) {
                 for (int i = 0; i < 4; ++i) {
                     const double a = 2 * M_PI * (i / 4.0 + st.frame / double(std::max(st.frames, 1)) / 4.0);
