@@ -128,6 +128,10 @@ inline constexpr ScenePanel kPrizePanels[] = {
     {.rect = {84, 24, 100, 20}, .label = "", .paper = kPaper},
 };
 inline constexpr Scene kPrizeScene = {.panels = kPrizePanels, .title_box = kPrizeTitle};
+// "DOUBLE TO" above the doubled win, which the game centres at 65 in the picture with the quote
+// after it.
+inline constexpr ScenePanel kDoublePanelsMsg[] = {{.rect = {20, 20, 130, 26}, .label = "", .paper = kMessage}};
+inline constexpr Scene kDoubleMsgScene = {.panels = kDoublePanelsMsg, .title_box = {4, 1, 184, 19}};
 
 inline constexpr std::string_view kNames[] = {"BANANAS", "SEVEN",  "WILD",  "BELL",  "BAR",
                                               "DIAMOND", "GRAPES", "LEMON", "CHERRY"};
@@ -247,7 +251,7 @@ inline constexpr Art kArt[] = {
      .accent = Rgb(0x6A4A18)},
     Message("Tabbun\\Graphics\\BotMess\\Info.bmp", kMessage, "PLACE YOUR BET"),
     Message("Tabbun\\Graphics\\BotMess\\TakeRisk.bmp", Rgb(0x2A6A20), "TAKE OR RISK"),
-    Message("Tabbun\\Graphics\\BotMess\\Double.bmp", kMessage, "DOUBLE TO"),
+    Message("Tabbun\\Graphics\\BotMess\\Double.bmp", kMessage, "DOUBLE TO", &kDoubleMsgScene),
     Message("Tabbun\\Graphics\\BotMess\\CllAtndt.bmp", Rgb(0x802020), "CALL ATTENDANT"),
     Message("Tabbun\\Graphics\\BotMess\\PrzLine.bmp", kMessage, "LINE WIN", &kPrizeScene),
     {.path = "Tabbun\\Graphics\\BotMess\\Quote.bmp",
@@ -328,6 +332,12 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {486, 52, 110, 14}, .label = "CREDIT", .paper = kLeaf},
     {.rect = {340, 80, 60, 30}, .label = "", .paper = kPaper},
     {.rect = {250, 86, 86, 18}, .label = "RISK STEP", .paper = kLeaf},
+    // The card places: the dealer's and the four to pick from, face down until turned.
+    {.rect = {48, 112, 96, 144}, .label = "", .paper = Rgb(0x124A26)},
+    {.rect = {160, 112, 96, 144}, .label = "PRESS 2", .paper = Rgb(0x124A26)},
+    {.rect = {272, 112, 96, 144}, .label = "PRESS 3", .paper = Rgb(0x124A26)},
+    {.rect = {384, 112, 96, 144}, .label = "PRESS 4", .paper = Rgb(0x124A26)},
+    {.rect = {496, 112, 96, 144}, .label = "PRESS 5", .paper = Rgb(0x124A26)},
 };
 inline constexpr Scene kDoubleScene = {.title = "DOUBLE",
                                        .subtitle = "PICK A CARD HIGHER THAN THE DEALER'S",
