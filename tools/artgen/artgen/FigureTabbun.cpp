@@ -35,7 +35,7 @@ struct Rand {
 };
 
 // What the glyph says: the pose words, the context ("bonus3:" gives place 3) and the offset.
-struct Spec {
+struct Piece {
     std::string_view words;
     std::string_view context;
     int place = 0;
@@ -43,8 +43,8 @@ struct Spec {
     bool placed = false;
 };
 
-Spec Parse(std::string_view glyph) {
-    Spec s;
+Piece Parse(std::string_view glyph) {
+    Piece s;
     std::string_view rest = glyph;
     const size_t at = rest.find('@');
     if (at != std::string_view::npos) {
@@ -825,9 +825,9 @@ Monkey SuperMonkey(std::string_view w, const FigureState& st) {
 }  // namespace
 
 void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
-    const Spec spec = Parse(art.glyph);
-    const std::string_view words = spec.words;
-    if (!spec.placed) {
+    const Piece piece = Parse(art.glyph);
+    const std::string_view words = piece.words;
+    if (!piece.placed) {
         // Things that fill their box.
         const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
         if (art.param == 1) {
@@ -846,24 +846,24 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
             Monkey m{.hx = cx, .hy = cy + r * 0.12, .r = r * 0.62};
             m.mouth = 0.5;
             Head(cr, art, m, m.hx, m.hy);
-        } else if (spec.context == "drop") {
+        } else if (piece.context == "drop") {
             if (words == "banana") Banana(cr, cx, cy, r * 1.7, -0.5, false);
             if (words == "coconut") Coconut(cr, cx, cy, r * 0.8);
             if (words == "pot") Pot(cr, x + w * 0.1, y + h * 0.05, w * 0.8, h * 0.9);
             if (words == "anvil") Anvil(cr, x, y + h * 0.1, w, h * 0.8);
         } else if (words == "rope") {
             Rope(cr, art, w, st.frame);
-        } else if (words == "board" || spec.context == "board") {
+        } else if (words == "board" || piece.context == "board") {
             Board(cr, w, h, words, st);
-        } else if (spec.context == "marker") {
+        } else if (piece.context == "marker") {
             Marker(cr, art, w, h, words);
         }
         return;
     }
     // Pieces drawn in screen pixels.
     cairo_save(cr);
-    cairo_translate(cr, -spec.ox, -spec.oy);
-    if (spec.context.empty()) {
+    cairo_translate(cr, -piece.ox, -piece.oy);
+    if (piece.context.empty()) {
         if (Has(words, "stage")) Stage(cr, art);
         Monkey m = MainMonkey(words, st);
         const bool helmet = Has(words, "helmet");
@@ -872,13 +872,13 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
         } else if (words == "jungle" || words == "clearing") {
             Jungle(cr, words == "clearing");
         } else if (words == "bubble") {
-            cairo_translate(cr, spec.ox, spec.oy);
+            cairo_translate(cr, piece.ox, piece.oy);
             BubbleOpening(cr, w, h, st);
         } else {
             m.helmet = helmet;
             DrawMonkey(cr, art, m);
         }
-    } else if (spec.context == "dbl") {
+    } else if (piece.context == "dbl") {
         Monkey m = DoubleMonkey(words, st);
         if (Has(words, "helmet")) {
             Helmet(cr, art, m.hx, m.hy + m.dy, m.r);
@@ -887,11 +887,11 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
         } else {
             DrawMonkey(cr, art, m);
         }
-    } else if (spec.context == "super") {
+    } else if (piece.context == "super") {
         Monkey m = SuperMonkey(words, st);
         if (words == "helmet" || (Has(words, "loss") && Has(words, "helmet"))) {
             // Helmet overlays move with their picture: the head is 32 pixels in.
-            m.hx = spec.ox + 32;
+            m.hx = piece.ox + 32;
             const double sway = Has(words, "loss") ? m.tilt : 0;
             cairo_translate(cr, m.hx, m.hy + m.r * 5.3);
             cairo_rotate(cr, sway);
@@ -901,13 +901,13 @@ void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, doubl
             DrawMonkey(cr, art, m);
         }
     } else {
-        Monkey m = BonusMonkey(words, spec.place, st);
+        Monkey m = BonusMonkey(words, piece.place, st);
         if (words == "helmet") {
             Helmet(cr, art, m.hx, m.hy, m.r);
         } else {
             if (Has(words, "pull") && st.frame >= 5) {
                 // The pulled rope stretched down into his hand.
-                cairo_move_to(cr, 80.0 * spec.place + 98, 290);
+                cairo_move_to(cr, 80.0 * piece.place + 98, 290);
                 cairo_line_to(cr, m.hand_rx, m.hand_ry + m.dy);
                 Outline(cr, Rgb(0xC8A060), 6);
             }
