@@ -312,6 +312,12 @@ TEST_F(TabbunTest, DoubleUpMonkeyReactsToEachResult) {
         }
         ASSERT_TRUE(Until([&] { return G().Focused() && G().State() == slot::gsIdle; }, 1000));
     }
+    // A second Idle while he looks about (a deal and the dealer's card in quick succession) leaves one
+    // idle action pending, not two.
+    for (int tries = 0; tries < 1000 && monkey.FIdleAction != 3; ++tries) monkey.Idle();
+    ASSERT_EQ(monkey.FIdleAction, 3);
+    monkey.Idle();
+    EXPECT_EQ(int(monkey.FEye->IsPlaying()) + int(monkey.FIdleTimer->Enabled()), 1);
     // Losing the focus stops the double-up's timers but leaves its monkey breathing.
     monkey.Idle();
     dbl.Deactivated();
