@@ -153,6 +153,9 @@ enum class Shape : uint8_t {
                    // handlebar moustache, a bow tie and waistcoat (base), hair (accent), skin (ink)
     DrovanHair,    // the host's quiff alone, fitted to his head standing 32 px left of and 8 px
                    // above the picture (the head's 124 x 120 box), so it lies on his own
+    // Game 3's world: the monkey in every pose and the things round him, named by the glyph
+    // ("<pose>@x,y": drawn in screen pixels for a picture standing at (x, y)).
+    Tabbun,
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -26,6 +26,8 @@
 #include "games/pomaro/Pomaro_BonusArt.h"
 #include "games/pomaro/Pomaro_GameApp.h"
 #include "games/pomaro/Pomaro_Math.h"
+#include "games/tabbun/Tabbun_Art.h"
+#include "games/tabbun/Tabbun_GameApp.h"
 #include "games/tabbun/Tabbun_Math.h"
 #include "games/ulmarek/Ulmarek_Art.h"
 #include "games/ulmarek/Ulmarek_GameApp.h"
@@ -84,7 +86,13 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Art = {Drovan::art::kArt, Drovan::art::kCharacterArt, Drovan::art::kSoundArt, Drovan::art::kDoubleArt,
              Drovan::art::kBonusArt},
      .Previews = Drovan::art::kPreviews},
-    {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
+    {.Config = &Tabbun::GameConfig,
+     .CreateMath = MathOf<Tabbun::TMath>,
+     .CreateModule = ModuleOf<Tabbun::TGameApplication>,
+     .Slot = Tabbun::kSlot,
+     .Art = {Tabbun::art::kArt, Tabbun::art::kCharacterArt, Tabbun::art::kSoundArt, Tabbun::art::kDoubleArt,
+             Tabbun::art::kBonusArt},
+     .Previews = Tabbun::art::kPreviews},
     {.Config = &Ulmarek::GameConfig,
      .CreateMath = MathOf<Ulmarek::TMath>,
      .CreateModule = ModuleOf<Ulmarek::TGameApplication>,

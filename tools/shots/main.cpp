@@ -24,6 +24,8 @@
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/pomaro/Pomaro_Bonus.h"
+#include "games/tabbun/Tabbun_Bonus.h"
+#include "games/tabbun/Tabbun_DblGame.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
@@ -319,6 +321,85 @@ struct Shooter {
             }
         }
     }
+    // Game 3: the double-up's three results with their phrases, then bonuses (ropes 1..5 in turn,
+    // the boards 2 and 4 in turn) until a knock, a helmet's knock and both super results have been
+    // seen, saving each sight once; last the idle screen without the helmet.
+    void ShootTabbun(int bonuses) {
+        const int32_t index = g.Math().FHighBetIndex;
+        std::set<std::string> seen;
+        auto once = [&](const std::string& name) {
+            if (seen.insert(name).second) Save("bonus-" + name);
+        };
+        using Tabbun::TBonus;
+        using TT = Tabbun::bonus::TTabbun;
+        for (int b = 0; b < bonuses && !(seen.contains("super-win") && seen.contains("super-loss") &&
+                                          seen.contains("knocked-stars") && seen.contains("helmet-bonk"));
+             ++b) {
+            // Alternately with and without the helmet; pure chance once knocks have been seen.
+            g.Math().FHighBetIndex = b % 2 ? 20 : 1;
+            if (b > 0 && !SpinToBonus()) break;
+            g.Math().FRegulationOff = seen.contains("knocked-stars") && seen.contains("helmet-bonk");
+            auto& bonus = static_cast<TBonus&>(*g.FBonus);
+            int since = 0, picks = 0;
+            std::string sight;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                const TT& c = *bonus.FCharacter;
+                std::string now = "blank";
+                if (bonus.Phase() == TBonus::phCounting) {
+                    now = "count";
+                } else if (bonus.Phase() == TBonus::phChoice) {
+                    now = bonus.FSuperGame ? "super-choose" : "choose";
+                } else if (bonus.Phase() == TBonus::phSuper) {
+                    now = c.FAction == TT::acSuperWon ? "super-win" : "super-loss";
+                } else if (bonus.Phase() == TBonus::phRope) {
+                    now = c.FAction == TT::acPulling   ? "pull"
+                          : c.FAction == TT::acFalling ? (c.FOutcome >= 0 ? "banana-falls" : "knock-falls")
+                          : c.FAction == TT::acEating  ? "eating"
+                          : c.FAction == TT::acRising  ? "rising"
+                          : c.FKillH->IsPlaying()      ? "helmet-bonk"
+                          : c.FStars->IsPlaying()      ? "knocked-stars"
+                                                       : "knocked";
+                } else if (bonus.Phase() == TBonus::phEnding) {
+                    now = "ending";
+                }
+                since = now == sight ? since + 1 : 0;
+                sight = now;
+                const int wait = now == "super-win" || now == "super-loss" ? 90 : now == "rising" ? 8 : now == "pull" ? 50 : 6;
+                if (since == wait && now != "blank") once(now);
+                if (since == 41 && now == "choose") Press(static_cast<uint16_t>('1' + picks++ % 5));
+                if (since == 41 && now == "super-choose") Press(b % 2 ? '4' : '2');
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) Press(kStart);
+        }
+        g.Math().FRegulationOff = false;
+        g.Math().FHighBetIndex = index;
+        auto& dbl = static_cast<Tabbun::TDouble&>(*g.FDouble);
+        g.Math().FRegulationOff = true;
+        for (uint8_t outcome : {uint8_t(doWin), uint8_t(doTie), uint8_t(doLose)}) {
+            Until([&] { return g.Focused() && g.State() == gsIdle; }, 5000);
+            g.Math().FWin = 10;
+            g.PresentWin();
+            Press(kDouble);
+            Until([&] { return dbl.State() == dsPick; }, 100);
+            g.Math().FDoubleOutcome = outcome;
+            g.Math().FPlayerCard = outcome == doTie ? g.Math().FDealerCard : outcome == doWin ? kJoker : 2;
+            Press('3');
+            Until([&] { return dbl.FCharacter->FShowPhrase && !dbl.FCharacter->FAnmFrase->IsPlaying(); }, 300);
+            Save(outcome == doWin ? "double-won-phrase" : outcome == doTie ? "double-tie-phrase" : "double-lost-phrase");
+            for (int i = 0; i < 2000 && !g.Focused(); ++i) {
+                if (dbl.State() == dsPick) Press(kStart);
+                t.App().RunTicks(1);
+            }
+            Until([&] { return g.State() == gsIdle; }, 2000);
+        }
+        Until([&] { return g.Focused() && g.State() == gsIdle; }, 5000);
+        g.SetLines(1);
+        g.SetBet(1);
+        g.Math().FHighBetIndex = 2;
+        Save("idle-without-helmet");
+        g.Math().FHighBetIndex = index;
+    }
 };
 
 }  // namespace
@@ -419,6 +500,11 @@ int main(int argc, char** argv) {
             game->Math().FCreditLimitIndex = 7;
             s.ShootPomaroBonuses(40);
             game->Math().FRegulationOff = false;
+            game->Math().FCreditLimitIndex = limit;
+        } else if (dynamic_cast<Tabbun::TBonus*>(game->FBonus.get())) {
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootTabbun(40);
             game->Math().FCreditLimitIndex = limit;
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
             s.ShootAnyBonus();

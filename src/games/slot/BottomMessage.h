@@ -25,7 +25,8 @@ enum TBottomMessageKind : uint8_t {
 
 class TBottomMessage {
   public:
-    // Registers prefix\Graphics\BotMess\*.bmp and the fonts prefix\Fonts\BotMes.bmp, DoubleTo.bmp.
+    // Registers prefix\Graphics\BotMess\*.bmp (the layout's frame too, when it names one) and the
+    // fonts prefix\Fonts\BotMes.bmp, DoubleTo.bmp.
     TBottomMessage(TGameModule* module, TBaseMath* math, std::string_view prefix, const BottomMessageLayout& layout);
 
     // Chooses the message; OnChange fires on every call (the owner redraws), changed or not.
@@ -44,6 +45,7 @@ class TBottomMessage {
     std::array<std::unique_ptr<TDXBitmap>, 6> FPictures;
     std::unique_ptr<TDigitFont> FSmallDigits;
     std::unique_ptr<TDigitFont> FDoubleDigits;
+    std::unique_ptr<TDXBitmap> FFrame;  // none unless the layout names a frame
 
   private:
     const BottomMessageLayout& layout_;

@@ -532,6 +532,7 @@ void TSlotGame::DoubleEnded() {
 }
 
 void TSlotGame::BonusIntro() {
+    OnBonusIntro();
     FBonusAnim->FFirstFrame = 0;
     FBonusAnim->FLastFrame = -1;
     FBonusAnim->FForward = true;
@@ -552,6 +553,7 @@ void TSlotGame::IntroEnded() {
         FBonusAnim->SetPlaying(true);
         return;
     }
+    OnBonusIntroEnded();
     StartBonus();
 }
 

@@ -236,6 +236,10 @@ class TSlotGame : public TGameModule {
     // Before each prize line is shown (index of the win) and after the last one.
     virtual void OnPrizeLine(int /*index*/) {}
     virtual void OnPrizeLinesEnd() {}
+    // The bonus intro is about to start (first thing), and has played all its runs (just before the
+    // bonus begins).
+    virtual void OnBonusIntro() {}
+    virtual void OnBonusIntroEnded() {}
     // Idle entered (after the bottom message and state are set).
     virtual void OnIdle() {}
     // The whole main screen, in order; games reorder or extend the pieces.

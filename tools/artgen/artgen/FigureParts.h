@@ -57,4 +57,7 @@ void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, doub
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHair(cairo_t* cr, const Art& art);
 
+// Game 3's monkey and his world (FigureTabbun.cpp).
+void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+
 }  // namespace artgen::figures

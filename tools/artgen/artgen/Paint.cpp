@@ -174,7 +174,8 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             look.param = fig.param;
             DrawFigure(cr, look, fig.shape, fig.rect.x, fig.rect.y, fig.rect.w, fig.rect.h, FigureState{});
             if (!fig.label.empty() && fig.shape != Shape::Glyph && fig.shape != Shape::Can &&
-                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
+                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar &&
+                fig.shape != Shape::Tabbun) {
                 TextStyle s;
                 s.size = 14;
                 s.ink = fig.ink;
@@ -662,7 +663,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
-                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair;
+                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
+                               art.shape == Shape::Tabbun;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
