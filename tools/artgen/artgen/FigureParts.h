@@ -57,4 +57,12 @@ void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, doub
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHair(cairo_t* cr, const Art& art);
 
+// Game 5's: the man's pieces and the cat fill their whole picture; the rest draw into their box.
+void DrawFendorMan(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawCat(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawCar(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawSuperKey(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawGauge(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+
 }  // namespace artgen::figures
