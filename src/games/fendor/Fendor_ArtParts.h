@@ -34,6 +34,6 @@ inline constexpr PartPlace kPartPlaces[fpPartCount] = {
 
 // The cat's picture, and the porch all the game's screens share below the man and the cat.
 inline constexpr PartPlace kCatPlace = {0, 384, 128, 96};
-inline constexpr PartPlace kPorchPlace = {0, 368, 448, 112};
+inline constexpr PartPlace kPorchPlace = {0, 414, 448, 66};
 
 }  // namespace Fendor::art

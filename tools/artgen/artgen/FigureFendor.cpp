@@ -510,7 +510,7 @@ void DrawGauge(cairo_t* cr, const Art& art, double w, double h, const FigureStat
 
 void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
     // The back wall of planks, the floor boards and the bench he sits on.
-    const double floor_y = y + h * 0.72;
+    const double floor_y = y + h * 0.45;
     cairo_rectangle(cr, x, y, w, floor_y - y);
     SetVertical(cr, y, floor_y, Darken(art.base, 0.1), Darken(art.base, 0.45));
     cairo_fill(cr);
