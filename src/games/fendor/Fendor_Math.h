@@ -22,7 +22,7 @@ class TMath : public math::TStandardMath {
     void DrawBonusPrize() override;
 
     void BeginBoxBonus();
-    void DrawBoxPrize();
+    virtual void DrawBoxPrize();
     void TakeBoxPrize();
     // Adds indicator k's value (0..2, the one the game found full) to the win and empties it;
     // saved; nothing in demo. ERangeError for another k.
