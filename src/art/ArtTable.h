@@ -162,6 +162,8 @@ enum class Shape : uint8_t {
     SuperKey,   // a big key of nine parts; frame k (or param when the strip is still) shows k parts
     Gauge,      // a glass tube on its base; frame k of a filling strip shows k + 1 units of five
     Porch,      // the boards and back wall of the porch where the man and his cat sit
+    BarnDoors,  // two wooden doors meeting in the middle, swinging open over the frames to show
+                // what stands behind them (left see-through)
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

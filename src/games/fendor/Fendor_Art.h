@@ -311,7 +311,7 @@ inline constexpr Art kBonusArt[] = {
     {.path = "Fendor\\Graphics\\Bonus\\NullBox.bmp", .kind = Kind::Symbol, .width = 64, .height = 40,
      .base = Rgb(0x5A3A1A), .accent = Rgb(0xF0C040), .shape = Shape::Key},
     {.path = "Fendor\\Graphics\\Bonus\\Doors.bmp", .kind = Kind::Figure, .width = 640, .height = 336,
-     .base = Rgb(0x6A4A2A), .accent = kBrass, .shape = Shape::Door, .motion = Motion::Open},
+     .base = Rgb(0x6A4A2A), .accent = kBrass, .shape = Shape::BarnDoors, .motion = Motion::Open},
     {.path = "Fendor\\Graphics\\Bonus\\SuperKey.bmp", .kind = Kind::Figure, .width = 120, .height = 48,
      .base = kVault, .accent = Rgb(0xFFD040), .ink = Rgb(0x6A5A48), .shape = Shape::SuperKey, .param = 9},
     {.path = "Fendor\\Graphics\\Bonus\\RedBar.bmp", .kind = Kind::Panel, .width = 64, .height = 28,

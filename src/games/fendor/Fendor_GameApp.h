@@ -89,7 +89,12 @@ class TGameApplication final : public slot::TSlotGame {
     int FKeyIntroSound = -1, FKeyFullSound = -1, FBoxIntroSound = -1;
 
   protected:
-    void OnSpinStarted() override { FMan->Reset(); }
+    void OnSpinStarted() override {
+        FBoxesPending = false;
+        FMan->Reset();
+    }
+    // A demonstration left during its locks game leaves no boxes behind for the player's round.
+    void OnDemoEnded() override { FBoxesPending = false; }
     bool ShowsInfo(slot::TInfoMoment moment, slot::TGameState /*from*/) const override {
         return moment == slot::TInfoMoment::imIdle;
     }

@@ -540,4 +540,42 @@ void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double
     cairo_stroke(cr);
 }
 
+void DrawBarnDoors(cairo_t* cr, const Art& art, double w, double h, const FigureState& st) {
+    // Each leaf turns on its outer hinge: seen from the front it narrows as it opens.
+    const double open = st.frames > 1 ? 0.7 * st.frame / (st.frames - 1) : 0;
+    const double leaf = w / 2 * (1 - open);
+    for (int side = 0; side < 2; ++side) {
+        const double x0 = side == 0 ? 0 : w - leaf;
+        cairo_rectangle(cr, x0, 0, leaf, h);
+        SetLinear3(cr, x0, 0, x0 + leaf, 0, Darken(art.base, 0.25), Lighten(art.base, 0.15), 0.5,
+                   Darken(art.base, 0.35));
+        cairo_fill(cr);
+        for (int k = 1; k < 6; ++k) {
+            const double px = x0 + leaf * k / 6;
+            cairo_move_to(cr, px, 0);
+            cairo_line_to(cr, px, h);
+            Outline(cr, Darken(art.base, 0.6), 1.5);
+        }
+        // The Z brace.
+        cairo_move_to(cr, x0 + 6, h * 0.2);
+        cairo_line_to(cr, x0 + leaf - 6, h * 0.2);
+        cairo_line_to(cr, x0 + 6, h * 0.8);
+        cairo_line_to(cr, x0 + leaf - 6, h * 0.8);
+        cairo_set_line_width(cr, 14);
+        SetColour(cr, Darken(art.base, 0.4));
+        cairo_stroke(cr);
+        cairo_rectangle(cr, x0, 0, leaf, h);
+        Outline(cr, Darken(art.base, 0.75), 3);
+        // Iron hinges and the handle by the middle.
+        for (int k = 0; k < 2; ++k) {
+            cairo_rectangle(cr, side == 0 ? x0 : x0 + leaf - 40, h * (k ? 0.75 : 0.15), 40, 10);
+            SetColour(cr, Rgb(0x303034));
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, side == 0 ? x0 + leaf - 16 : x0 + 16, h / 2, 7, 0, 2 * M_PI);
+        Radial(cr, side == 0 ? x0 + leaf - 16 : x0 + 16, h / 2, 8, Lighten(art.accent, 0.3), Darken(art.accent, 0.4));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace artgen::figures

@@ -64,5 +64,6 @@ void DrawCar(cairo_t* cr, const Art& art, double x, double y, double w, double h
 void DrawSuperKey(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
 void DrawGauge(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
 void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawBarnDoors(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
 
 }  // namespace artgen::figures

@@ -649,7 +649,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // what the program draws under the frame's upper part stays in view.
     // Game 5's figures fill their whole picture and give param a meaning of their own.
     const bool own_picture = art.shape == Shape::FendorMan || art.shape == Shape::Cat ||
-                             art.shape == Shape::SuperKey || art.shape == Shape::Gauge;
+                             art.shape == Shape::SuperKey || art.shape == Shape::Gauge ||
+                             art.shape == Shape::BarnDoors;
     const double top =
         art.param > 0 && !own_picture ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
     Frame f = whole;
