@@ -162,7 +162,11 @@ TEST_P(SlotGameTest, ExitOnlyFromIdleExceptInDemo) {
     ASSERT_EQ(G().State(), gsStarting);
     Press(kExit);
     EXPECT_TRUE(G().FActive);
-    ASSERT_TRUE(Until([&] { return G().State() == gsIdle || G().State() == gsTakeOrRisk; }));
+    // A feature the spin brings is played through (a game's bonus may come often).
+    ASSERT_TRUE(Until([&] {
+        PlayOwnFeatures();
+        return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk);
+    }));
     if (G().State() == gsTakeOrRisk) {
         Press(kExit);
         EXPECT_TRUE(G().FActive);
