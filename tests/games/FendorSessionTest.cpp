@@ -45,8 +45,10 @@ TEST_F(FendorSessionTest, FromTheSelectorThroughKeyPartDoubleAndBothBonusesToCas
 
     // The screens the scripted rounds land on, found on the game's own reels.
     TSpinResult key_part, both;
-    ASSERT_TRUE(FindScreen(m, [](const TSpinResult& r) { return r.TwoBonus && !r.FeatureB && r.Win == 0; }, key_part));
-    ASSERT_TRUE(FindScreen(m, [](const TSpinResult& r) { return r.Bonus && r.FeatureB && r.Win == 0; }, both));
+    ASSERT_TRUE(FindScreen(
+        m, [](const TSpinResult& r) { return r.TwoBonus && !r.FeatureB && r.Win == 0; }, key_part));
+    ASSERT_TRUE(FindScreen(
+        m, [](const TSpinResult& r) { return r.Bonus && r.FeatureB && r.Win == 0; }, both));
     // The locks: a key, then an empty box; the boxes: two prizes, then nothing.
     m.bonus_draws = {3, -1};
     m.box_draws = {2, 6, -1};
@@ -67,7 +69,8 @@ TEST_F(FendorSessionTest, FromTheSelectorThroughKeyPartDoubleAndBothBonusesToCas
         };
         for (int k = 0; k < 100 && !settled(); ++k) {
             if (locks.Focused() && locks.FPhase == Fendor::TBonus::phChoose) Press('2');
-            if (boxes.Focused() && boxes.FPhase == Fendor::TBonus2::phChoose) Press(static_cast<uint16_t>('1' + boxes.FPickCount));
+            if (boxes.Focused() && boxes.FPhase == Fendor::TBonus2::phChoose)
+                Press(static_cast<uint16_t>('1' + boxes.FPickCount));
             if (game->Focused() && game->State() == slot::gsCountUp) Press(platform::VK_DOWN);
             keyed = keyed || game->State() == Fendor::gsKeyPartIntro;
             bonuses = bonuses || boxes.Focused();

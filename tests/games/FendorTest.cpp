@@ -19,11 +19,11 @@
 
 namespace {
 
-using fendor_test::ScriptedMath;
 using Fendor::TBonus;
 using Fendor::TBonus2;
 using Fendor::TFendorMan;
 using Fendor::TGameApplication;
+using fendor_test::ScriptedMath;
 using namespace slot;
 
 class FendorTest : public GameTest {
@@ -131,7 +131,9 @@ TEST_F(FendorTest, TwoBonusSymbolsAddAPartAndShowTheKey) {
     ASSERT_TRUE(UntilState(Fendor::gsKeyPartIntro, 10));
     EXPECT_EQ(math().FGameCounter, 1);
     EXPECT_EQ(Played("LockRnd"), 1);
-    EXPECT_TRUE(Ticks(170, [&] { return game->State() == Fendor::gsKeyPartIntro && message().Kind() != Fendor::bmSuperKey; }));
+    EXPECT_TRUE(Ticks(170, [&] {
+        return game->State() == Fendor::gsKeyPartIntro && message().Kind() != Fendor::bmSuperKey;
+    }));
     ASSERT_TRUE(Until([&] { return message().Kind() == Fendor::bmSuperKey; }, 10));
     EXPECT_TRUE(Ticks(228, [&] { return game->State() == Fendor::gsKeyPartIntro; }));
     ASSERT_TRUE(UntilState(gsIdle, 5));
@@ -167,8 +169,8 @@ TEST_F(FendorTest, KeyFramesAndSoundsByParts) {
         int32_t shown, blinked;
         bool full_sound, part_sound;
     };
-    const Case cases[] = {{0, 0, 0, false, true}, {8, 8, 7, false, true}, {9, 9, 8, true, false},
-                          {10, 9, 9, true, false}};
+    const Case cases[] = {
+        {0, 0, 0, false, true}, {8, 8, 7, false, true}, {9, 9, 8, true, false}, {10, 9, 9, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parts);
         EXPECT_EQ(Fendor::TBottomMessage::KeyFrame(c.parts, false), c.shown);
@@ -412,7 +414,8 @@ TEST_F(FendorTest, BoxesDemoLeftToRightWithoutTotals) {
 TEST_F(FendorTest, LocksThenBoxesOnOneSpin) {
     math().bonus_draws = {0, -1};
     math().box_draws = {1, -1};
-    Land(Find([](const TSpinResult& r) { return Has(r, rfBonus) && Has(r, rfFeatureB) && !Has(r, rfLineWin); }));
+    Land(Find(
+        [](const TSpinResult& r) { return Has(r, rfBonus) && Has(r, rfFeatureB) && !Has(r, rfLineWin); }));
     ASSERT_TRUE(Until([&] { return locks().FPhase == TBonus::phChoose; }, 300));
     // The bar's blink and the man's frames redraw the locks game now.
     locks().FDirty = false;

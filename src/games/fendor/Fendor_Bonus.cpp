@@ -69,9 +69,12 @@ void TSuperKey::Step() {
 
 int32_t TSuperKey::Y() const {
     switch (FMode) {
-        case kmHigh: return FOffset / 3 + 64;
-        case kmLow: return FOffset / 3 + 226;
-        default: return FOffset + 64;
+        case kmHigh:
+            return FOffset / 3 + 64;
+        case kmLow:
+            return FOffset / 3 + 226;
+        default:
+            return FOffset + 64;
     }
 }
 
@@ -403,8 +406,9 @@ void TBonus::Redraw(bool full) {
     FPanelFont->DrawNumber(592, 0, std::max<int32_t>(m.FCredit, 0));
     if (FCarStage) {
         const int64_t car = FPhase == phFinished ? 0
-                            : FPhase == phCounting ? FCount->FRemaining
-                                                   : static_cast<int64_t>(m.SuperPrize(FSuperIndex)) * m.TotalBet();
+                            : FPhase == phCounting
+                                ? FCount->FRemaining
+                                : static_cast<int64_t>(m.SuperPrize(FSuperIndex)) * m.TotalBet();
         FCarFont->DrawNumber(320, 288, car);
     } else {
         for (int32_t i = 0; i < rows; ++i) {
@@ -414,7 +418,8 @@ void TBonus::Redraw(bool full) {
             if (FRowOutcome[r] == opened_with_key && FRowState[r] != rsUntouched) Put(*FRedKey, 304, y);
             if (FRowState[r] == rsUntouched || FRowState[r] == rsCounted || FRowOutcome[r] < 0) continue;
             Put(*FRedBar, 304, y);
-            const int64_t amount = FRowState[r] == rsCounting ? FCount->FRemaining : m.BonusPrize(FRowOutcome[r]);
+            const int64_t amount =
+                FRowState[r] == rsCounting ? FCount->FRemaining : m.BonusPrize(FRowOutcome[r]);
             FPrizeFont->DrawNumber(312, y, amount);
         }
     }

@@ -52,7 +52,14 @@ class TSuperKey {
 
 class TBonus final : public slot::TFeature {
   public:
-    enum TPhase : uint8_t { phBlank = 0, phChoose = 1, phFinished = 2, phOpening = 3, phCounting = 4, phDoors = 5 };
+    enum TPhase : uint8_t {
+        phBlank = 0,
+        phChoose = 1,
+        phFinished = 2,
+        phOpening = 3,
+        phCounting = 4,
+        phDoors = 5
+    };
     enum TRowState : int32_t { rsUntouched = 0, rsOpened = 2, rsCounting = 3, rsCounted = 4 };
     static constexpr int32_t rows = 5, empty_box = -1, opened_with_key = -2;
     static constexpr int32_t demo_choice_ticks = 50, finish_ticks = 200, transition_ticks = 30;

@@ -313,7 +313,9 @@ void TBonus2::DrawBoxes() {
         const auto b = static_cast<size_t>(i);
         const int32_t x = BoxX(i), outcome = FBoxOutcome[b];
         switch (FBoxState[b]) {
-            case bxClosed: Put(*FBox, x, box_y); break;
+            case bxClosed:
+                Put(*FBox, x, box_y);
+                break;
             case bxOpening:
                 if (outcome < 0) {
                     PutAnim(*FMent, x, 160);
@@ -331,7 +333,8 @@ void TBonus2::DrawBoxes() {
                 Put(*FRedBar, x + 34, 288);
                 FAmountFont->DrawNumber(x + 42, 288, FCount->FRemaining);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

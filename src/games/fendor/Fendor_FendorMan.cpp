@@ -97,7 +97,8 @@ void TFendorMan::Rest() {
 
 void TFendorMan::StopIdle() {
     FIdleTimer->SetEnabled(false);
-    for (TDXAnim* a : {FTrySleep.get(), FDrink.get(), FSmoke.get(), FEyesUp.get(), FEyesRun.get(), FSleep.get()})
+    for (TDXAnim* a :
+         {FTrySleep.get(), FDrink.get(), FSmoke.get(), FEyesUp.get(), FEyesRun.get(), FSleep.get()})
         a->SetPlaying(false);
 }
 
@@ -155,10 +156,18 @@ void TFendorMan::IdleTimer() {
             FSmokeRepeats = Random(5) == 0 ? 1 + Random(3) : 1;
             StartIdle(*FSmoke);
             break;
-        case 1: StartIdle(*FDrink); break;
-        case 2: StartIdle(*FEyesUp); break;
-        case 3: StartIdle(*FEyesRun); break;
-        default: StartIdle(*FTrySleep); break;
+        case 1:
+            StartIdle(*FDrink);
+            break;
+        case 2:
+            StartIdle(*FEyesUp);
+            break;
+        case 3:
+            StartIdle(*FEyesRun);
+            break;
+        default:
+            StartIdle(*FTrySleep);
+            break;
     }
 }
 
@@ -181,10 +190,16 @@ void TFendorMan::TrySleepEnded() {
 
 int32_t TFendorMan::CapSmokeFrame(int32_t f) {
     switch (f) {
-        case 5: case 9: return 1;
-        case 6: case 8: return 2;
-        case 7: return 3;
-        default: return 0;
+        case 5:
+        case 9:
+            return 1;
+        case 6:
+        case 8:
+            return 2;
+        case 7:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -197,7 +212,8 @@ void TFendorMan::Draw() {
     FCat->Draw();
     switch (FMode) {
         case fmIdle: {
-            const bool sleeping = FSleep->IsPlaying(), drinking = FDrink->IsPlaying(), smoking = FSmoke->IsPlaying();
+            const bool sleeping = FSleep->IsPlaying(), drinking = FDrink->IsPlaying(),
+                       smoking = FSmoke->IsPlaying();
             if (!sleeping && !drinking && !smoking) {
                 FCap->Draw();
                 FSource->Draw();
@@ -234,7 +250,8 @@ void TFendorMan::Draw() {
             }
             FCap->Draw();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

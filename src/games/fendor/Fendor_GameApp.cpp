@@ -18,7 +18,9 @@ TSlotParts Parts(const TGameApplication::TMathFactory& math) {
         .math = math ? math : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
             return std::make_unique<TMath>(owner, manager);
         },
-        .double_up = [](TSlotGame& game) -> std::unique_ptr<TFeature> { return std::make_unique<TDouble>(game); },
+        .double_up = [](TSlotGame& game) -> std::unique_ptr<TFeature> {
+            return std::make_unique<TDouble>(game);
+        },
         .bonus = [](TSlotGame& game) -> std::unique_ptr<TFeature> { return std::make_unique<TBonus>(game); },
         .bottom_message = [](TSlotGame& game) -> std::unique_ptr<slot::TBottomMessage> {
             return std::make_unique<TBottomMessage>(&game, &game.Math(), kSlot.message);
@@ -27,14 +29,14 @@ TSlotParts Parts(const TGameApplication::TMathFactory& math) {
 }
 }  // namespace
 
-TGameApplication::TGameApplication(TIOManager* io, const TMathFactory& math) : TSlotGame(io, kSlot, Parts(math)) {
-    FBonus2Anim = NewAnim(this, "Fendor\\Graphics\\Tile\\Bons2Anm.bmp", feature_frames, feature_interval, false);
+TGameApplication::TGameApplication(TIOManager* io, const TMathFactory& math)
+    : TSlotGame(io, kSlot, Parts(math)) {
+    FBonus2Anim =
+        NewAnim(this, "Fendor\\Graphics\\Tile\\Bons2Anm.bmp", feature_frames, feature_interval, false);
     FBonus2Anim->OnFrame = [this](TDXAnim*) { FDirty = true; };
     FBonus2Anim->OnEnd = [this](TDXAnim*) { FeatureAnimEnded(); };
     FBonusAnim->OnEnd = [this](TDXAnim*) { BonusAnimEnded(); };
-    FKeyShowTimer = OneShot(this, key_show_ticks, [this] {
-        FKeyEndTimer->SetEnabled(true);
-    });
+    FKeyShowTimer = OneShot(this, key_show_ticks, [this] { FKeyEndTimer->SetEnabled(true); });
     FKeyEndTimer = OneShot(this, key_end_ticks, [this] { KeyPartDone(); });
     FBonus2 = std::make_unique<TBonus2>(*this);
     FBonus2->OnFinish = [this] { Bonus2Ended(); };

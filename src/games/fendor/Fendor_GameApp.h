@@ -21,10 +21,10 @@ class TBonus2;
 
 // The game's sounds, in the order they join the bank.
 inline constexpr std::string_view kSounds[] = {
-    "Tone1",   "Tone2",    "Tone3",    "Tone4",   "Hold1",    "Hold2",    "Hold3",    "Hold4",
-    "Hold5",   "Credit",   "Forward",  "OpenCard", "OpenUser", "Bet",     "Money",    "Rotate",
-    "Stop",    "AddPart",  "ApplySK",  "Arrow1",  "Arrow2",   "BonusWin", "BoxIntro", "BoxOpen",
-    "IndAdd",  "LockOpen", "LockRnd",  "MentBox", "OpenBox2", "PrizeBx2", "SKFull",   "BnsIntro",
+    "Tone1",  "Tone2",    "Tone3",   "Tone4",    "Hold1",    "Hold2",    "Hold3",    "Hold4",
+    "Hold5",  "Credit",   "Forward", "OpenCard", "OpenUser", "Bet",      "Money",    "Rotate",
+    "Stop",   "AddPart",  "ApplySK", "Arrow1",   "Arrow2",   "BonusWin", "BoxIntro", "BoxOpen",
+    "IndAdd", "LockOpen", "LockRnd", "MentBox",  "OpenBox2", "PrizeBx2", "SKFull",   "BnsIntro",
 };
 
 // The main screen: the reference layout with the game's blink, message places, six help pages and

@@ -33,12 +33,12 @@ void Fill(cairo_t* cr, Colour c, Colour line, double width = 1.4) {
 constexpr double kHeadX = 208, kHeadY = 424, kHeadR = 20;
 
 struct Pose {
-    double head_dy = 0;       // the head nodding down
-    double hand_right = 0;    // 0 down .. 1 at the mouth: his right hand (the picture's left)
-    double hand_left = 0;     // 0 down .. 1 at the mouth: his left hand (the bottle)
-    double arm_up = 0;        // 0 .. 1: his left arm raised in a cheer
-    double wave = 0;          // the cheering fist's sway
-    double lids = 0;          // 0 open .. 1 shut
+    double head_dy = 0;             // the head nodding down
+    double hand_right = 0;          // 0 down .. 1 at the mouth: his right hand (the picture's left)
+    double hand_left = 0;           // 0 down .. 1 at the mouth: his left hand (the bottle)
+    double arm_up = 0;              // 0 .. 1: his left arm raised in a cheer
+    double wave = 0;                // the cheering fist's sway
+    double lids = 0;                // 0 open .. 1 shut
     double look_x = 0, look_y = 0;  // pupils, -1 .. 1
     bool cigarette = false, bottle = false, mouth_open = false;
 };
@@ -277,9 +277,18 @@ void DrawFendorMan(cairo_t* cr, const Art& art, double w, double h, const Figure
             p.hand_left = There(f, n);
             p.mouth_open = f >= 3 && f <= 5;
             break;
-        case fpEyesUp: p.look_y = -There(f, n); cap = true; break;
-        case fpEyesRun: p.look_x = std::sin(2 * M_PI * f / n); cap = true; break;
-        case fpTrySleep: p.lids = There(f, n) * 1.1; cap = true; break;
+        case fpEyesUp:
+            p.look_y = -There(f, n);
+            cap = true;
+            break;
+        case fpEyesRun:
+            p.look_x = std::sin(2 * M_PI * f / n);
+            cap = true;
+            break;
+        case fpTrySleep:
+            p.lids = There(f, n) * 1.1;
+            cap = true;
+            break;
         case fpSleep:
             p.lids = 1;
             p.head_dy = 3 * There(f, n) + 1;
@@ -291,11 +300,27 @@ void DrawFendorMan(cairo_t* cr, const Art& art, double w, double h, const Figure
             p.mouth_open = true;
             break;
         }
-        case fpCap: body = false; cap = true; break;
-        case fpCapSmoke: body = false; cap = true; lift = 1.5 * f; break;
-        case fpCapDrink: body = false; cap = true; tip = There(f, n); break;
-        case fpCapSleep: body = false; cap = true; down = 2.2 * f; break;
-        default: break;
+        case fpCap:
+            body = false;
+            cap = true;
+            break;
+        case fpCapSmoke:
+            body = false;
+            cap = true;
+            lift = 1.5 * f;
+            break;
+        case fpCapDrink:
+            body = false;
+            cap = true;
+            tip = There(f, n);
+            break;
+        case fpCapSleep:
+            body = false;
+            cap = true;
+            down = 2.2 * f;
+            break;
+        default:
+            break;
     }
     if (body) {
         Body(cr, art, p);
@@ -338,7 +363,8 @@ void DrawCat(cairo_t* cr, const Art& art, double w, double h, const FigureState&
     // Stripes on the back.
     for (int k = 0; k < 3; ++k) {
         cairo_move_to(cr, bx + 8 + k * 5, by - 14 + k * 2);
-        cairo_curve_to(cr, bx + 14 + k * 5, by - 8 + k * 2, bx + 16 + k * 5, by + k * 2, bx + 14 + k * 5, by + 6 + k * 2);
+        cairo_curve_to(cr, bx + 14 + k * 5, by - 8 + k * 2, bx + 16 + k * 5, by + k * 2, bx + 14 + k * 5,
+                       by + 6 + k * 2);
         Outline(cr, Darken(fur, 0.35), 2);
     }
     // The head, turning a little as the frames go.
@@ -573,7 +599,8 @@ void DrawBarnDoors(cairo_t* cr, const Art& art, double w, double h, const Figure
             cairo_fill(cr);
         }
         cairo_arc(cr, side == 0 ? x0 + leaf - 16 : x0 + 16, h / 2, 7, 0, 2 * M_PI);
-        Radial(cr, side == 0 ? x0 + leaf - 16 : x0 + 16, h / 2, 8, Lighten(art.accent, 0.3), Darken(art.accent, 0.4));
+        Radial(cr, side == 0 ? x0 + leaf - 16 : x0 + 16, h / 2, 8, Lighten(art.accent, 0.3),
+               Darken(art.accent, 0.4));
         cairo_fill(cr);
     }
 }
