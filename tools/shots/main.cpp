@@ -320,20 +320,28 @@ struct Shooter {
             auto& boxes = *fendor.FBonus2;
             Until([&] { return boxes.Focused(); }, 400);
             std::set<std::string> seen;
-            for (int i = 0; i < 20000 && boxes.Focused(); ++i) {
-                std::string now;
-                if (boxes.FPhase == Fendor::TBonus2::phChoose) now = "boxes-choose-" + std::to_string(boxes.FPickCount);
-                if (boxes.FPhase == Fendor::TBonus2::phOpening) now = "boxes-opening-" + std::to_string(boxes.FPickCount);
-                if (boxes.FPhase == Fendor::TBonus2::phCounting)
-                    now = boxes.FCountingBoxes ? "boxes-count" : "boxes-indicator-paid";
-                if (!now.empty() && seen.insert(now).second) {
-                    t.App().RunTicks(now.starts_with("boxes-opening") ? 30 : 20);
-                    Save(now);
+            // Boxes games until an indicator has been paid (the next ones begun directly).
+            for (int game = 0; game < 40 && !seen.contains("boxes-indicator-paid"); ++game) {
+                if (game > 0) {
+                    Until([&] { return g.State() == gsIdle; }, 5000);
+                    m.SetGameByte(0, 5);
+                    boxes.Begin(false);
                 }
-                if (boxes.FPhase == Fendor::TBonus2::phChoose) Press(static_cast<uint16_t>('1' + boxes.FPickCount));
-                t.App().RunTicks(1);
+                for (int i = 0; i < 20000 && boxes.Focused(); ++i) {
+                    std::string now;
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) now = "boxes-choose-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phOpening) now = "boxes-opening-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phCounting)
+                        now = boxes.FCountingBoxes ? "boxes-count" : "boxes-indicator-paid";
+                    if (!now.empty() && seen.insert(now).second) {
+                        t.App().RunTicks(now.starts_with("boxes-opening") ? 30 : 20);
+                        Save(now);
+                    }
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) Press(static_cast<uint16_t>('1' + boxes.FPickCount));
+                    t.App().RunTicks(1);
+                }
+                ShootCountUp();
             }
-            ShootCountUp();
         }
         // The locks, directly, until the doors (the key used on the first row of each).
         std::set<std::string> seen;
