@@ -260,6 +260,17 @@ TEST_F(FendorTest, DoubleUpTieKeepsItsPhraseUntilTheNextDeal) {
     app->RunTicks(2);
     ASSERT_TRUE(Until([&] { return dbl.State() == dsPick; }, 100));
     EXPECT_EQ(man().FMode, TFendorMan::fmIdle);
+    // Taken: the man and the bar redraw the main screen again.
+    Press(kStart);
+    ASSERT_TRUE(Until([&] { return game->Focused(); }, 1000));
+    game->FDirty = false;
+    man().Reset();
+    EXPECT_TRUE(game->FDirty);
+    dbl.FDirty = false;
+    game->FDirty = false;
+    message().OnChange();
+    EXPECT_TRUE(game->FDirty);
+    EXPECT_FALSE(dbl.FDirty);
 }
 
 // ---- The locks game --------------------------------------------------------------------------------
@@ -310,7 +321,12 @@ TEST_F(FendorTest, LocksFiveLocksToTheDoors) {
         ASSERT_TRUE(Until([&] { return locks().FRow == r + 1; }, 500)) << r;
         if (r == 0) {
             // An opened row shows its amount on the red bar.
-            EXPECT_EQ(locks().FRowState[0], TBonus::rsOpened);
+            ASSERT_EQ(locks().FRowState[0], TBonus::rsOpened);
+            const std::vector<uint32_t> opened = FrameOf(locks());
+            locks().FRowState[0] = TBonus::rsUntouched;
+            const std::vector<uint32_t> untouched = FrameOf(locks());
+            locks().FRowState[0] = TBonus::rsOpened;
+            EXPECT_GT(Differing(opened, untouched, {304, 320, 64, 28}), 300);
         }
         if (r < 4) {
             ASSERT_TRUE(Until([&] { return locks().FPhase == TBonus::phChoose; }, 10));
@@ -435,6 +451,9 @@ TEST_F(FendorTest, LocksThenBoxesOnOneSpin) {
     boxes().FDirty = false;
     man().Reset();
     EXPECT_TRUE(boxes().FDirty);
+    boxes().FDirty = false;
+    message().OnChange();
+    EXPECT_TRUE(boxes().FDirty);
     ASSERT_TRUE(Until([&] { return boxes().FPhase == TBonus2::phChoose; }, 100));
     Press('1');
     ASSERT_TRUE(Until([&] { return boxes().FPhase == TBonus2::phChoose; }, 500));
@@ -443,6 +462,9 @@ TEST_F(FendorTest, LocksThenBoxesOnOneSpin) {
     EXPECT_EQ(game->CountRemaining(), math().BoxPrize(1) * 9);
     game->FDirty = false;
     man().Reset();
+    EXPECT_TRUE(game->FDirty);
+    game->FDirty = false;
+    message().OnChange();
     EXPECT_TRUE(game->FDirty);
     Press(kStart);
     EXPECT_EQ(game->State(), gsIdle);
