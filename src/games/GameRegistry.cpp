@@ -7,6 +7,8 @@
 #include "games/drovan/Drovan_Art.h"
 #include "games/drovan/Drovan_GameApp.h"
 #include "games/drovan/Drovan_Math.h"
+#include "games/fendor/Fendor_Art.h"
+#include "games/fendor/Fendor_GameApp.h"
 #include "games/fendor/Fendor_GameConfig.h"
 #include "games/fendor/Fendor_Math.h"
 #include "games/kolvat/Kolvat_Art.h"
@@ -99,7 +101,13 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Slot = Ulmarek::kSlot,
      .Art = {Ulmarek::art::kArt, Ulmarek::art::kDoubleArt, Ulmarek::art::kBonusArt, Ulmarek::art::kManArt},
      .Previews = Ulmarek::art::kPreviews},
-    {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
+    {.Config = &Fendor::GameConfig,
+     .CreateMath = MathOf<Fendor::TMath>,
+     .CreateModule = ModuleOf<Fendor::TGameApplication>,
+     .Slot = Fendor::kSlot,
+     .Art = {Fendor::art::kArt, Fendor::art::kSoundArt, Fendor::art::kManArt, Fendor::art::kDoubleArt,
+             Fendor::art::kBonusArt, Fendor::art::kBoxesArt},
+     .Previews = Fendor::art::kPreviews},
     {.Config = &Lurra::GameConfig,
      .CreateMath = MathOf<Lurra::TMath>,
      .CreateModule = ModuleOf<Lurra::TGameApplication>,

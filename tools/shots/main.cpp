@@ -17,6 +17,10 @@
 #include "Harness.h"
 #include "engine/DXCore.h"
 #include "games/GameRegistry.h"
+#include "games/fendor/Fendor_Bonus.h"
+#include "games/fendor/Fendor_Bonus2.h"
+#include "games/fendor/Fendor_BotMessage.h"
+#include "games/fendor/Fendor_GameApp.h"
 #include "games/kolvat/Kolvat_Bonus.h"
 #include "games/slot/Bonus.h"
 #include "games/lurra/Lurra_Bonus.h"
@@ -269,6 +273,111 @@ struct Shooter {
         }
         ShootCountUp();
     }
+    // Game 5: lands the reels on a screen the math's reels can show (bounded search) whose result
+    // wanted accepts, as a spin would have.
+    bool LandFendor(const std::function<bool(const TSpinResult&)>& wanted) {
+        Until([&] { return g.State() == gsIdle; }, 5000);
+        TBaseMath& m = g.Math();
+        m.FPlayedLines = g.FLines;
+        m.FLineBet = g.FBet;
+        for (int i = 0; i < 200000; ++i) {
+            m.DrawReels();
+            TSpinResult r;
+            m.Evaluate(m.FScreen, r);
+            if (!wanted(r)) continue;
+            m.ApplyResult(r);
+            g.Reels().SetVisible(r.Screen);
+            g.ReelsStopped();
+            return true;
+        }
+        return false;
+    }
+    // Game 5's own sights: the super-key message, the feature-B intro and the boxes game with an
+    // indicator paid, then locks games played directly until the doors have opened on a car.
+    void ShootFendor() {
+        auto& fendor = static_cast<Fendor::TGameApplication&>(g);
+        TBaseMath& m = g.Math();
+        // The locks game the reels brought: the left box at every row.
+        auto& locks = static_cast<Fendor::TBonus&>(*g.FBonus);
+        for (int i = 0; i < 20000 && locks.Focused(); ++i) {
+            if (locks.FPhase == Fendor::TBonus::phChoose) Press('2');
+            t.App().RunTicks(1);
+        }
+        ShootCountUp();
+        m.FGameCounter = 5;
+        if (LandFendor([](const TSpinResult& r) { return r.TwoBonus && !r.FeatureB && r.Win == 0; })) {
+            Until([&] { return fendor.Message().Kind() == Fendor::bmSuperKey; }, 400);
+            t.App().RunTicks(20);
+            Save("super-key");
+            Until([&] { return g.State() == gsIdle; }, 400);
+        }
+        for (int k = 0; k < 3; ++k) {
+            m.SetGameByte(k, 4);
+            m.SetGameValue(k, (4 - 2 + k) * 4 * m.TotalBet());
+        }
+        m.SetGameByte(0, 5);  // left full: paid after the first prize box
+        if (LandFendor([](const TSpinResult& r) { return r.FeatureB && !r.Bonus && !r.TwoBonus && r.Win == 0; })) {
+            t.App().RunTicks(100);
+            Save("feature-b-intro");
+            auto& boxes = *fendor.FBonus2;
+            Until([&] { return boxes.Focused(); }, 400);
+            std::set<std::string> seen;
+            // Boxes games until an indicator has been paid (the next ones begun directly).
+            for (int game = 0; game < 40 && !seen.contains("boxes-indicator-paid"); ++game) {
+                if (game > 0) {
+                    Until([&] { return g.State() == gsIdle; }, 5000);
+                    m.SetGameByte(0, 5);
+                    boxes.Begin(false);
+                }
+                for (int i = 0; i < 20000 && boxes.Focused(); ++i) {
+                    std::string now;
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) now = "boxes-choose-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phOpening) now = "boxes-opening-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phCounting)
+                        now = boxes.FCountingBoxes ? "boxes-count" : "boxes-indicator-paid";
+                    if (!now.empty() && seen.insert(now).second) {
+                        t.App().RunTicks(now.starts_with("boxes-opening") ? 30 : 20);
+                        Save(now);
+                    }
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) Press(static_cast<uint16_t>('1' + boxes.FPickCount));
+                    t.App().RunTicks(1);
+                }
+                ShootCountUp();
+            }
+        }
+        // The locks, directly, until the doors (the key used on the first row of each).
+        std::set<std::string> seen;
+        m.FRegulationOff = true;
+        for (int game = 0; game < 80 && !seen.contains("locks-doors"); ++game) {
+            Until([&] { return g.State() == gsIdle; }, 5000);
+            m.FGameCounter = 9;
+            m.FWin = 0;
+            locks.Begin(false);
+            for (int i = 0; i < 20000 && locks.Focused(); ++i) {
+                std::string now;
+                if (locks.FPhase == Fendor::TBonus::phChoose) now = "locks-choose";
+                if (locks.FPhase == Fendor::TBonus::phOpening)
+                    now = locks.FLockOpen->IsPlaying() ? (locks.FKeyUsed ? "locks-super-key" : "locks-lock-opening")
+                                                       : "locks-box-opening";
+                if (locks.FPhase == Fendor::TBonus::phCounting) now = locks.FCarStage ? "locks-car-count" : "locks-count";
+                if (locks.FPhase == Fendor::TBonus::phDoors) now = "locks-doors";
+                if (!now.empty() && seen.insert(now).second) {
+                    t.App().RunTicks(now == "locks-doors" ? 40 : 12);
+                    Save(now);
+                }
+                if (locks.FPhase == Fendor::TBonus::phChoose) {
+                    if (locks.FRow == 0) {
+                        Press('5');
+                    } else {
+                        Press(locks.FRow % 2 ? '4' : '2');
+                    }
+                }
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) Press(kStart);
+        }
+        m.FRegulationOff = false;
+    }
     // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
     // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
     // run-up, a dolphin, a shark, the count, the man carried away, the extra stage's wait, reveal,
@@ -506,6 +615,8 @@ int main(int argc, char** argv) {
             game->Math().FCreditLimitIndex = 7;
             s.ShootTabbun(40);
             game->Math().FCreditLimitIndex = limit;
+        } else if (dynamic_cast<Fendor::TBonus*>(game->FBonus.get())) {
+            s.ShootFendor();
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
             s.ShootAnyBonus();
         } else {

@@ -71,6 +71,8 @@ struct TSlotParts {
     std::function<std::unique_ptr<TFeature>(TSlotGame&)> bonus = {};
     // The help pages; empty: the template's THelp on the game's help configuration.
     std::function<std::unique_ptr<THelp>(TSlotGame&)> help = {};
+    // The bottom message bar; empty: the template's TBottomMessage on the game's layout.
+    std::function<std::unique_ptr<TBottomMessage>(TSlotGame&)> bottom_message = {};
 };
 
 class TSlotGame : public TGameModule {

@@ -648,7 +648,12 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     if (!whole.transparent()) Backdrop(cr, art, whole);
     // param > 0: the figure stands in the frame's lower part, param rows below the frame's top, so
     // what the program draws under the frame's upper part stays in view.
-    const double top = art.param > 0 ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
+    // Game 5's figures fill their whole picture and give param a meaning of their own.
+    const bool own_picture = art.shape == Shape::FendorMan || art.shape == Shape::Cat ||
+                             art.shape == Shape::SuperKey || art.shape == Shape::Gauge ||
+                             art.shape == Shape::BarnDoors;
+    const double top =
+        art.param > 0 && !own_picture ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
     Frame f = whole;
     f.h -= top;
     cairo_save(cr);
@@ -664,7 +669,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
                                art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
-                               art.shape == Shape::Tabbun;
+                               art.shape == Shape::Tabbun || own_picture;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
