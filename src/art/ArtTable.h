@@ -153,6 +153,17 @@ enum class Shape : uint8_t {
                    // handlebar moustache, a bow tie and waistcoat (base), hair (accent), skin (ink)
     DrovanHair,    // the host's quiff alone, fitted to his head standing 32 px left of and 8 px
                    // above the picture (the head's 124 x 120 box), so it lies on his own
+    DrovanEyes,    // the host's eyes alone, fitted to his head standing 32 px left of and 24 px above
+                   // the picture: Blink lowers his lids, Spin turns his eyes once round, any other
+                   // motion rolls them up; only round the eyes the face is painted, so the frames
+                   // join the head the picture stands over
+    DrovanMouth,   // the host's mouth under his moustache, fitted to his head standing 29 px left of
+                   // and 54 px above the picture, opening over the frames
+    Cork,          // a bottle's cork in a flat niche (base) filling its picture edge to edge (accent:
+                   // the cork, ink: the tag); Open pops it, and opened a tag hangs from the neck
+    Cloche,        // a silver dish cover on its rim (accent: its shine)
+    Words,         // the label alone, written large in base (a phrase inside a bubble drawn apart)
+    Steam,         // wisps of steam rising from the picture's foot (accent), swaying over the frames
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

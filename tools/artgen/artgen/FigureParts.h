@@ -56,5 +56,11 @@ void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w,
 void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHair(cairo_t* cr, const Art& art);
+void DrawDrovanEyes(cairo_t* cr, const Art& art, const FigureState& st);
+void DrawDrovanMouth(cairo_t* cr, const Art& art, const FigureState& st);
+void DrawCork(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawCloche(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawWords(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawSteam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 
 }  // namespace artgen::figures

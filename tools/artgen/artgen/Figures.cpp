@@ -870,6 +870,24 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::DrovanHair:
             DrawDrovanHair(cr, art);
             break;
+        case Shape::DrovanEyes:
+            DrawDrovanEyes(cr, art, st);
+            break;
+        case Shape::DrovanMouth:
+            DrawDrovanMouth(cr, art, st);
+            break;
+        case Shape::Cork:
+            DrawCork(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Cloche:
+            DrawCloche(cr, art, x, y, w, h);
+            break;
+        case Shape::Words:
+            DrawWords(cr, art, x, y, w, h);
+            break;
+        case Shape::Steam:
+            DrawSteam(cr, art, x, y, w, h, st);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

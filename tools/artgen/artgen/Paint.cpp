@@ -662,7 +662,9 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
-                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair;
+                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
+                               art.shape == Shape::DrovanEyes || art.shape == Shape::DrovanMouth ||
+                               art.shape == Shape::Cork || art.shape == Shape::Steam;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
@@ -672,7 +674,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
                    f.w * 0.92, f.h * (1 - m - 0.04), st);
     }
     cairo_restore(cr);
-    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
+    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Words &&
         art.shape != Shape::SuitCan && art.shape != Shape::Bar) {
         TextStyle s;
         s.size = f.h * 0.14;
