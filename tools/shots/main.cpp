@@ -108,9 +108,11 @@ struct Shooter {
     }
     // Any game's bonus on the template's bonus base: Hold1..Hold5 in turn while it waits for a
     // choice, a frame saved a little into each stage it reaches (named by the stage's number).
-    void ShootAnyBonus() {
+    void ShootAnyBonus(bool plain_draws) {
         auto* bonus = dynamic_cast<TBonusBase*>(g.FBonus.get());
         if (!bonus) return;
+        // Pure chance keeps every pick of some bonuses, which then reach their last stage.
+        g.Math().FRegulationOff = plain_draws;
         int since = 0, key = 0;
         uint8_t stage = 0xFF;
         for (int i = 0; i < 30000 && bonus->Focused(); ++i) {
@@ -120,6 +122,7 @@ struct Shooter {
             if (since == 30) Press(static_cast<uint16_t>('1' + key++ % 5));
             t.App().RunTicks(1);
         }
+        g.Math().FRegulationOff = false;
         if (g.State() == gsCountUp) {
             t.App().RunTicks(40);
             Save("bonus-count-up");
@@ -421,7 +424,7 @@ int main(int argc, char** argv) {
             game->Math().FRegulationOff = false;
             game->Math().FCreditLimitIndex = limit;
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
-            s.ShootAnyBonus();
+            s.ShootAnyBonus(name == "Drovan");
         } else {
             s.WatchBonus();
         }
@@ -436,6 +439,9 @@ int main(int argc, char** argv) {
     if (game->Math().FCredit < game->Math().CreditLimit())
         s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
     s.Save("attendant");
+    // A character who speaks the call has finished by then.
+    t.App().RunTicks(100);
+    s.Save("attendant-later");
     t.Controller().CashOut(0);
     s.Until([&] { return game->Math().FCredit == 0; }, 500);
     s.Until([&] { return game->FDemo && game->State() == gsSpinning; }, 1000);
