@@ -143,6 +143,14 @@ enum class Shape : uint8_t {
     Cap,   // a flat cloth cap with its peak (accent: the band)
     Cave,      // rock (base) to the picture's edges round a dark cave mouth (ink)
     CaveShut,  // the same cave with boulders piled in its mouth
+    CaveEyes,  // two eyes (accent) glowing in a cave's dark, their lids closing with Blink (base: brows)
+    CaveHand,  // a clawed hand (base, accent: claws) reaching out of a cave's dark (ink) past its
+               // right post and back over the frames
+    Flag,      // the climber (base hair, accent jacket, ink skin) on the picture's foot planting a
+               // flag over the first half of the frames; then its cloth, the label on it, waves
+    Summit,    // the mountain's rocky top rising to a flat tip at the picture's top centre (accent:
+               // its lit side, ink: snow)
+    Peaks,     // far snowy peaks (base, snow in ink) along the picture's foot
     // Game 2's props.
     RoastChicken,  // a roast chicken on a platter (accent: the platter), steam rising
     SuitCan,       // a tin can filling its picture edge to edge, standing in a niche (base); its paper

@@ -221,41 +221,244 @@ void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h
 
 namespace artgen::figures {
 
-void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut) {
-    // An opaque picture on the rock face: the frame is rock to its edges (past the figure's
-    // margins), a dark mouth left of its middle where the eyes look out; a shut cave has
-    // boulders piled in its mouth.
-    const double fw = w / 0.92, fh = h / 0.92, fx = x - fw * 0.04, fy = y - fh * 0.04;
-    Art stone = art;
-    RockFace(cr, stone, fx, fy, fw, fh);
-    Rand rnd{SeedOf(fx, fy, fw, fh) ^ 0xCA7Eu};
-    const double cx = fx + fw * 0.375, cy = fy + fh * 0.43, rx = fw * 0.37, ry = fh * 0.37;
-    auto mouth = [&](double grow) {
-        Rand shape{rnd.s};
-        for (int k = 0; k <= 12; ++k) {
-            const double a = k * 2 * M_PI / 12, d = (k == 12 ? 1.0 : 0.94 + shape.Next() * 0.1) + grow;
-            const double px = cx + std::cos(a) * rx * d, py = cy + std::sin(a) * ry * d;
-            if (k == 0)
-                cairo_move_to(cr, px, py);
-            else
-                cairo_line_to(cr, px, py);
-        }
-        cairo_close_path(cr);
-    };
-    mouth(0.12);
-    SetColour(cr, Darken(art.base, 0.55));
+namespace {
+
+// A cave is an old mine adit: timber posts down its sides and a lintel over a dark mouth that runs
+// to its foot, where the rope comes up. Below the lintel nothing changes from row to row, so the
+// eyes and the hand, drawn a few rows lower or higher, always meet it. Sizes are for the 112 x 80
+// picture.
+constexpr double kPost = 10, kLintel = 12;
+constexpr Colour kTimber = Rgb(0x6A4A2A);
+
+// A post of the frame between x0 and x1 from y0 down to y1: wood lit from the left, grain along it.
+void Post(cairo_t* cr, double x0, double x1, double y0, double y1) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    SetLinear3(cr, x0, 0, x1, 0, Lighten(kTimber, 0.25), kTimber, 0.4, Darken(kTimber, 0.45));
     cairo_fill(cr);
-    mouth(0);
+    for (const double gx : {x0 + (x1 - x0) * 0.35, x0 + (x1 - x0) * 0.7}) {
+        cairo_move_to(cr, gx, y0);
+        cairo_line_to(cr, gx, y1);
+        Outline(cr, Darken(kTimber, 0.3), 0.8);
+    }
+}
+
+}  // namespace
+
+void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut, int variant) {
+    // The frame is the picture's edges (past the figure's margins).
+    const double fw = w / 0.92, fh = h / 0.92, fx = x - fw * 0.04, fy = y - fh * 0.04;
+    variant = std::max(variant, 0) % 4;
+    cairo_rectangle(cr, fx, fy, fw, fh);
     SetColour(cr, art.ink);
     cairo_fill(cr);
-    if (!shut) return;
-    for (int i = 0; i < 6; ++i) {
-        const double bx = cx + (i % 3 - 1) * rx * 0.6 + (rnd.Next() - 0.5) * rx * 0.2;
-        const double by = cy + (i < 3 ? ry * 0.35 : -ry * 0.3), br = rx * (0.32 + rnd.Next() * 0.12);
-        cairo_arc(cr, bx, by, br, 0, 2 * M_PI);
-        Radial(cr, bx - br * 0.3, by - br * 0.4, br * 1.2, Lighten(art.base, 0.35), Darken(art.base, 0.4));
-        cairo_fill_preserve(cr);
-        Outline(cr, Darken(art.base, 0.6), 1.0);
+    if (shut) {
+        // Boulders piled in the mouth, round a dark gap at the top left where eyes may look out.
+        static constexpr double kStones[][3] = {{0.25, 0.8, 0.2},  {0.55, 0.82, 0.22}, {0.85, 0.78, 0.18},
+                                                {0.72, 0.5, 0.17}, {0.9, 0.42, 0.12},  {0.14, 0.94, 0.14},
+                                                {0.62, 0.28, 0.1}, {0.4, 0.98, 0.12}};
+        for (const auto& st : kStones) {
+            const double bx = fx + st[0] * fw, by = fy + st[1] * fh, br = st[2] * fw;
+            cairo_arc(cr, bx, by, br, 0, 2 * M_PI);
+            Radial(cr, bx - br * 0.3, by - br * 0.4, br * 1.2, Lighten(art.base, 0.35), Darken(art.base, 0.4));
+            cairo_fill_preserve(cr);
+            Outline(cr, Darken(art.base, 0.6), 1.0);
+        }
+    }
+    Post(cr, fx, fx + kPost, fy, fy + fh);
+    Post(cr, fx + fw - kPost, fx + fw, fy, fy + fh);
+    // The lintel across the top: one beam, or two boards, with nails; the caves differ here only.
+    cairo_rectangle(cr, fx, fy, fw, kLintel);
+    SetVertical(cr, fy, fy + kLintel, Lighten(kTimber, 0.3), Darken(kTimber, 0.4));
+    cairo_fill(cr);
+    if (variant % 2) {
+        cairo_move_to(cr, fx, fy + kLintel / 2);
+        cairo_line_to(cr, fx + fw, fy + kLintel / 2);
+        Outline(cr, Darken(kTimber, 0.5), 1);
+    }
+    for (int k = 0; k < 2 + variant; ++k) {
+        cairo_arc(cr, fx + 6 + k * (fw - 12) / (1 + variant), fy + kLintel * 0.5, 1.2, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0x303030));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, fx, fy + kLintel);
+    cairo_line_to(cr, fx + fw, fy + kLintel);
+    Outline(cr, Darken(kTimber, 0.6), 1.5);
+}
+
+void DrawCaveEyes(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // Two glowing eyes in the dark (the picture stands over its cave), their lids closing.
+    const double fw = w / 0.92, fh = h / 0.92, fx = x - fw * 0.04, fy = y - fh * 0.04;
+    const double open = 1.0 - std::clamp(st.blink, 0.0, 1.0);
+    for (int side = -1; side <= 1; side += 2) {
+        const double ex = fx + fw / 2 + side * fw * 0.2, ey = fy + fh * 0.5;
+        const double rx = fw * 0.12, ry = std::max(0.8, fh * 0.22 * open);
+        Glow(cr, ex, ey, rx * 2.2, art.accent, 0.35 * open);
+        cairo_save(cr);
+        cairo_translate(cr, ex, ey);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        // Slanted: the inner corners lower, as in a scowl.
+        SetColour(cr, Lighten(art.accent, 0.3));
+        cairo_fill(cr);
+        if (open > 0.3) {
+            cairo_save(cr);
+            cairo_translate(cr, ex, ey);
+            cairo_scale(cr, rx * 0.3, ry * 0.85);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            SetColour(cr, Rgb(0x100000));
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, ex - rx * 1.3, ey - ry * 1.1 - side * rx * 0.3);
+        cairo_line_to(cr, ex + rx * 1.3, ey - ry * 1.1 + side * rx * 0.3);
+        Outline(cr, art.base, std::max(1.5, fh * 0.12));
+    }
+}
+
+void DrawCaveHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // The hand reaching out of a cave and down at the climber, over the cave's dark mouth and its
+    // right post (the picture stands 16 px into the cave, reaching to its right edge).
+    const double fw = w / 0.92, fh = h / 0.92, fx = x - fw * 0.04, fy = y - fh * 0.04;
+    cairo_rectangle(cr, fx, fy, fw, fh);
+    SetColour(cr, art.ink);
+    cairo_fill(cr);
+    Post(cr, fx + fw - kPost, fx + fw, fy, fy + fh);
+    // Out of the dark, down and out, then back: reach 0 .. 1 .. 0 over the frames.
+    const double reach = std::sin(M_PI * std::clamp(st.t, 0.0, 1.0));
+    cairo_save(cr);
+    cairo_translate(cr, fx + fw * 0.45, fy + fh * (0.1 + 0.55 * reach));
+    cairo_rotate(cr, M_PI * (0.85 + 0.25 * reach));
+    const double aw = fw * 0.14;
+    // The hairy arm back into the dark, then the clawed hand.
+    cairo_rectangle(cr, -aw / 2, 0, aw, fh);
+    SetLinear3(cr, -aw / 2, 0, aw / 2, 0, Darken(art.base, 0.3), Lighten(art.base, 0.2), 0.4,
+               Darken(art.base, 0.5));
+    cairo_fill(cr);
+    RoundRect(cr, -aw * 0.9, -aw * 1.2, aw * 1.8, aw * 1.5, aw * 0.5);
+    Radial(cr, 0, -aw * 0.5, aw * 1.4, Lighten(art.base, 0.3), Darken(art.base, 0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 4; ++i) {
+        const double fxo = -aw * 0.7 + i * aw * 0.47, len = aw * (0.9 + 0.3 * (i == 1 || i == 2)) * (0.6 + 0.4 * reach);
+        cairo_move_to(cr, fxo, -aw * 1.0);
+        cairo_line_to(cr, fxo * 1.2, -aw * 1.0 - len);
+        Outline(cr, Darken(art.base, 0.55), aw * 0.42);
+        cairo_move_to(cr, fxo, -aw * 1.0);
+        cairo_line_to(cr, fxo * 1.2, -aw * 1.0 - len);
+        Outline(cr, art.base, aw * 0.3);
+        cairo_move_to(cr, fxo * 1.2, -aw * 1.0 - len);
+        cairo_line_to(cr, fxo * 1.25, -aw * 1.0 - len - aw * 0.3);
+        Outline(cr, art.accent, aw * 0.14);
+    }
+    cairo_move_to(cr, -aw * 0.9, -aw * 0.2);
+    cairo_line_to(cr, -aw * 1.6, -aw * 0.9);
+    Outline(cr, art.base, aw * 0.34);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_restore(cr);
+}
+
+void DrawFlag(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // The climber (his colours: base hair, accent jacket, ink skin) on the summit's tip at the
+    // picture's foot, raising a flag over the first half of the frames and planting it beside him;
+    // then its cloth (the label on it) waves.
+    const double plant = std::min(1.0, st.t * 2), ground = y + h;
+    DrawMan(cr, art, x + w * 0.02, ground - h * 0.62, w * 0.55, h * 0.62, st);
+    const double px = x + w * 0.62, lift = (1 - plant) * h * 0.18;
+    const double top = y + h * 0.06 + lift, foot = ground - lift;
+    cairo_rectangle(cr, px - 2.5, top, 5, foot - top);
+    SetLinear3(cr, px - 2.5, 0, px + 2.5, 0, Rgb(0x8A6A40), Rgb(0xE0C090), 0.4, Rgb(0x5A4020));
+    cairo_fill(cr);
+    cairo_arc(cr, px, top, 4, 0, 2 * M_PI);
+    SetColour(cr, Rgb(0xF0D060));
+    cairo_fill(cr);
+    // The cloth: a wave travelling along it.
+    const Colour cloth = Rgb(0xC02020);
+    const double cw = w * 0.36, ch = h * 0.22, cy = top + 6, ph = 2 * M_PI * st.cycle * 3;
+    auto wave = [&](double u) { return std::sin(ph - u * 5) * ch * 0.12 * u; };
+    cairo_move_to(cr, px + 2, cy);
+    for (double u = 0; u <= 1.0001; u += 0.1) cairo_line_to(cr, px + 2 + u * cw, cy + wave(u));
+    for (double u = 1; u >= -0.0001; u -= 0.1) cairo_line_to(cr, px + 2 + u * cw, cy + ch + wave(u));
+    cairo_close_path(cr);
+    SetVertical(cr, cy, cy + ch, Lighten(cloth, 0.2), Darken(cloth, 0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(cloth, 0.5), 1);
+    if (!art.label.empty()) {
+        TextStyle s;
+        s.size = ch * 0.34;
+        s.ink = Rgb(0xFFFFFF);
+        DrawText(cr, art.label, px + 4, cy + wave(0.5) + ch * 0.2, cw - 4, ch * 0.6, s);
+    }
+}
+
+void DrawSummit(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    // The mountain's top: a rocky peak from the picture's foot to a flat tip at its top centre,
+    // lit from the left (accent), snow in its hollows (ink).
+    const double cx = x + w / 2, foot = y + h;
+    cairo_move_to(cr, x, foot);
+    cairo_line_to(cr, x + w * 0.2, foot - h * 0.35);
+    cairo_line_to(cr, x + w * 0.3, foot - h * 0.42);
+    cairo_line_to(cr, cx - w * 0.12, y + h * 0.18);
+    cairo_line_to(cr, cx - w * 0.05, y);
+    cairo_line_to(cr, cx + w * 0.06, y);
+    cairo_line_to(cr, cx + w * 0.16, y + h * 0.25);
+    cairo_line_to(cr, x + w * 0.75, foot - h * 0.45);
+    cairo_line_to(cr, x + w * 0.85, foot - h * 0.38);
+    cairo_line_to(cr, x + w, foot);
+    cairo_close_path(cr);
+    SetLinear3(cr, x, 0, x + w, 0, Lighten(art.base, 0.3), art.base, 0.45, Darken(art.base, 0.45));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1.5);
+    // Ridges down the faces and the shadowed right side.
+    for (int k = -2; k <= 2; ++k) {
+        cairo_move_to(cr, cx + k * w * 0.02, y + h * (0.05 + 0.03 * std::abs(k)));
+        cairo_line_to(cr, cx + k * w * 0.18, foot);
+        Outline(cr, k < 0 ? Lighten(art.accent, 0.1) : Darken(art.base, 0.4), 1.2);
+    }
+    // Snow lying in the hollows near the tip.
+    cairo_move_to(cr, cx - w * 0.05, y);
+    cairo_line_to(cr, cx + w * 0.06, y);
+    cairo_line_to(cr, cx + w * 0.12, y + h * 0.17);
+    cairo_line_to(cr, cx + w * 0.05, y + h * 0.12);
+    cairo_line_to(cr, cx, y + h * 0.22);
+    cairo_line_to(cr, cx - w * 0.04, y + h * 0.1);
+    cairo_line_to(cr, cx - w * 0.1, y + h * 0.2);
+    cairo_close_path(cr);
+    SetColour(cr, art.ink);
+    cairo_fill(cr);
+}
+
+void DrawPeaks(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    // Far snowy peaks (base, snow in ink) along the picture's foot, hazy behind one another.
+    static constexpr double kPeaks[][3] = {{0.08, 0.45, 0.22}, {0.3, 0.7, 0.3},  {0.55, 0.5, 0.24},
+                                           {0.78, 0.8, 0.3},   {0.97, 0.55, 0.2}};
+    for (int row = 0; row < 2; ++row) {
+        const Colour rock = row == 0 ? Lighten(art.base, 0.35) : art.base;
+        for (const auto& p : kPeaks) {
+            const double cx = x + w * std::fmod(p[0] + row * 0.13, 1.05), ph = h * p[1] * (row ? 0.8 : 1.0);
+            const double half = w * p[2], foot = y + h;
+            cairo_move_to(cr, cx - half, foot);
+            cairo_line_to(cr, cx - half * 0.15, foot - ph * 0.92);
+            cairo_line_to(cr, cx, foot - ph);
+            cairo_line_to(cr, cx + half * 0.2, foot - ph * 0.9);
+            cairo_line_to(cr, cx + half, foot);
+            cairo_close_path(cr);
+            SetVertical(cr, foot - ph, foot, rock, Darken(rock, 0.25));
+            cairo_fill(cr);
+            // The snow cap.
+            cairo_move_to(cr, cx - half * 0.35, foot - ph * 0.62);
+            cairo_line_to(cr, cx - half * 0.15, foot - ph * 0.92);
+            cairo_line_to(cr, cx, foot - ph);
+            cairo_line_to(cr, cx + half * 0.2, foot - ph * 0.9);
+            cairo_line_to(cr, cx + half * 0.4, foot - ph * 0.6);
+            cairo_line_to(cr, cx + half * 0.15, foot - ph * 0.68);
+            cairo_line_to(cr, cx, foot - ph * 0.58);
+            cairo_line_to(cr, cx - half * 0.18, foot - ph * 0.66);
+            cairo_close_path(cr);
+            SetColour(cr, row == 0 ? Mix(art.ink, rock, 0.3) : art.ink);
+            cairo_fill(cr);
+        }
     }
 }
 

@@ -856,7 +856,22 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::Cave:
         case Shape::CaveShut:
-            DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut);
+            DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut, st.number);
+            break;
+        case Shape::CaveEyes:
+            DrawCaveEyes(cr, art, x, y, w, h, st);
+            break;
+        case Shape::CaveHand:
+            DrawCaveHand(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Flag:
+            DrawFlag(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Peaks:
+            DrawPeaks(cr, art, x, y, w, h);
+            break;
+        case Shape::Summit:
+            DrawSummit(cr, art, x, y, w, h);
             break;
         case Shape::RoastChicken:
             DrawRoastChicken(cr, art, x, y, w, h, st);

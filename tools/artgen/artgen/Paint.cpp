@@ -304,6 +304,7 @@ FigureState FigureStateOf(Motion motion, const Frame& f) {
     st.cycle = f.cycle();
     st.frame = f.index;
     st.frames = f.count;
+    if (f.request) st.number = Number(*f.request, 0, -1);
     switch (motion) {
         case Motion::Blink:
             st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
@@ -675,6 +676,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     }
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Words &&
+        art.shape != Shape::Flag &&
         art.shape != Shape::SuitCan && art.shape != Shape::Bar) {
         TextStyle s;
         s.size = f.h * 0.14;
