@@ -39,6 +39,7 @@ struct Shooter {
     TSlotGame& g;
     std::string dir;
     int saved = 0;
+    bool intro_saved = false;  // the bonus intro is saved once, however many bonuses are played
 
     bool Until(const std::function<bool()>& done, int max_ticks) { return t.App().RunUntil(done, max_ticks); }
     void Press(uint16_t key) {
@@ -93,7 +94,8 @@ struct Shooter {
             }, 20000);
             if (g.State() == gsBonusIntro) {
                 t.App().RunTicks(100);
-                Save("bonus-intro");
+                if (!intro_saved) Save("bonus-intro");
+                intro_saved = true;
                 Until([&] { return g.FBonus->Focused(); }, 5000);
             }
             if (g.FBonus->Focused()) return true;
@@ -233,42 +235,54 @@ struct Shooter {
             Press(kStart);
         }
     }
-    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight.
-    void ShootClimb() {
+    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight. Bonuses
+    // follow one another (at most `bonuses`, on pure chance) until one has reached the summit.
+    void ShootClimbs(int bonuses) {
         using Ulmarek::TBonus;
         namespace climb = Ulmarek::climb;
-        auto& bonus = static_cast<TBonus&>(*g.FBonus);
-        const climb::TMan& man = *bonus.FClimber;
-        std::string last;
-        int since = 0;
-        for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
-            std::string sight;
-            switch (bonus.Stage()) {
-                case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
-                case TBonus::phCounting: sight = "counting"; break;
-                case TBonus::phFinished: sight = "finished"; break;
-                case TBonus::phClimbing:
-                    if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
-                    if (man.FAction == climb::TMan::kFalling)
-                        sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
-                    if (man.FAction == climb::TMan::kPlanting) sight = "summit";
-                    break;
-                default: break;
-            }
-            since = sight == last ? since + 1 : 0;
-            last = sight;
-            if (since == 12 && !sight.empty()) Save("bonus-" + sight);
-            if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
-                for (int32_t c = 0; c < TBonus::columns; ++c) {
-                    if (bonus.ColumnOpen(c)) {
-                        Press(static_cast<uint16_t>(kHold1 + c));
+        std::set<std::string> seen;
+        for (int b = 0; b < bonuses && !seen.contains("summit"); ++b) {
+            if (b > 0 && !SpinToBonus()) return;
+            g.Math().FRegulationOff = true;
+            auto& bonus = static_cast<TBonus&>(*g.FBonus);
+            const climb::TMan& man = *bonus.FClimber;
+            std::string last;
+            int since = 0;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                std::string sight;
+                switch (bonus.Stage()) {
+                    case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
+                    case TBonus::phCounting: sight = "counting"; break;
+                    case TBonus::phFinished: sight = "finished"; break;
+                    case TBonus::phClimbing:
+                        if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
+                        if (man.FAction == climb::TMan::kFalling)
+                            sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
+                        if (man.FAction == climb::TMan::kPlanting) sight = "summit";
                         break;
+                    default: break;
+                }
+                since = sight == last ? since + 1 : 0;
+                last = sight;
+                const int at = sight == "summit" ? 240 : 12;  // the flag stands after a while
+                if (since == at && !sight.empty() && seen.insert(sight).second) Save("bonus-" + sight);
+                if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
+                    for (int32_t c = 0; c < TBonus::columns; ++c) {
+                        if (bonus.ColumnOpen(c)) {
+                            Press(static_cast<uint16_t>(kHold1 + c));
+                            break;
+                        }
                     }
                 }
+                t.App().RunTicks(1);
             }
-            t.App().RunTicks(1);
+            g.Math().FRegulationOff = false;
+            if (g.State() == gsCountUp) {
+                t.App().RunTicks(40);
+                if (seen.insert("count-up").second) Save("bonus-count-up");
+                Press(kStart);
+            }
         }
-        ShootCountUp();
     }
     // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
     // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
@@ -413,7 +427,11 @@ int main(int argc, char** argv) {
         if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
             s.ShootBonus();
         } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {
-            s.ShootClimb();
+            // No credit limit, which the bonuses' wins would soon reach.
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootClimbs(30);
+            game->Math().FCreditLimitIndex = limit;
         } else if (lurra) {
             s.ShootLurraBonus();
         } else if (dynamic_cast<Pomaro::TBonus*>(game->FBonus.get())) {

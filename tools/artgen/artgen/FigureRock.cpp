@@ -366,7 +366,8 @@ void DrawFlag(cairo_t* cr, const Art& art, double x, double y, double w, double 
     const double plant = std::min(1.0, st.t * 2), ground = y + h;
     DrawMan(cr, art, x + w * 0.02, ground - h * 0.62, w * 0.55, h * 0.62, st);
     const double px = x + w * 0.62, lift = (1 - plant) * h * 0.18;
-    const double top = y + h * 0.06 + lift, foot = ground - lift;
+    // (The picture's top rows lie under the bonus's panel: the pole stays below them.)
+    const double top = y + h * 0.32 + lift, foot = ground - lift;
     cairo_rectangle(cr, px - 2.5, top, 5, foot - top);
     SetLinear3(cr, px - 2.5, 0, px + 2.5, 0, Rgb(0x8A6A40), Rgb(0xE0C090), 0.4, Rgb(0x5A4020));
     cairo_fill(cr);
