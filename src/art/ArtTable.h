@@ -136,6 +136,8 @@ enum class Shape : uint8_t {
     Sea,      // open sea from the horizon down, waves widening towards the viewer (accent: crests),
               // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
               // crests rolling over what lies behind it
+    Ham,      // a smoked ham hanging by its string (base: the rind); Opened: its end cut off, showing
+              // the cut face (accent)
     Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds
     // The mountain.
     Rock,  // a rock face: strata, boulders, cracks and grit; param 1: a ledge jutting from it

@@ -165,7 +165,7 @@ inline constexpr Art kPhrases[] = {
 
 inline constexpr Art kManArt[] = {
     {.path = "Pomaro\\Graphics\\Man\\Cap.bmp", .kind = Kind::Figure, .width = 48, .height = 24, .base = kShirt,
-     .accent = Rgb(0xFFFFFF), .shape = Shape::Crown},
+     .accent = Rgb(0xF4F4F0), .shape = Shape::Cap},
     {.path = "Pomaro\\Graphics\\Man\\BotWater.bmp", .kind = Kind::Figure, .width = 192, .height = 16, .base = kSea,
      .accent = Rgb(0xC0E8FF), .shape = Shape::Cloud, .motion = Motion::Shake},
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Sitting.bmp", Motion::Blink),

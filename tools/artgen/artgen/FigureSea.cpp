@@ -334,3 +334,77 @@ void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h
 }
 
 }  // namespace artgen::figures
+
+namespace artgen::figures {
+
+void DrawHam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // A smoked ham hanging by its string from the picture's top: the bone's knuckle up, the rind
+    // (base) darkening towards the round end. Cut (open) its end is sliced off, showing the cut
+    // face (accent) with its fat ring and the bone.
+    const double cx = x + w / 2, knuckle = y + h * 0.12, end = y + h * 0.8, bw = w * 0.42;
+    cairo_move_to(cr, cx, y);
+    cairo_line_to(cr, cx, knuckle);
+    Outline(cr, Rgb(0xE8DCC0), 2);
+    cairo_arc(cr, cx, knuckle + 4, 6, 0, 2 * M_PI);
+    SetColour(cr, Rgb(0xF4ECDC));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x8A7A60), 1);
+    const double cut = st.open > 0 ? end - h * 0.16 : end;
+    auto body = [&] {
+        cairo_move_to(cr, cx - w * 0.06, knuckle + 8);
+        cairo_curve_to(cr, cx - w * 0.12, y + h * 0.3, cx - bw * 1.1, y + h * 0.45, cx - bw, y + h * 0.62);
+        if (st.open > 0) {
+            cairo_curve_to(cr, cx - bw * 0.95, cut - h * 0.02, cx - bw * 0.6, cut, cx - bw * 0.5, cut);
+            cairo_line_to(cr, cx + bw * 0.5, cut + h * 0.03);
+            cairo_curve_to(cr, cx + bw * 0.6, cut + h * 0.03, cx + bw * 0.95, cut, cx + bw, y + h * 0.62);
+        } else {
+            cairo_curve_to(cr, cx - bw * 0.95, end, cx + bw * 0.95, end, cx + bw, y + h * 0.62);
+        }
+        cairo_curve_to(cr, cx + bw * 1.1, y + h * 0.45, cx + w * 0.12, y + h * 0.3, cx + w * 0.06, knuckle + 8);
+        cairo_close_path(cr);
+    };
+    body();
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - bw * 0.35, y + h * 0.45, w * 0.05, cx, y + h * 0.55, bw * 1.4);
+    const Colour hi = Lighten(art.base, 0.35), lo = Darken(art.base, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, art.base.r / 255.0, art.base.g / 255.0, art.base.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Outline(cr, Darken(art.base, 0.65), 1.5);
+    // The netting's string tied round it.
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double ly = y + h * (0.3 + i * 0.1);
+        cairo_move_to(cr, cx - bw * 1.2, ly + h * 0.02);
+        cairo_curve_to(cr, cx - bw * 0.4, ly + h * 0.05, cx + bw * 0.4, ly + h * 0.05, cx + bw * 1.2, ly + h * 0.02);
+        Outline(cr, Rgb(0xE8DCC0), 1);
+    }
+    cairo_restore(cr);
+    Shine(cr, cx - bw * 0.45, y + h * 0.45, bw * 0.12, h * 0.05);
+    if (st.open <= 0) return;
+    // The cut face: rind, fat ring, meat (accent) and the bone in the middle.
+    const double fy = cut + h * 0.015, rx = bw * 0.55, ry = h * 0.035;
+    auto face = [&](double k) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, fy);
+        cairo_rotate(cr, 0.06);
+        cairo_scale(cr, rx * k, ry * k);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    face(1.0);
+    SetColour(cr, Rgb(0xF8F0E0));
+    cairo_fill(cr);
+    face(0.82);
+    SetColour(cr, art.accent);
+    cairo_fill(cr);
+    face(0.2);
+    SetColour(cr, Rgb(0xF4ECDC));
+    cairo_fill(cr);
+}
+
+}  // namespace artgen::figures
