@@ -136,6 +136,11 @@ enum class Shape : uint8_t {
     Sea,      // open sea from the horizon down, waves widening towards the viewer (accent: crests),
               // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
               // crests rolling over what lies behind it
+    Swimmer,  // game 8's man up to his chest in the sea (nothing drawn below the waterline, two
+              // thirds down), filling his strip: his head 24 px
+              // from its right edge and 18 px below its top; Spin swims, Shake slaps the water,
+              // Rise fishes, Bounce kicks a leg up, Grow cheers; Blink is his eyelids alone, the
+              // head 24 px into that strip (base: shirt, ink: skin)
     Ham,      // a smoked ham hanging by its string (base: the rind); Opened: its end cut off, showing
               // the cut face (accent)
     Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds

@@ -44,6 +44,7 @@ void DrawFin(cairo_t* cr, const Art& art, double x, double y, double w, double h
 void DrawDolphin(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawShark(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawSea(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawSwimmer(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawHam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 

@@ -842,6 +842,9 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Sea:
             DrawSea(cr, art, x, y, w, h, st);
             break;
+        case Shape::Swimmer:
+            DrawSwimmer(cr, art, x, y, w, h, st);
+            break;
         case Shape::Ham:
             DrawHam(cr, art, x, y, w, h, st);
             break;

@@ -665,7 +665,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
                                art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
                                art.shape == Shape::DrovanEyes || art.shape == Shape::DrovanMouth ||
-                               art.shape == Shape::Cork || art.shape == Shape::Steam;
+                               art.shape == Shape::Cork || art.shape == Shape::Steam ||
+                               art.shape == Shape::Swimmer;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
