@@ -277,8 +277,8 @@ inline constexpr Art kCharacterArt[] = {
            kCream, "", "", &kOverHand),
     Figure("Drovan\\Graphics\\Drovan\\DblHand.bmp", 96, 96, Shape::Hand, Motion::Open, kSkin, Rgb(0x2A3A6A),
            kCream, "", "", &kOverDblHand),
-    Figure("Drovan\\Graphics\\Drovan\\Finger.bmp", 48, 40, Shape::Glyph, Motion::None, kSkin, Rgb(0x8A5A3A),
-           kSkin, "", "\u261E"),
+    // A sparkle at his raised fingertips while he makes his point.
+    Figure("Drovan\\Graphics\\Drovan\\Finger.bmp", 48, 40, Shape::Star, Motion::None, kBrass, Rgb(0xFFF4C0)),
     Figure("Drovan\\Graphics\\AnmFrase.bmp", 200, 90, Shape::Bubble, Motion::Grow, Rgb(0xFFFFFF),
            Rgb(0x203040), Rgb(0x203040)),
     {.path = "Drovan\\Graphics\\Frases.bmp",
