@@ -213,6 +213,15 @@ void DrawDrovanFace(cairo_t* cr, const Art& art, const Head& g, const Face& face
     Outline(cr, Darken(hair, 0.5), 1);
 }
 
+// Clips to the current path without smoothing its edge: a pixel is either painted again whole or
+// left as it was, so painting a part of the face again leaves no seam where the part ends.
+void HardClip(cairo_t* cr) {
+    const cairo_antialias_t was = cairo_get_antialias(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_antialias(cr, was);
+}
+
 // The head's box (124 x 120) as the eye and mouth pictures see it.
 constexpr double kHeadW = 124, kHeadH = 120;
 
@@ -297,7 +306,7 @@ void DrawDrovanEyes(cairo_t* cr, const Art& art, const FigureState& st) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, g.cx + side * g.hr * 0.4, g.hy - g.hr * 0.05, g.hr * 0.26, 0, 2 * M_PI);
     }
-    cairo_clip(cr);
+    HardClip(cr);
     DrawDrovanFace(cr, art, g, face);
 }
 
@@ -307,7 +316,7 @@ void DrawDrovanMouth(cairo_t* cr, const Art& art, const FigureState& st) {
     Face face;
     face.mouth = static_cast<double>(st.frame + 1) / std::max(st.frames, 1);
     Ellipse(cr, g.cx, g.hy + g.hr * 0.6, g.hr * 0.46, g.hr * 0.42);
-    cairo_clip(cr);
+    HardClip(cr);
     DrawDrovanFace(cr, art, g, face);
 }
 
@@ -500,10 +509,15 @@ void DrawCork(cairo_t* cr, const Art& art, double x, double y, double w, double 
     SetColour(cr, art.base);
     cairo_fill(cr);
     const double mouth = y + h * 0.42, cw = w * 0.42, ch = h * 0.3;
+    // Nothing reaches the niche's edges, so the pictures join it at every place.
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
+    cairo_clip(cr);
     Bottle(cr, x, y, w, h, mouth);
     const double cx = x + w / 2;
     if (st.open <= 0) {
         CorkAt(cr, art.accent, cx, mouth + h * 0.04, cw, ch, 0);
+        cairo_restore(cr);
         return;
     }
     // Foam bubbling out of the mouth.
@@ -517,8 +531,10 @@ void DrawCork(cairo_t* cr, const Art& art, double x, double y, double w, double 
     if (st.open < 1) {
         // Popping: the cork flies up and turns, with a puff at the mouth.
         const double t = st.open;
-        Glow(cr, cx, mouth, w * (0.2 + 0.4 * t), Rgb(0xFFFFFF), 0.8 * (1 - t));
-        CorkAt(cr, art.accent, cx + w * 0.15 * t, mouth + h * 0.04 - t * h * 0.5, cw, ch, t * 1.6);
+        Glow(cr, cx, mouth, w * (0.2 + 0.25 * t), Rgb(0xFFFFFF), 0.8 * (1 - t));
+        CorkAt(cr, art.accent, cx + w * 0.12 * t, mouth + h * 0.04 - t * h * 0.16, cw * (1 - 0.3 * t),
+               ch * (1 - 0.3 * t), t * 1.6);
+        cairo_restore(cr);
         return;
     }
     // Opened: a tag hangs on a string from the neck; the prize is written on it.
@@ -530,6 +546,7 @@ void DrawCork(cairo_t* cr, const Art& art, double x, double y, double w, double 
     SetColour(cr, art.ink);
     cairo_fill_preserve(cr);
     Outline(cr, Darken(art.ink, 0.5), 1.5);
+    cairo_restore(cr);
 }
 
 void DrawCloche(cairo_t* cr, const Art& art, double x, double y, double w, double h) {

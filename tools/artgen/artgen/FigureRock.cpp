@@ -289,10 +289,14 @@ void DrawCaveEyes(cairo_t* cr, const Art& art, double x, double y, double w, dou
     // Two glowing eyes in the dark (the picture stands over its cave), their lids closing.
     const double fw = w / 0.92, fh = h / 0.92, fx = x - fw * 0.04, fy = y - fh * 0.04;
     const double open = 1.0 - std::clamp(st.blink, 0.0, 1.0);
+    // Nothing reaches the picture's edges, which are the cave's dark.
+    cairo_save(cr);
+    cairo_rectangle(cr, fx + 1, fy + 1, fw - 2, fh - 2);
+    cairo_clip(cr);
     for (int side = -1; side <= 1; side += 2) {
         const double ex = fx + fw / 2 + side * fw * 0.2, ey = fy + fh * 0.5;
         const double rx = fw * 0.12, ry = std::max(0.8, fh * 0.22 * open);
-        Glow(cr, ex, ey, rx * 2.2, art.accent, 0.35 * open);
+        Glow(cr, ex, ey, rx * 1.6, art.accent, 0.35 * open);
         cairo_save(cr);
         cairo_translate(cr, ex, ey);
         cairo_scale(cr, rx, ry);
@@ -314,6 +318,7 @@ void DrawCaveEyes(cairo_t* cr, const Art& art, double x, double y, double w, dou
         cairo_line_to(cr, ex + rx * 1.3, ey - ry * 1.1 + side * rx * 0.3);
         Outline(cr, art.base, std::max(1.5, fh * 0.12));
     }
+    cairo_restore(cr);
 }
 
 void DrawCaveHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
