@@ -153,6 +153,10 @@ enum class Shape : uint8_t {
     CaveEyes,  // two eyes (accent) glowing in a cave's dark, their lids closing with Blink (base: brows)
     CaveHand,  // a clawed hand (base, accent: claws) reaching out of a cave's dark (ink) past its
                // right post and back over the frames
+    Climber,   // game 4's climber, whole body (base: cap and trousers, accent: jacket, ink: skin), his
+               // column's rope 40 px from a 96 px strip's left, 56 px of a wider one; None stands,
+               // Grow reaches for the rope, Shake climbs it, Rise climbs onto the ledge, Spin
+               // falls, Bounce lands dazed
     Flag,      // the climber (base hair, accent jacket, ink skin) on the picture's foot planting a
                // flag over the first half of the frames; then its cloth, the label on it, waves
     Summit,    // the mountain's rocky top rising to a flat tip at the picture's top centre (accent:

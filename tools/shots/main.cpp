@@ -236,12 +236,13 @@ struct Shooter {
         }
     }
     // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight. Bonuses
-    // follow one another (at most `bonuses`, on pure chance) until one has reached the summit.
+    // follow one another (at most `bonuses`, on pure chance) until one has reached the summit and
+    // one has met a cave's hand.
     void ShootClimbs(int bonuses) {
         using Ulmarek::TBonus;
         namespace climb = Ulmarek::climb;
         std::set<std::string> seen;
-        for (int b = 0; b < bonuses && !seen.contains("summit"); ++b) {
+        for (int b = 0; b < bonuses && !(seen.contains("summit") && seen.contains("hand")); ++b) {
             if (b > 0 && !SpinToBonus()) return;
             g.Math().FRegulationOff = true;
             auto& bonus = static_cast<TBonus&>(*g.FBonus);

@@ -627,7 +627,7 @@ constexpr Art Climber(std::string_view path, int width, int height, Motion motio
             .base = kClimberCoat,
             .accent = Rgb(0xD04020),
             .ink = kSkin,
-            .shape = Shape::Man,
+            .shape = Shape::Climber,
             .motion = motion};
 }
 

@@ -54,6 +54,7 @@ void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h
 void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut, int variant);
 void DrawCaveEyes(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawCaveHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawClimber(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawFlag(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawPeaks(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawSummit(cairo_t* cr, const Art& art, double x, double y, double w, double h);

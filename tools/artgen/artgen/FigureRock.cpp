@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "artgen/Canvas.h"
 #include "artgen/FigureParts.h"
@@ -20,6 +21,15 @@ struct Rand {
         return (s >> 8) / 16777216.0;
     }
 };
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
 
 uint32_t SeedOf(double x, double y, double w, double h) {
     return static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
@@ -433,6 +443,148 @@ void DrawSummit(cairo_t* cr, const Art& art, double x, double y, double w, doubl
     cairo_close_path(cr);
     SetColour(cr, art.ink);
     cairo_fill(cr);
+}
+
+namespace {
+
+// A limb from (x0, y0) bent at (xm, ym) to (x1, y1), w thick, in colour c with a dark edge.
+void Limb(cairo_t* cr, double x0, double y0, double xm, double ym, double x1, double y1, double w, Colour c) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, xm, ym);
+        cairo_line_to(cr, x1, y1);
+        Outline(cr, pass == 0 ? Darken(c, 0.55) : c, pass == 0 ? w + 2 : w);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+// Where a climber's hands and feet are, relative to his hips (units of his size).
+struct Pose {
+    double lhx, lhy, rhx, rhy;  // hands
+    double lfx, lfy, rfx, rfy;  // feet
+    bool back = false;          // seen from behind (on the rope), else facing us
+};
+
+// The climber (base: cap and trousers, accent: jacket, ink: skin) with his hips at (cx, hy), s
+// pixels to a unit (his height is about 5 units).
+void ClimberAt(cairo_t* cr, const Art& art, double cx, double hy, double s, const Pose& p) {
+    const double sy = hy - 1.7 * s;  // shoulders
+    const Colour trousers = Darken(art.base, 0.2), boots = Rgb(0x3A2414);
+    for (const auto& [fx, fy] : {std::pair{p.lfx, p.lfy}, std::pair{p.rfx, p.rfy}}) {
+        const double x1 = cx + fx * s, y1 = hy + fy * s, side = fx < 0 ? -1.0 : 1.0;
+        Limb(cr, cx + side * 0.25 * s, hy, (cx + side * 0.25 * s + x1) / 2 + side * 0.35 * s, (hy + y1) / 2, x1, y1,
+             0.55 * s, trousers);
+        Ellipse(cr, x1 + side * 0.15 * s, y1 + 0.1 * s, 0.35 * s, 0.2 * s);
+        SetColour(cr, boots);
+        cairo_fill(cr);
+    }
+    // The jacket: torso from hips to shoulders.
+    RoundRect(cr, cx - 0.55 * s, sy - 0.1 * s, 1.1 * s, hy - sy + 0.4 * s, 0.3 * s);
+    SetVertical(cr, sy, hy, Lighten(art.accent, 0.15), Darken(art.accent, 0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.accent, 0.6), 1.2);
+    cairo_rectangle(cr, cx - 0.55 * s, hy - 0.05 * s, 1.1 * s, 0.22 * s);
+    SetColour(cr, Rgb(0x3A2A1A));
+    cairo_fill(cr);
+    for (const auto& [hx2, hy2] : {std::pair{p.lhx, p.lhy}, std::pair{p.rhx, p.rhy}}) {
+        const double x1 = cx + hx2 * s, y1 = hy + hy2 * s, side = hx2 < 0 ? -1.0 : 1.0;
+        const double x0 = cx + side * 0.45 * s, y0 = sy + 0.15 * s;
+        Limb(cr, x0, y0, (x0 + x1) / 2 + side * 0.4 * s, (y0 + y1) / 2 + 0.2 * s, x1, y1, 0.42 * s, art.accent);
+        cairo_arc(cr, x1, y1, 0.24 * s, 0, 2 * M_PI);
+        SetColour(cr, art.ink);
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(art.ink, 0.45), 1);
+    }
+    // Head and cap: from behind only the cap and the nape.
+    const double hx = cx, hdy = sy - 0.6 * s, r = 0.5 * s;
+    Ellipse(cr, hx, hdy, r, r * 1.1);
+    SetColour(cr, p.back ? Darken(art.ink, 0.1) : art.ink);
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.ink, 0.5), 1);
+    if (!p.back) {
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_arc(cr, hx + side * r * 0.38, hdy, r * 0.12, 0, 2 * M_PI);
+            SetColour(cr, Rgb(0x2A1A10));
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, hx, hdy + r * 0.25, r * 0.35, M_PI * 0.2, M_PI * 0.8);
+        Outline(cr, Rgb(0x802020), 1.2);
+    }
+    cairo_move_to(cr, hx - r * 1.05, hdy - r * 0.15);
+    cairo_curve_to(cr, hx - r * 1.1, hdy - r * 1.3, hx + r * 1.1, hdy - r * 1.3, hx + r * 1.05, hdy - r * 0.15);
+    cairo_close_path(cr);
+    SetVertical(cr, hdy - r * 1.2, hdy, Lighten(art.base, 0.25), Darken(art.base, 0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1);
+    if (!p.back) {
+        Ellipse(cr, hx + r * 0.2, hdy - r * 0.15, r * 0.95, r * 0.22);
+        SetColour(cr, Darken(art.base, 0.35));
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+void DrawClimber(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // He fills his picture; his rope runs 40 px from the left of a 96 px strip and 56 px of a 128 px
+    // one (the middle of his column's rope).
+    const double fw = w, fh = h, fx = x, fy = y;
+    const double rope = fx + (fw > 112 ? 56 : 40), s = fh / 6.0, t = st.t, ph = 2 * M_PI * st.cycle;
+    switch (art.motion) {
+        case Motion::Grow: {  // reaching up for the rope
+            const double up = t;
+            ClimberAt(cr, art, rope, fy + fh - 1.3 * s, s,
+                      {-0.6 - 0.2 * (1 - up), -1.0 - 2.2 * up, 0.6 + 0.2 * (1 - up), -1.0 - 2.4 * up, -0.45, 1.15, 0.45,
+                       1.15, up > 0.5});
+            break;
+        }
+        case Motion::Shake: {  // on the rope, hand over hand, feet gripping it below
+            const double a = std::sin(ph);
+            ClimberAt(cr, art, rope, fy + fh * 0.62, s,
+                      {-0.25, -2.9 + 0.5 * a, 0.25, -2.9 - 0.5 * a, -0.3, 1.0 - 0.3 * a, 0.3, 0.9 + 0.3 * a, true});
+            break;
+        }
+        case Motion::Rise: {  // up the last stretch and onto the ledge: he ends standing on it
+            const double up = std::min(1.0, t * 1.25), hy = fy + fh * (0.62 - 0.1 * up);
+            if (t < 0.8) {
+                const double a = std::sin(ph * 2);
+                ClimberAt(cr, art, rope, hy, s,
+                          {-0.3, -2.9 + 0.5 * a, 0.3, -2.9 - 0.5 * a, -0.3, 1.0 - 0.4 * up, 0.3, 1.0 - 0.2 * up, true});
+            } else {
+                ClimberAt(cr, art, rope, fy + fh - 1.3 * s, s, {-0.9, -1.2, 0.9, -1.2, -0.45, 1.15, 0.45, 1.15, false});
+            }
+            break;
+        }
+        case Motion::Spin: {  // falling head over heels, arms and legs flung out
+            cairo_save(cr);
+            cairo_translate(cr, rope, fy + fh * 0.5);
+            cairo_rotate(cr, 2 * M_PI * t * 0.75);
+            ClimberAt(cr, art, 0, 1.0 * s, s * 0.85, {-1.4, -2.6, 1.4, -2.2, -1.0, 1.0, 1.1, 0.9, false});
+            cairo_restore(cr);
+            break;
+        }
+        case Motion::Bounce: {  // landed: knocked into a crouch, then up again, dazed
+            const double squat = std::sin(M_PI * std::min(1.0, t * 1.3));
+            ClimberAt(cr, art, rope, fy + fh - 1.3 * s + squat * 0.5 * s, s,
+                      {-1.0, -0.6 - 0.6 * (1 - squat), 1.0, -0.6 - 0.6 * (1 - squat), -0.7 - 0.3 * squat,
+                       1.15 - 0.5 * squat, 0.7 + 0.3 * squat, 1.15 - 0.5 * squat, false});
+            if (squat > 0.3)
+                for (int i = 0; i < 3; ++i) {
+                    const double a = ph * 2 + i * 2.1;
+                    StarPath(cr, rope + std::cos(a) * s * 0.9, fy + fh - 5.6 * s + squat * 0.5 * s + std::sin(a) * s * 0.25,
+                             s * 0.22, s * 0.1, 5, a);
+                    SetColour(cr, Rgb(0xFFE040));
+                    cairo_fill(cr);
+                }
+            break;
+        }
+        default:  // standing at the rope's foot, facing us, hands on his hips
+            ClimberAt(cr, art, rope, fy + fh - 1.3 * s, s, {-0.75, 0.1, 0.75, 0.1, -0.45, 1.15, 0.45, 1.15, false});
+            break;
+    }
 }
 
 void DrawPeaks(cairo_t* cr, const Art& art, double x, double y, double w, double h) {

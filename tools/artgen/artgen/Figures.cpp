@@ -870,6 +870,9 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::CaveHand:
             DrawCaveHand(cr, art, x, y, w, h, st);
             break;
+        case Shape::Climber:
+            DrawClimber(cr, art, x, y, w, h, st);
+            break;
         case Shape::Flag:
             DrawFlag(cr, art, x, y, w, h, st);
             break;

@@ -666,7 +666,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
                                art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
                                art.shape == Shape::DrovanEyes || art.shape == Shape::DrovanMouth ||
                                art.shape == Shape::Cork || art.shape == Shape::Steam ||
-                               art.shape == Shape::Swimmer;
+                               art.shape == Shape::Swimmer || art.shape == Shape::Climber;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
