@@ -163,7 +163,8 @@ TEST(ArtgenTables, PhrasesWingsAndWavesDifferFrameToFrame) {
 }
 
 // Moving parts painted as pictures of their own join what they stand on in every frame: game 2's
-// eyes and mouth repaint his face only round themselves, its opened corks and the extra stage's
+// eyes and mouth repaint his face only round themselves, on each of the four screens he stands on
+// (one picture serves them all), its opened corks and the extra stage's
 // dish fill niches alike at every place, and game 4's cave eyes look out of the dark every cave
 // has there. Each picture's edges equal the picture behind it at each place it is shown.
 TEST(ArtgenTables, MovingPartsJoinWhatTheyStandOn) {
@@ -181,8 +182,12 @@ TEST(ArtgenTables, MovingPartsJoinWhatTheyStandOn) {
         {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 20, "Drovan\\Graphics\\MainBack.bmp", {{224, 384}}},
         {"Drovan", "Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 4, "Drovan\\Graphics\\MainBack.bmp", {{224, 384}}},
         {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRound.bmp", 7, "Drovan\\Graphics\\MainBack.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 20, "Drovan\\Graphics\\Double\\back.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 4, "Drovan\\Graphics\\Bonus\\Back.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRound.bmp", 7, "Drovan\\Graphics\\Extra\\Back.bmp", {{224, 384}}},
         {"Drovan", "Drovan\\Graphics\\Drovan\\Mouse.bmp", 3, "Drovan\\Graphics\\MainBack.bmp", {{221, 414}}},
         {"Drovan", "Drovan\\Graphics\\Drovan\\Mouse.bmp", 3, "Drovan\\Graphics\\Double\\back.bmp", {{221, 414}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\Mouse.bmp", 3, "Drovan\\Graphics\\Bonus\\Back.bmp", {{221, 414}}},
         {"Drovan", "Drovan\\Graphics\\Bonus\\Corc.bmp", 1, "Drovan\\Graphics\\Bonus\\Back.bmp",
          {{42, 128}, {154, 128}, {266, 128}, {378, 128}, {490, 128}}},
         {"Drovan", "Drovan\\Graphics\\Bonus\\CorcAnm.bmp", 7, "Drovan\\Graphics\\Bonus\\Back.bmp",

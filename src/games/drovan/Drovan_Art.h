@@ -399,15 +399,16 @@ inline constexpr Art kDoubleArt[] = {
 // extra stage's dishes.
 inline constexpr Colour kCorkNiche = Rgb(0x2A1420);
 constexpr ScenePanel CorkNiche(int x) { return {.rect = {x, 128, 96, 160}, .label = "", .paper = kCorkNiche}; }
-// In both stages of the bonus the wood band starts above the gramophone, which one picture shows
-// in both.
+// In both stages of the bonus a strip of wood lies above the band, behind the gramophone, which
+// one picture shows in both.
 inline constexpr ScenePanel kBonusPanels[] = {
     {.rect = {96, 0, 114, 36}, .label = "", .paper = kPaper},
     {.rect = {280, 0, 128, 36}, .label = "", .paper = kPaper},
     {.rect = {476, 0, 136, 36}, .label = "", .paper = kPaper},
     {.rect = {210, 96, 150, 30}, .label = "BONUS WIN", .paper = kNavy},
     {.rect = {366, 92, 150, 36}, .label = "", .paper = kPaper},
-    {.rect = {-12, 384, 664, 110}, .label = "", .paper = Rgb(0x3A2214)},
+    {.rect = {-12, 384, 664, 17}, .label = "", .paper = Rgb(0x3A2214)},
+    {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
     CorkNiche(42),
     CorkNiche(154),
     CorkNiche(266),
@@ -444,7 +445,8 @@ inline constexpr ScenePanel kExtraPanels[] = {
     {.rect = {400, 112, 208, 178}, .label = "", .paper = kCorkNiche},
     {.rect = {32, 290, 208, 20}, .label = "", .paper = Rgb(0xD8D8E0)},
     {.rect = {400, 290, 208, 20}, .label = "", .paper = Rgb(0xD8D8E0)},
-    {.rect = {-12, 384, 664, 110}, .label = "", .paper = Rgb(0x3A2214)},
+    {.rect = {-12, 384, 664, 17}, .label = "", .paper = Rgb(0x3A2214)},
+    {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
 };
 inline constexpr Scene kExtraScene = {.title = "EXTRA",
                                       .subtitle = "2 LEFT - 4 RIGHT",

@@ -110,10 +110,15 @@ void DrawDrovanFace(cairo_t* cr, const Art& art, const Head& g, const Face& face
     // Rosy cheeks.
     for (int side = -1; side <= 1; side += 2)
         Glow(cr, cx + side * r * 0.55, hy + r * 0.35, r * 0.22, Rgb(0xE87060), 0.5);
-    // Sideburns and the quiff.
+    // Bushy sideburns down to his ears (they fill the head's sides, so the eye frames show his
+    // hair there on every screen), and the quiff.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, cx + side * r * 0.92 - (side > 0 ? r * 0.14 : 0), hy - r * 0.45, r * 0.14,
-                        r * 0.5);
+        const double in = cx + side * r * 0.78, out = cx + side * r * 1.18;
+        cairo_move_to(cr, in, hy - r * 0.66);
+        cairo_line_to(cr, out, hy - r * 0.66);
+        cairo_line_to(cr, out, hy - r * 0.05);
+        cairo_curve_to(cr, out, hy + r * 0.12, in, hy + r * 0.12, in, hy - r * 0.05);
+        cairo_close_path(cr);
         SetColour(cr, Darken(hair, 0.1));
         cairo_fill(cr);
     }
@@ -266,9 +271,9 @@ void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, d
     cairo_arc(cr, cx, ty, w * 0.025, 0, 2 * M_PI);
     SetColour(cr, Rgb(0x801018));
     cairo_fill(cr);
-    // Ears, then the face.
+    // Big ears, then the face.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_arc(cr, cx + side * r * 0.98, hy + r * 0.05, r * 0.2, 0, 2 * M_PI);
+        cairo_arc(cr, cx + side * r * 1.0, hy + r * 0.12, r * 0.3, 0, 2 * M_PI);
         SetColour(cr, Darken(skin, 0.08));
         cairo_fill_preserve(cr);
         Outline(cr, Darken(skin, 0.45), 1);
