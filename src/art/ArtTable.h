@@ -136,6 +136,13 @@ enum class Shape : uint8_t {
     Sea,      // open sea from the horizon down, waves widening towards the viewer (accent: crests),
               // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
               // crests rolling over what lies behind it
+    Swimmer,  // game 8's man up to his chest in the sea (nothing drawn below the waterline, two
+              // thirds down), filling his strip: his head 24 px
+              // from its right edge and 18 px below its top; Spin swims, Shake slaps the water,
+              // Rise fishes, Bounce kicks a leg up, Grow cheers; Blink is his eyelids alone, the
+              // head 24 px into that strip (base: shirt, ink: skin)
+    Ham,      // a smoked ham hanging by its string (base: the rind); Opened: its end cut off, showing
+              // the cut face (accent)
     Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds
     // The mountain.
     Rock,  // a rock face: strata, boulders, cracks and grit; param 1: a ledge jutting from it
@@ -143,6 +150,18 @@ enum class Shape : uint8_t {
     Cap,   // a flat cloth cap with its peak (accent: the band)
     Cave,      // rock (base) to the picture's edges round a dark cave mouth (ink)
     CaveShut,  // the same cave with boulders piled in its mouth
+    CaveEyes,  // two eyes (accent) glowing in a cave's dark, their lids closing with Blink (base: brows)
+    CaveHand,  // a clawed hand (base, accent: claws) reaching out of a cave's dark (ink) past its
+               // right post and back over the frames
+    Climber,   // game 4's climber, whole body (base: cap and trousers, accent: jacket, ink: skin), his
+               // column's rope 40 px from a 96 px strip's left, 56 px of a wider one; None stands,
+               // Grow reaches for the rope, Shake climbs it, Rise climbs onto the ledge, Spin
+               // falls, Bounce lands dazed
+    Flag,      // the climber (base hair, accent jacket, ink skin) on the picture's foot planting a
+               // flag over the first half of the frames; then its cloth, the label on it, waves
+    Summit,    // the mountain's rocky top rising to a flat tip at the picture's top centre (accent:
+               // its lit side, ink: snow)
+    Peaks,     // far snowy peaks (base, snow in ink) along the picture's foot
     // Game 2's props.
     RoastChicken,  // a roast chicken on a platter (accent: the platter), steam rising
     SuitCan,       // a tin can filling its picture edge to edge, standing in a niche (base); its paper
@@ -167,6 +186,17 @@ enum class Shape : uint8_t {
     Porch,      // the boards and back wall of the porch where the man and his cat sit
     BarnDoors,  // two wooden doors meeting in the middle, swinging open over the frames to show
                 // what stands behind them (left see-through)
+    DrovanEyes,    // the host's eyes alone, fitted to his head standing 32 px left of and 24 px above
+                   // the picture: Blink lowers his lids, Spin turns his eyes once round, any other
+                   // motion rolls them up; only round the eyes the face is painted, so the frames
+                   // join the head the picture stands over
+    DrovanMouth,   // the host's mouth under his moustache, fitted to his head standing 29 px left of
+                   // and 54 px above the picture, opening over the frames
+    Cork,          // a bottle's cork in a flat niche (base) filling its picture edge to edge (accent:
+                   // the cork, ink: the tag); Open pops it, and opened a tag hangs from the neck
+    Cloche,        // a silver dish cover on its rim (accent: its shine)
+    Words,         // the label alone, written large in base (a phrase inside a bubble drawn apart)
+    Steam,         // wisps of steam rising from the picture's foot (accent), swaying over the frames
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

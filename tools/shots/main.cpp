@@ -45,6 +45,7 @@ struct Shooter {
     TSlotGame& g;
     std::string dir;
     int saved = 0;
+    bool intro_saved = false;  // the bonus intro is saved once, however many bonuses are played
 
     bool Until(const std::function<bool()>& done, int max_ticks) { return t.App().RunUntil(done, max_ticks); }
     void Press(uint16_t key) {
@@ -99,7 +100,8 @@ struct Shooter {
             }, 20000);
             if (g.State() == gsBonusIntro) {
                 t.App().RunTicks(100);
-                Save("bonus-intro");
+                if (!intro_saved) Save("bonus-intro");
+                intro_saved = true;
                 Until([&] { return g.FBonus->Focused(); }, 5000);
             }
             if (g.FBonus->Focused()) return true;
@@ -114,9 +116,11 @@ struct Shooter {
     }
     // Any game's bonus on the template's bonus base: Hold1..Hold5 in turn while it waits for a
     // choice, a frame saved a little into each stage it reaches (named by the stage's number).
-    void ShootAnyBonus() {
+    void ShootAnyBonus(bool plain_draws) {
         auto* bonus = dynamic_cast<TBonusBase*>(g.FBonus.get());
         if (!bonus) return;
+        // Pure chance keeps every pick of some bonuses, which then reach their last stage.
+        g.Math().FRegulationOff = plain_draws;
         int since = 0, key = 0;
         uint8_t stage = 0xFF;
         for (int i = 0; i < 30000 && bonus->Focused(); ++i) {
@@ -126,6 +130,7 @@ struct Shooter {
             if (since == 30) Press(static_cast<uint16_t>('1' + key++ % 5));
             t.App().RunTicks(1);
         }
+        g.Math().FRegulationOff = false;
         if (g.State() == gsCountUp) {
             t.App().RunTicks(40);
             Save("bonus-count-up");
@@ -236,42 +241,55 @@ struct Shooter {
             Press(kStart);
         }
     }
-    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight.
-    void ShootClimb() {
+    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight. Bonuses
+    // follow one another (at most `bonuses`, on pure chance) until one has reached the summit and
+    // one has met a cave's hand.
+    void ShootClimbs(int bonuses) {
         using Ulmarek::TBonus;
         namespace climb = Ulmarek::climb;
-        auto& bonus = static_cast<TBonus&>(*g.FBonus);
-        const climb::TMan& man = *bonus.FClimber;
-        std::string last;
-        int since = 0;
-        for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
-            std::string sight;
-            switch (bonus.Stage()) {
-                case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
-                case TBonus::phCounting: sight = "counting"; break;
-                case TBonus::phFinished: sight = "finished"; break;
-                case TBonus::phClimbing:
-                    if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
-                    if (man.FAction == climb::TMan::kFalling)
-                        sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
-                    if (man.FAction == climb::TMan::kPlanting) sight = "summit";
-                    break;
-                default: break;
-            }
-            since = sight == last ? since + 1 : 0;
-            last = sight;
-            if (since == 12 && !sight.empty()) Save("bonus-" + sight);
-            if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
-                for (int32_t c = 0; c < TBonus::columns; ++c) {
-                    if (bonus.ColumnOpen(c)) {
-                        Press(static_cast<uint16_t>(kHold1 + c));
+        std::set<std::string> seen;
+        for (int b = 0; b < bonuses && !(seen.contains("summit") && seen.contains("hand")); ++b) {
+            if (b > 0 && !SpinToBonus()) return;
+            g.Math().FRegulationOff = true;
+            auto& bonus = static_cast<TBonus&>(*g.FBonus);
+            const climb::TMan& man = *bonus.FClimber;
+            std::string last;
+            int since = 0;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                std::string sight;
+                switch (bonus.Stage()) {
+                    case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
+                    case TBonus::phCounting: sight = "counting"; break;
+                    case TBonus::phFinished: sight = "finished"; break;
+                    case TBonus::phClimbing:
+                        if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
+                        if (man.FAction == climb::TMan::kFalling)
+                            sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
+                        if (man.FAction == climb::TMan::kPlanting) sight = "summit";
                         break;
+                    default: break;
+                }
+                since = sight == last ? since + 1 : 0;
+                last = sight;
+                const int at = sight == "summit" ? 240 : 12;  // the flag stands after a while
+                if (since == at && !sight.empty() && seen.insert(sight).second) Save("bonus-" + sight);
+                if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
+                    for (int32_t c = 0; c < TBonus::columns; ++c) {
+                        if (bonus.ColumnOpen(c)) {
+                            Press(static_cast<uint16_t>(kHold1 + c));
+                            break;
+                        }
                     }
                 }
+                t.App().RunTicks(1);
             }
-            t.App().RunTicks(1);
+            g.Math().FRegulationOff = false;
+            if (g.State() == gsCountUp) {
+                t.App().RunTicks(40);
+                if (seen.insert("count-up").second) Save("bonus-count-up");
+                Press(kStart);
+            }
         }
-        ShootCountUp();
     }
     // Game 5: lands the reels on a screen the math's reels can show (bounded search) whose result
     // wanted accepts, as a spin would have.
@@ -600,7 +618,11 @@ int main(int argc, char** argv) {
         if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
             s.ShootBonus();
         } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {
-            s.ShootClimb();
+            // No credit limit, which the bonuses' wins would soon reach.
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootClimbs(30);
+            game->Math().FCreditLimitIndex = limit;
         } else if (lurra) {
             s.ShootLurraBonus();
         } else if (dynamic_cast<Pomaro::TBonus*>(game->FBonus.get())) {
@@ -618,7 +640,7 @@ int main(int argc, char** argv) {
         } else if (dynamic_cast<Fendor::TBonus*>(game->FBonus.get())) {
             s.ShootFendor();
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
-            s.ShootAnyBonus();
+            s.ShootAnyBonus(name == "Drovan");
         } else {
             s.WatchBonus();
         }
@@ -633,6 +655,9 @@ int main(int argc, char** argv) {
     if (game->Math().FCredit < game->Math().CreditLimit())
         s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
     s.Save("attendant");
+    // A character who speaks the call has finished by then.
+    t.App().RunTicks(100);
+    s.Save("attendant-later");
     t.Controller().CashOut(0);
     s.Until([&] { return game->Math().FCredit == 0; }, 500);
     s.Until([&] { return game->FDemo && game->State() == gsSpinning; }, 1000);

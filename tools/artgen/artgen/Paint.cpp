@@ -305,6 +305,7 @@ FigureState FigureStateOf(Motion motion, const Frame& f) {
     st.cycle = f.cycle();
     st.frame = f.index;
     st.frames = f.count;
+    if (f.request) st.number = Number(*f.request, 0, -1);
     switch (motion) {
         case Motion::Blink:
             st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
@@ -669,7 +670,10 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
                                art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
-                               art.shape == Shape::Tabbun || own_picture;
+                               art.shape == Shape::Tabbun || own_picture ||
+                               art.shape == Shape::DrovanEyes || art.shape == Shape::DrovanMouth ||
+                               art.shape == Shape::Cork || art.shape == Shape::Steam ||
+                               art.shape == Shape::Swimmer || art.shape == Shape::Climber;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
@@ -679,7 +683,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
                    f.w * 0.92, f.h * (1 - m - 0.04), st);
     }
     cairo_restore(cr);
-    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
+    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Words &&
+        art.shape != Shape::Flag &&
         art.shape != Shape::SuitCan && art.shape != Shape::Bar) {
         TextStyle s;
         s.size = f.h * 0.14;
