@@ -119,8 +119,9 @@ double TSimResult::StdDevPerRound() const {
 size_t WinBand(int64_t won, int32_t stake) {
     if (won <= 0) return 0;
     const double times = static_cast<double>(won) / stake;
+    // The edges ascend, so the band is 1 + the number of edges at or below times (no branch per edge).
     size_t band = 1;
-    while (band - 1 < win_band_edges.size() && times >= win_band_edges[band - 1]) ++band;
+    for (const double edge : win_band_edges) band += times >= edge ? 1 : 0;
     return band;
 }
 
@@ -137,10 +138,11 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     }
     const int32_t won_before = m.FTotalWon;
     m.Spin();
-    t.BankSum += m.FBank;
+    // Read before the features and the double-up change them.
+    const double bank = m.FBank;
     const int32_t line = m.FWin;
-    t.BonusSymbolRounds[static_cast<size_t>(m.FBonusSymbols)] += 1;
-    if (m.HasFlag(rfBonus)) ++t.Bonuses;
+    const size_t bonus_symbols = static_cast<size_t>(m.FBonusSymbols);
+    const bool bonus = m.HasFlag(rfBonus);
 
     PlayFeatures(m, game_id);
     const int32_t before_double = m.FWin;
@@ -154,7 +156,12 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     const int32_t doubled = m.FWin - before_double;
     m.CollectWin();
 
+    // The tally is written once the mathematics is done with, from locals: every store into it
+    // could otherwise be a store into m, and m's fields would be read again after each.
     const int64_t won = int64_t{m.FTotalWon} - won_before;
+    t.BankSum += bank;
+    t.BonusSymbolRounds[bonus_symbols] += 1;
+    t.Bonuses += bonus ? 1 : 0;
     ++t.Rounds;
     t.Bet += stake;
     t.Won += won;
