@@ -374,7 +374,5 @@ class TBaseMath {
     // Run codes of the applied result's lines, until its list of wins is made.
     std::array<uint8_t, table_capacity> FWinListCodes{};
     mutable int32_t FWinListLines = 0;
-    // A batched draw left FScreen to be filled from FReelPos when the result is applied.
-    bool FScreenPending = false;
     TCommonVariables* FVariablesOverride = nullptr;
 };

@@ -68,13 +68,15 @@ int32_t TBaseMath::ComputeBank() const {
         terms.MinimumKnown = true;
     }
     const int64_t aim = terms.Aim;
-    const int32_t minimum = terms.Minimum;
+    const int64_t minimum = terms.Minimum;
     const int64_t paid = int64_t{FTotalOut} + FCredit + 1000;
-    if (paid > aim) return minimum;
+    // Which case holds changes from spin to spin at random, so every case is computed and one
+    // chosen without a branch.
     const int64_t d = std::min<int64_t>(std::min<int64_t>(max_bank, aim - paid) + minimum, max_bank);
     // A smaller allowance takes effect at once; a larger one grows the bank by at most 250 per spin.
-    if (d < FBank) return Clamp32(d);
-    return Clamp32(int64_t{FBank} + (d < 250 ? d : 250));
+    const int64_t grown = int64_t{FBank} + std::min<int64_t>(d, 250);
+    const int64_t bank = paid > aim ? minimum : d < FBank ? d : grown;
+    return Clamp32(bank);
 }
 
 void TBaseMath::DecideSpin() {

@@ -142,6 +142,9 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
                 // The bottom row shows the strip at the position, the rows above the next positions.
                 const uint8_t s = strip[static_cast<size_t>((pos + 2 - row) % strip_length)];
                 column.Rows[static_cast<size_t>(row)] = s;
+                const int cell = math::Cell(row, r);
+                t->ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(pos)][static_cast<size_t>(cell / 8)] |=
+                    uint64_t{s} << (8 * (cell % 8));
                 column.Roles += t->Roles[s];
                 if (s >= t->Radix) t->StripsInRadix = false;
                 parts[static_cast<size_t>(row)] = s < t->Radix ? s * place : 0;
@@ -306,7 +309,19 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
 }
 
 inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
-    FScreenPending = false;
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t low = 0, high = 0;
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r) {
+            const auto& part =
+                t.ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
+            low |= part[0];
+            high |= part[1];
+        }
+        std::memcpy(FScreen.data(), &low, 8);
+        std::memcpy(FScreen.data() + 8, &high, cell_count - 8);
+        return;
+    }
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
         const math::TColumn& column =
@@ -428,32 +443,40 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     b.Count = count;
 }
 
+// The batch's next draw starts where the generator and the reels are now, with these tables and lines.
+static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& t, int32_t lines,
+                             const std::array<int32_t, reel_count>& reels) {
+    if (b.Next >= b.Count || b.Generation != t.Generation || b.Lines != lines ||
+        RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
+        return false;
+    // The five positions compared as three words, without a branch per reel.
+    static_assert(sizeof(reels) == 20);
+    const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
+    uint64_t a0, a1, p0, p1;
+    uint32_t a2, p2;
+    std::memcpy(&a0, reels.data(), 8);
+    std::memcpy(&a1, reels.data() + 2, 8);
+    std::memcpy(&a2, reels.data() + 4, 4);
+    std::memcpy(&p0, pos.data(), 8);
+    std::memcpy(&p1, pos.data() + 2, 8);
+    std::memcpy(&p2, pos.data() + 4, 4);
+    return ((a0 ^ p0) | (a1 ^ p1) | (a2 ^ p2)) == 0;
+}
+
 bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
-    const auto matches = [&] {
-        const math::TDrawBatch& b = *FBatch;
-        if (b.Next >= b.Count || b.Generation != t.Generation ||
-            b.Lines != std::min(FPlayedLines, FLineCount) || RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
-            return false;
-        // Compared field by field: std::array's == calls memcmp here, which costs more than the five.
-        const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
-        bool same = true;
-#pragma GCC unroll 5
-        for (int r = 0; r < reel_count; ++r)
-            same &= FReelPos[static_cast<size_t>(r)] == pos[static_cast<size_t>(r)];
-        return same;
-    };
-    if (!FBatch || !matches()) {
+    const int32_t lines = std::min(FPlayedLines, FLineCount);
+    if (!FBatch || !FollowsOn(*FBatch, t, lines, FReelPos)) {
         FillDrawBatch(t);
-        if (!matches()) return false;
+        if (!FollowsOn(*FBatch, t, lines, FReelPos)) return false;
     }
     math::TDrawBatch& b = *FBatch;
     const size_t k = static_cast<size_t>(b.Next++);
     FReelPos = b.Pos[k + 1];
     RandSeed = b.Seeds[k + 1];
-    FDraw = b.Results[k];
+    const math::TCompactResult& draw = b.Results[k];
+    FDraw = draw;
     // The screen is filled when the spin's result is applied; a regulation redraw never reads it.
-    FScreenPending = true;
-    FCandidateWin = FDraw.Multiplier * FLineBet;
+    FCandidateWin = draw.Multiplier * FLineBet;
     return true;
 }
 
@@ -461,17 +484,11 @@ void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
     const math::TEvalTable& t = EvalTable();
     // Screen, roles and cells of the draw that stands, from its positions and run codes.
+    FillScreen(t);
     uint32_t roles = 0;
-    FScreenPending = false;
 #pragma GCC unroll 5
-    for (int r = 0; r < reel_count; ++r) {
-        const math::TColumn& column =
-            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
-        FScreen[math::Cell(0, r)] = column.Rows[0];
-        FScreen[math::Cell(1, r)] = column.Rows[1];
-        FScreen[math::Cell(2, r)] = column.Rows[2];
-        roles += column.Roles;
-    }
+    for (int r = 0; r < reel_count; ++r)
+        roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
     uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (FDraw.Wins > 0) {
@@ -507,7 +524,6 @@ void TBaseMath::MakeWinList() const {
 }
 
 void TBaseMath::ApplyResult(const TSpinResult& result) {
-    FScreenPending = false;
     FScreen = result.Screen;
     FFlags = 0;
     if (result.Bonus) FFlags |= 1u << rfBonus;
