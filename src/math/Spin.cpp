@@ -149,6 +149,7 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
                 if (s >= t->Radix) t->StripsInRadix = false;
                 parts[static_cast<size_t>(row)] = s < t->Radix ? s * place : 0;
             }
+            parts[row_count] = column.Roles;
         }
         place *= static_cast<uint32_t>(t->Radix);
     }
@@ -283,8 +284,8 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
     const uint32_t* parts[reel_count];
     uint32_t roles = 0;
     for (int r = 0; r < reel_count; ++r) {
-        roles += t.Columns[static_cast<size_t>(r)][pos[r]].Roles;
         parts[r] = t.KeyParts[static_cast<size_t>(r)][pos[r]].data();
+        roles += parts[r][row_count];
     }
     c.Roles = roles;
     c.Codes = codes;
@@ -382,6 +383,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
     // draws is then five rows of this added up, which the compiler does in vector registers.
     alignas(64) uint32_t parts[reel_count * 4][n];
+    uint32_t roles[n] = {};
     int count = n;
     for (int d = 0; d < n; ++d) {
         b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
@@ -396,15 +398,11 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
             parts[r * 4 + 0][d] = kp[0];
             parts[r * 4 + 1][d] = kp[1];
             parts[r * 4 + 2][d] = kp[2];
+            roles[d] += kp[row_count];
             state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
         }
-        if (!t.StripsInRadix && count == n) {
-            // A draw showing a symbol outside the run table ends the batch before it.
-            uint32_t roles = 0;
-            for (int r = 0; r < reel_count; ++r)
-                roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[r])].Roles;
-            if (math::RoleCount(roles, 3) != 0) count = d;
-        }
+        // A draw showing a symbol outside the run table ends the batch before it.
+        if (math::RoleCount(roles[d], 3) != 0 && count == n) count = d;
     }
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
@@ -436,6 +434,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
         c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
         c.Wins = wins;
+        c.Roles = roles[d];
         c.Cells = 0;
         c.Full = false;
         c.Codes = b.Codes[static_cast<size_t>(d)].data();
@@ -485,10 +484,7 @@ void TBaseMath::ApplyDraw() {
     const math::TEvalTable& t = EvalTable();
     // Screen, roles and cells of the draw that stands, from its positions and run codes.
     FillScreen(t);
-    uint32_t roles = 0;
-#pragma GCC unroll 5
-    for (int r = 0; r < reel_count; ++r)
-        roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])].Roles;
+    const uint32_t roles = FDraw.Roles;
     uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (FDraw.Wins > 0) {
