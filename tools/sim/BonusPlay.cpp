@@ -1,5 +1,6 @@
 #include "sim/BonusPlay.h"
 
+#include <array>
 #include <functional>
 #include <typeinfo>
 
@@ -157,12 +158,15 @@ TFeatureKind FeatureKind(TBaseMath& m) {
 bool PlayFeatures(TBaseMath& m, int game_id) {
     // The registry gives the game's numbers; the mathematics' own class tells its bonus games apart.
     const int picks = games::Games().at(static_cast<size_t>(game_id)).Config->BonusPicks;
-    // Most spins start nothing: no game plays a feature without one of these flags.
-    constexpr uint8_t feature_flags =
-        (1u << rfBonus) | (1u << rfFeatureB) | (1u << rfTwoBonus) | (1u << rfFeatureC);
-    if ((m.FFlags & feature_flags) == 0) return false;
+    // Most spins start nothing: each kind of game plays only on its own flags.
+    constexpr uint8_t bonus_flag = 1u << rfBonus;
+    constexpr std::array<uint8_t, 5> plays_on{
+        bonus_flag, static_cast<uint8_t>(bonus_flag | 1u << rfFeatureB | 1u << rfTwoBonus),
+        static_cast<uint8_t>(bonus_flag | 1u << rfFeatureC), bonus_flag, bonus_flag};
+    const TFeatureKind kind = FeatureKind(m);
+    if ((m.FFlags & plays_on[static_cast<size_t>(kind)]) == 0) return false;
     const bool bonus = m.HasFlag(rfBonus);
-    switch (FeatureKind(m)) {
+    switch (kind) {
         case TFeatureKind::Pelunda:
             if (bonus) PlayWheel(static_cast<Pelunda::TMath&>(m));
             return bonus;
