@@ -116,10 +116,29 @@ double TSimResult::StdDevPerRound() const {
     return std::sqrt(std::max(0.0, Total.SumSquares / n - mean * mean));
 }
 
+namespace {
+
+// The band edges as whole numbers (they all are).
+constexpr std::array<int64_t, win_band_edges.size()> whole_edges = [] {
+    std::array<int64_t, win_band_edges.size()> edges{};
+    for (size_t i = 0; i < edges.size(); ++i) edges[i] = static_cast<int64_t>(win_band_edges[i]);
+    return edges;
+}();
+static_assert(whole_edges[0] == win_band_edges[0] && whole_edges.back() == win_band_edges.back());
+
+}  // namespace
+
 size_t WinBand(int64_t won, int32_t stake) {
     if (won <= 0) return 0;
-    const double times = static_cast<double>(won) / stake;
     size_t band = 1;
+    if (stake > 0) {
+        // won / stake >= edge exactly when won >= edge x stake: a quotient below a whole edge is at
+        // least 1 / stake below it, too far to round up to it. Compared in integers, the band (an
+        // index of the tally's next stores) does not wait for a division.
+        while (band - 1 < whole_edges.size() && won >= whole_edges[band - 1] * stake) ++band;
+        return band;
+    }
+    const double times = static_cast<double>(won) / stake;
     while (band - 1 < win_band_edges.size() && times >= win_band_edges[band - 1]) ++band;
     return band;
 }
