@@ -138,13 +138,13 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
         for (int pos = 0; pos < strip_length; ++pos) {
             math::TColumn& column = t->Columns[static_cast<size_t>(r)][static_cast<size_t>(pos)];
             auto& parts = t->KeyParts[static_cast<size_t>(r)][static_cast<size_t>(pos)];
+            auto& screen = t->ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(pos)];
             for (int row = 0; row < row_count; ++row) {
                 // The bottom row shows the strip at the position, the rows above the next positions.
                 const uint8_t s = strip[static_cast<size_t>((pos + 2 - row) % strip_length)];
                 column.Rows[static_cast<size_t>(row)] = s;
-                const int cell = math::Cell(row, r);
-                t->ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(pos)][static_cast<size_t>(cell / 8)] |=
-                    uint64_t{s} << (8 * (cell % 8));
+                const size_t cell = math::Cell(row, r);
+                screen[cell / 8] |= uint64_t{s} << (8 * (cell % 8));
                 column.Roles += t->Roles[s];
                 if (s >= t->Radix) t->StripsInRadix = false;
                 parts[static_cast<size_t>(row)] = s < t->Radix ? s * place : 0;
