@@ -462,7 +462,7 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     return ((a0 ^ p0) | (a1 ^ p1) | (a2 ^ p2)) == 0;
 }
 
-bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
+[[gnu::always_inline]] inline bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (!FBatch || !FollowsOn(*FBatch, t, lines, FReelPos)) {
         FillDrawBatch(t);
@@ -479,7 +479,7 @@ bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
     return true;
 }
 
-void TBaseMath::ApplyDraw() {
+[[gnu::always_inline]] inline void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
     const math::TEvalTable& t = EvalTable();
     // Screen, roles and cells of the draw that stands, from its positions and run codes.
