@@ -46,10 +46,12 @@ void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
             cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
         return;
     }
+    // Bytes 0-7 and 7-14 as two words that overlap in byte 7: two stores instead of one and
+    // three for the last seven bytes.
     const uint64_t low = spread_bits[mask & 0xFFu];
-    const uint64_t high = spread_bits[(mask >> 8) & 0x7Fu];
+    const uint64_t high = spread_bits[(mask >> 7) & 0xFFu];
     std::memcpy(cells.data(), &low, 8);
-    std::memcpy(cells.data() + 8, &high, cell_count - 8);
+    std::memcpy(cells.data() + cell_count - 8, &high, 8);
 }
 
 }  // namespace
@@ -319,8 +321,10 @@ inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
             low |= part[0];
             high |= part[1];
         }
+        // Bytes 7-14 as one word overlapping the first in byte 7, as for the win cells.
+        const uint64_t top = (low >> 56) | (high << 8);
         std::memcpy(FScreen.data(), &low, 8);
-        std::memcpy(FScreen.data() + 8, &high, cell_count - 8);
+        std::memcpy(FScreen.data() + cell_count - 8, &top, 8);
         return;
     }
 #pragma GCC unroll 5
@@ -506,8 +510,16 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     FWinCount = FDraw.Wins;
     // The ordered list of the wins is made when it is read (WinLine, WinEntry).
     FWinListLines = FWinCount > 0 ? lines : 0;
-    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves.
-    if (FWinListLines > 0) std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
+    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
+    // play at most 32 lines, whose codes are two.
+    constexpr size_t short_list = 32;
+    if (FWinListLines > 0) {
+        if (static_cast<size_t>(FWinListLines) <= short_list) {
+            std::memcpy(FWinListCodes.data(), FDraw.Codes, short_list);
+        } else {
+            std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
+        }
+    }
 }
 
 void TBaseMath::MakeWinList() const {
