@@ -46,8 +46,8 @@ void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
             cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
         return;
     }
-    // Bytes 0-7 and 7-14 as two words that overlap in byte 7: two stores instead of one and
-    // three for the last seven bytes.
+    // Bytes 0-7 and 7-14 as two words that overlap in byte 7 (both hold cell 7 there): two stores,
+    // where the last seven bytes alone would take three.
     const uint64_t low = spread_bits[mask & 0xFFu];
     const uint64_t high = spread_bits[(mask >> 7) & 0xFFu];
     std::memcpy(cells.data(), &low, 8);
