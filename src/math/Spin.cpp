@@ -13,6 +13,14 @@ using math::reel_count;
 using math::row_count;
 using math::strip_length;
 
+// The batch evaluation is compiled twice on x86-64, once for AVX2 (eight lanes where the baseline
+// has four), and the loader picks the one the processor runs; elsewhere once, for the baseline.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KALVERO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KALVERO_VECTOR_CLONES
+#endif
+
 namespace {
 
 constexpr uint32_t lcg_multiplier = 134775813u;
@@ -361,7 +369,7 @@ void TBaseMath::DrawReels() {
     }
 }
 
-void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
+KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     if (!FBatch) FBatch = std::make_unique<math::TDrawBatch>();
     math::TDrawBatch& b = *FBatch;
     constexpr int n = math::TDrawBatch::size;
