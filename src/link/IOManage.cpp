@@ -340,7 +340,7 @@ void TIOManager::DispatchMessage(uint16_t type, const std::vector<uint8_t>& payl
 }
 
 void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq,
-                                 uint8_t attempt) {
+                                 uint8_t /*attempt*/) {
     const auto wire_index = static_cast<uint8_t>(FLocalIndex - 1);
     switch (type) {
         case mtPing8:
@@ -359,10 +359,12 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
         case mtCreditIn: {
             if (At(payload, 0) == wire_index) {
                 int32_t amount = At(payload, 1) + 256 * At(payload, 2);
-                // The 7-bit sequence comes round after 127 other requests: a "retransmission" of
-                // the last credit that comes later than any retransmission could is a new credit.
+                // A copy of the last credit is a duplicate whatever its attempt byte: the network
+                // may deliver one transmission twice, or the first one after the retransmission.
+                // The 7-bit sequence comes round after 127 other requests: a "copy" of the last
+                // credit that comes later than any retransmission could is a new credit.
                 const uint64_t now_ms = DXApplication->Platform().NowMs();
-                const bool duplicate = attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount &&
+                const bool duplicate = seq == FLastCreditSeq && amount == FLastCreditAmount &&
                                        now_ms - last_credit_ms_ <= credit_retransmission_window_ms;
                 // With no mathematics object attached yet (start-up) the credit would be lost while
                 // the controller counts it delivered; during a memory load it would go to the

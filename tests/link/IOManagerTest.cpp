@@ -160,9 +160,10 @@ TEST_F(LinkTest, CreditInDuplicateRule) {
         {0, 5, 1, 200, {100, 200}},            // a retransmission with another amount counts
         {0, 6, 0, 200, {100, 200, 200}},       // a new message with the same amount counts
         {0, 6, 1, 200, {100, 200, 200}},       // duplicate
-        {0, 6, 0, 200, {100, 200, 200, 200}},  // a first transmission is never a duplicate
-        {1, 7, 0, 300, {100, 200, 200, 200}},  // another terminal's: acknowledged, ignored
-        {0, 8, 0, 0, {100, 200, 200, 200}},    // nothing to count
+        {0, 6, 0, 200, {100, 200, 200}},       // the first transmission delivered twice: once
+        {0, 7, 0, 200, {100, 200, 200, 200}},  // the next message, same amount: counts
+        {1, 8, 0, 300, {100, 200, 200, 200}},  // another terminal's: acknowledged, ignored
+        {0, 9, 0, 0, {100, 200, 200, 200}},    // nothing to count
     };
     size_t n = 0;
     for (const Step& s : steps) {
