@@ -113,14 +113,16 @@ void Relay::Pass(Direction direction, std::vector<uint8_t>& bytes, uint16_t loca
         Log(direction, h, "dropped");
         return;
     }
-    if (Draw(r.corrupt)) {
+    const bool corrupt = Draw(r.corrupt);
+    if (corrupt) {
         // A changed checksum byte: the receiver's check fails, whatever the scramble made of it.
         const size_t at = 10 + random_.Draw(2);
         out[at] = static_cast<uint8_t>(out[at] ^ (1u + random_.Draw(255)));
         ++counts_.corrupted;
         Log(direction, h, "corrupted byte " + std::to_string(at));
     }
-    const bool duplicate = Draw(r.duplicate);
+    // A damaged datagram is refused anyway: it is not sent twice.
+    const bool duplicate = Draw(r.duplicate) && !corrupt;
     if (Draw(r.delay)) {
         const uint32_t ms = 1 + random_.Draw(std::max<uint32_t>(options_.delay_ms, 1));
         held_.push_back({direction, out, Now() + ms * 1000ull, false});
