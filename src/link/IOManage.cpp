@@ -185,8 +185,13 @@ void TIOManager::LoadMemory() {
     const int32_t total = 4 * FBlockCount;
     for (int32_t offset = 0; offset < total; offset += chunk_bytes) {
         const int32_t chunk = std::min(chunk_bytes, total - offset);
+        read_reply_ = false;
         SendAndWait(mtReadMemory, {static_cast<uint8_t>(offset), static_cast<uint8_t>(offset >> 8),
                                    static_cast<uint8_t>(chunk), static_cast<uint8_t>(chunk >> 8)});
+        if (FPacket->FLinkState == psIdle &&
+            (!read_reply_ || FReplyAddress != offset || FReplyLength != chunk)) {
+            throw EGameError("Memory read operation failed");
+        }
         if (FReplyLength > 0) {
             CheckIndex(FReplyAddress + FReplyLength - 1, memory_size, "controller memory");
             std::memcpy(FMemory + FReplyAddress, FReplyData, static_cast<size_t>(FReplyLength));
@@ -413,6 +418,7 @@ void TIOManager::DispatchReply(uint16_t type, const std::vector<uint8_t>& payloa
             CopyReply(payload.data() + 2, payload.size() - 2, FReplyData, sizeof FReplyData);
             FReplyAddress = payload[0] | (payload[1] << 8);
             FReplyLength = static_cast<int32_t>(payload.size() - 2);
+            read_reply_ = true;
             break;
         }
         case 1:

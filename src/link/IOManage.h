@@ -65,7 +65,11 @@ class TIOManager : public TDXObject {
     int32_t BlockCount() const { return FBlockCount; }
 
     // Reads the declared blocks from the controller's memory (in chunks of at most 100 bytes) into
-    // the cells, then the info texts and bytes. Synchronous.
+    // the cells, then the info texts and bytes. Synchronous. A chunk left unanswered keeps the
+    // cells as they are (the link has failed and the next poll ends the program); an answer that
+    // is not the chunk asked for (short, another address, another type of reply) raises EGameError
+    // "Memory read operation failed", because cells filled with zeros or shifted bytes would be
+    // saved over the controller's meters.
     void LoadMemory();
     // Copies the cells into the memory image and queues the whole image for writing.
     void SaveMemory();
@@ -144,6 +148,8 @@ class TIOManager : public TDXObject {
     // A memory load is running: the declared cells do not hold the controller's values yet, and the
     // money handlers still belong to the mathematics object attached before.
     bool loading_ = false;
+    // The last reply was a memory-read reply (it set FReplyAddress and FReplyLength).
+    bool read_reply_ = false;
     // Discovery: the source of the answer that acknowledged the hello.
     bool discovering_ = false;
     bool discovered_ = false;

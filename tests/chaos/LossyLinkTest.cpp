@@ -5,81 +5,25 @@
 // terminal finds a balanced memory and credits the pending win once.
 #include <memory>
 
-#include "../games/GameFixture.h"
 #include "ChaosFixture.h"
-#include "FaultRelay.h"
-#include "math/Random.h"
+#include "RelayFixture.h"
 
 namespace {
 
 using namespace slot;
 
-GameCase Kolvat() {
-    for (const GameCase& c : SlotGames())
-        if (std::string(c.name) == "Kolvat") return c;
-    throw std::runtime_error("no Kolvat in this build");
-}
-
-class LossyLinkTest : public GameTest {
+class LossyLinkTest : public RelayGameTest {
   protected:
-    void TearDown() override {
-        game.reset();
-        io.reset();
-        relay_service.reset();
-        relay.reset();
-        GameTest::TearDown();
-    }
-
-    // The emulator, the relay before it and the terminal registered through the relay.
+    // The terminal registered through the relay on a clean link; the faults begin with play.
     void StartThroughRelay(const faultrelay::FaultRates& rates, uint64_t seed) {
-        StartEmulator();
-        faultrelay::RelayOptions r;
-        r.controller_port = emulator->Port();
-        r.seed = seed;
-        r.now_us = [this] { return headless->NowUs(); };
-        relay = std::make_unique<faultrelay::Relay>(r);
-        relay->OnLog = [this](const std::string&) { ++log_lines; };
-        relay_service = std::make_unique<harness::EmulatorService>(*headless, relay->Fds(),
-                                                                   [this] { relay->Service(); });
-        udplink::TLinkSettings s = Settings();
-        s.controller_port = relay->Port();
-        StartTerminal(s);
-        io->Register(1, {0});
-        // Start-up runs on a clean link; the faults begin with play.
+        StartRelay(seed);
+        ConnectTerminal();
         relay->SetRates(rates);
-        Restart(Kolvat());
         BeginLife();
     }
 
-    // The terminal after a power-up: a fresh process image (application, link, game) whose
-    // clock goes on from the old one's, registered through the relay on a clean link (the
-    // faults resume once it is up).
-    void PowerUpAgain() {
-        const uint64_t now = headless->NowUs();
-        game.reset();
-        io.reset();
-        relay_service.reset();
-        service.reset();
-        app.reset();
-        auto platform = platform::CreateHeadlessPlatform(true);
-        headless = platform.get();
-        headless->AdvanceUs(now);
-        app = std::make_unique<TDXApplication>(std::move(platform), "/opt/kalvero/kalvero");
-        app->ExitProcess = [this](int code) { exit_code = code; };
-        exit_code.reset();
-        service = std::make_unique<harness::EmulatorService>(*headless, *emulator);
-        relay_service = std::make_unique<harness::EmulatorService>(*headless, relay->Fds(),
-                                                                   [this] { relay->Service(); });
-        udplink::TLinkSettings s = Settings();
-        const faultrelay::FaultRates rates = relay->Rates();
-        relay->SetRates({});
-        s.controller_port = relay->Port();
-        StartTerminal(s);
-        io->Register(1, {0});
-        Restart(Kolvat());
-        RandSeed = static_cast<uint32_t>(RandSeed * 31u + 7u);  // the draws go on from the seed
-        Drain(3000);
-        relay->SetRates(rates);
+    void PowerUp() {
+        PowerUpAgain();
         BeginLife();
     }
 
@@ -101,7 +45,6 @@ class LossyLinkTest : public GameTest {
         } else {
             EXPECT_EQ(in_life, acknowledged) << "credit-ins counted in life " << lives;
         }
-        counted += M().FTotalIn - life_total_in;
         // Counted but not yet stored when the link failed: the controller's memory holds its last
         // acknowledged image, without them.
         unsaved += M().FTotalIn - emulator->Meters(0)[0];
@@ -117,12 +60,12 @@ class LossyLinkTest : public GameTest {
         ASSERT_EQ(controller::AccountingDifference(image), 0);
         EndLife(true);
         const std::vector<int32_t> before = emulator->Meters(0);
-        PowerUpAgain();
+        PowerUp();
         const std::vector<int32_t> after = emulator->Meters(0);
         EXPECT_EQ(after[5], 0);
         EXPECT_EQ(after[2], before[2] + before[5]) << "the pending win, credited";
         EXPECT_EQ(M().FCredit, after[2]);
-        PowerUpAgain();
+        PowerUp();
         EXPECT_EQ(emulator->Meters(0)[2], after[2]) << "credited once";
         EXPECT_EQ(controller::AccountingDifference(*emulator->Memory(0)), 0);
         ++failures;
@@ -152,13 +95,10 @@ class LossyLinkTest : public GameTest {
         return !exit_code;
     }
 
-    std::unique_ptr<faultrelay::Relay> relay;
-    std::unique_ptr<harness::EmulatorService> relay_service;
-    int64_t log_lines = 0;
     int32_t life_total_in = 0;
-    int64_t life_acknowledged = 0, counted = 0, unsaved = 0;
+    int64_t life_acknowledged = 0, unsaved = 0;
     int lives = 0;
-    int failures = 0;
+    int failures = 0, given_up = 0;
     int64_t pending_recovered = 0;
 };
 
@@ -175,6 +115,13 @@ TEST_F(LossyLinkTest, CreditInsCountOnceAndAFailedLinkEndsAndRecovers) {
     const int64_t rounds = chaos::RunCount("KALVERO_CHAOS_LOSSY_ROUNDS", 150, 40);
     int64_t inserted = 0, played = 0, cash_outs = 0;
     for (int64_t r = 0; r < rounds; ++r) {
+        if (!emulator->Terminal(0)->online) {
+            // The controller gave the link up (its own request went unanswered twice); the
+            // terminal is known again once it registers after a restart.
+            EndLife(true);
+            PowerUp();
+            ++given_up;
+        }
         if (r % 10 == 0) {
             emulator->InsertCredit(0, 150 + static_cast<int32_t>(r));
             inserted += 150 + r;
@@ -240,7 +187,8 @@ TEST_F(LossyLinkTest, CreditInsCountOnceAndAFailedLinkEndsAndRecovers) {
                   ", duplicated " + std::to_string(c.duplicated) + ", reordered " + std::to_string(c.reordered) +
                   ", delayed " + std::to_string(c.delayed) + ", corrupted " + std::to_string(c.corrupted) +
                   "), inserted " + std::to_string(inserted) + ", cash-outs " + std::to_string(cash_outs) +
-                  ", link failures " + std::to_string(failures) + ", pending recovered " +
+                  ", link failures " + std::to_string(failures) +
+                  ", given up by the controller " + std::to_string(given_up) + ", pending recovered " +
                   std::to_string(pending_recovered) + ", counted but unsaved at a failure " +
                   std::to_string(unsaved) + ", acknowledged credit-ins missing from the memory " +
                   std::to_string(Acknowledged() - emulator->Meters(0)[0]) + ", seed " + std::to_string(seed));
