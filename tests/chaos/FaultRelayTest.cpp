@@ -2,7 +2,11 @@
 // decisions follow the seed and are logged; a rate of 1 drops everything.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,47 @@ TEST(FaultRelayTest, DropOfOneCutsTheLink) {
     const Passage run = Relay({.drop = 1}, 5, 20);
     EXPECT_TRUE(run.delivered.empty());
     EXPECT_EQ(run.counts.dropped, 20u);
+}
+
+}  // namespace
+
+namespace {
+
+// The program: it tells its port, passes on for the seconds it was given, logs every decision
+// and sums them up at its end.
+TEST(FaultRelayProgramTest, RelaysForItsSecondsAndSumsUp) {
+    platform::UdpSocket controller, terminal;
+    controller.Open("127.0.0.1", 0);
+    terminal.Open("127.0.0.1", 0);
+    const std::string log = ::testing::TempDir() + "faultrelay-" + std::to_string(getpid()) + ".log";
+    const std::string cmd = std::string(KALVERO_BIN_DIR) + "/kalvero-faultrelay --seconds 1 --seed 3 --drop 1 " +
+                            "--controller-port " + std::to_string(controller.LocalPort()) + " --log " + log;
+    FILE* out = popen(cmd.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[512] = {};
+    ASSERT_NE(fgets(line, sizeof line, out), nullptr);
+    const std::string first = line;
+    const size_t colon = first.find("127.0.0.1:");
+    ASSERT_NE(colon, std::string::npos) << first;
+    const auto port = static_cast<uint16_t>(std::stoi(first.substr(colon + 10)));
+    udplink::TPacketHeader h;
+    h.type = 10;
+    h.port = port;
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 4; ++i) {
+        h.seq = static_cast<uint8_t>(i + 1);
+        udplink::BuildDatagram(bytes, h, nullptr, 0, 77, {});
+        terminal.SendTo("127.0.0.1", port, bytes);
+    }
+    std::string rest;
+    while (fgets(line, sizeof line, out)) rest += line;
+    EXPECT_EQ(pclose(out), 0);
+    EXPECT_NE(rest.find("seen 4, forwarded 0, dropped 4"), std::string::npos) << rest;
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string l; std::getline(in, l);) lines += l.find("dropped") != std::string::npos;
+    EXPECT_EQ(lines, 4);
+    std::remove(log.c_str());
 }
 
 }  // namespace
