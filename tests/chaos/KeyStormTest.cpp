@@ -79,6 +79,13 @@ TEST_P(KeyStormTest, StormLosesNoCreditAndStakesOncePerStart) {
             last_image = *image;
         }
     }
+    // The round the storm ended in is played out, so that the game saves it.
+    static constexpr uint16_t settle_keys[] = {kStart, '2', '3', '4', '5', '6'};
+    for (int i = 0; i < 40000 && !(G().Focused() && (G().State() == gsIdle || G().State() == gsAttendant)); ++i) {
+        if (i % 10 == 0) Press(settle_keys[(i / 10) % 6]);
+        app->RunTicks(1);
+        ASSERT_NO_FATAL_FAILURE(check("settling", ticks + i));
+    }
     ASSERT_TRUE(Drain());
     const std::vector<int32_t> meters = emulator->Meters(0);
     paid_out = meters[1];
