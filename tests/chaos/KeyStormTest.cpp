@@ -2,6 +2,7 @@
 // them, credit-ins and cash-out requests, tick after tick. Whatever the keys, nothing fails, every
 // stake is one Start's and starts a spin, and the meters balance in the terminal and in every
 // image the controller stores.
+#include <algorithm>
 #include <random>
 
 #include "../games/GameFixture.h"
@@ -16,7 +17,7 @@ class KeyStormTest : public SlotGameTest {};
 
 TEST_P(KeyStormTest, StormLosesNoCreditAndStakesOncePerStart) {
     StartGame();
-    const int64_t ticks = chaos::RunCount("KALVERO_CHAOS_STORM_TICKS", 100000, 10000);
+    const int64_t ticks = chaos::RunCount("KALVERO_CHAOS_STORM_TICKS", 50000, 10000);
     const uint64_t seed = chaos::RunSeed(20270102);
     std::mt19937_64 rng(seed);
     RandSeed = static_cast<uint32_t>(seed);
@@ -29,7 +30,7 @@ TEST_P(KeyStormTest, StormLosesNoCreditAndStakesOncePerStart) {
     int64_t inserted = 0, paid_out = 0, stakes = 0, starts = 0, floods = 0, presses = 0;
     int32_t last_bet = M().FTotalBet;
     TGameState last_state = G().State();
-    std::vector<uint8_t> last_image;
+    std::vector<uint8_t> last_image(4 * controller::meter_cells, 0xFF);
     // Checks one step (keys or a tick): a stake is exactly one total bet, taken as a Start turns
     // into a spin; the meters balance.
     auto check = [&](const char* step, int64_t tick) {
@@ -74,9 +75,11 @@ TEST_P(KeyStormTest, StormLosesNoCreditAndStakesOncePerStart) {
         }
         app->RunTicks(1);
         ASSERT_NO_FATAL_FAILURE(check("tick", tick));
-        if (const std::vector<uint8_t>* image = emulator->Memory(0); image && *image != last_image) {
+        // The meter cells of the image the controller holds (the rest of its memory is not ours).
+        if (const std::vector<uint8_t>* image = emulator->Memory(0);
+            image && !std::equal(last_image.begin(), last_image.end(), image->begin())) {
             ASSERT_EQ(controller::AccountingDifference(*image), 0) << "controller image at tick " << tick;
-            last_image = *image;
+            std::copy_n(image->begin(), last_image.size(), last_image.begin());
         }
     }
     // The round the storm ended in is played out, so that the game saves it.

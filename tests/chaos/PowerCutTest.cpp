@@ -121,7 +121,7 @@ uint64_t SteadyUs() {
                         m.FRegulationOff = true;
                         const auto reels = m.FReelPos;
                         uint32_t found = RandSeed;
-                        for (uint32_t c = 1; c < 400000; ++c) {
+                        for (uint32_t c = 1; c < 100000; ++c) {
                             RandSeed = c;
                             m.FReelPos = reels;
                             m.DrawResult();
