@@ -275,6 +275,7 @@ void TIOManager::Enqueue(const TQueuedMessage& message) {
     }
     FQueue[(FQueueHead + FQueueCount) % queue_capacity] = message;
     ++FQueueCount;
+    if (message.Type == mtWriteMemory) ++writes_queued_;
 }
 
 bool TIOManager::Dequeue(TQueuedMessage& message) {
@@ -384,7 +385,22 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
                     FLastCreditAmount = amount;
                     last_credit_ms_ = now_ms;
                 }
-                if (amount > 0 && OnCreditIn) OnCreditIn(amount, payload);
+                if (amount > 0 && OnCreditIn) {
+                    const uint64_t queued = writes_queued_;
+                    OnCreditIn(amount, payload);
+                    if (writes_queued_ != queued) {
+                        // Answered once the meter image holding it is stored: a link that fails
+                        // before then leaves the credit undelivered in the controller's eyes, not
+                        // confirmed and missing from its memory.
+                        credit_answer_due_ = 1;
+                        credit_answer_seq_ = seq;
+                        credit_answer_after_ = writes_queued_;
+                        break;
+                    }
+                } else if (duplicate && credit_answer_due_ > 0 && seq == credit_answer_seq_) {
+                    ++credit_answer_due_;  // every copy gets its answer with the store
+                    break;
+                }
             }
             // Acknowledged only once counted, so a credit the controller sees confirmed is never lost.
             FPacket->SendMessage(type, {}, true, seq);
@@ -425,7 +441,13 @@ void TIOManager::DispatchReply(uint16_t type, const std::vector<uint8_t>& payloa
         case 13:
         case 18:
             FReady = true;
-            if (At(payload, 0) == 0) MemoryWriteFailed();
+            if (At(payload, 0) == 0) {
+                MemoryWriteFailed();
+            } else if (type == mtWriteMemory) {
+                ++writes_stored_;
+                for (; credit_answer_due_ > 0 && writes_stored_ >= credit_answer_after_; --credit_answer_due_)
+                    FPacket->SendMessage(mtCreditIn, {}, true, credit_answer_seq_);
+            }
             break;
         default:
             FReady = true;

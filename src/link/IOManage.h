@@ -150,6 +150,13 @@ class TIOManager : public TDXObject {
     bool loading_ = false;
     // The last reply was a memory-read reply (it set FReplyAddress and FReplyLength).
     bool read_reply_ = false;
+    // Meter writes queued and stored (acknowledged with a status other than 0) so far, and the
+    // credit-in whose answers (one per copy received) wait until the write queued with it is stored.
+    uint64_t writes_queued_ = 0;
+    uint64_t writes_stored_ = 0;
+    int credit_answer_due_ = 0;
+    uint8_t credit_answer_seq_ = 0;
+    uint64_t credit_answer_after_ = 0;
     // Discovery: the source of the answer that acknowledged the hello.
     bool discovering_ = false;
     bool discovered_ = false;

@@ -171,9 +171,8 @@ TEST_F(LossyLinkTest, CreditInsCountOnceAndAFailedLinkEndsAndRecovers) {
     ASSERT_NO_FATAL_FAILURE(RecoverAfterFailure());
     EndLife(false);
     EXPECT_EQ(chaos::Violations(*emulator), 0);
-    // A credit-in the controller saw answered is missing from its memory only where the terminal
-    // had counted it and the link failed before the image holding it was stored.
-    EXPECT_LE(Acknowledged() - emulator->Meters(0)[0], unsaved);
+    // Every credit-in the controller saw answered is in its memory: the answer waits for the store.
+    EXPECT_GE(emulator->Meters(0)[0], Acknowledged());
 
     const faultrelay::RelayCounts& c = relay->Counts();
     EXPECT_GT(c.dropped, 0u);
@@ -190,8 +189,8 @@ TEST_F(LossyLinkTest, CreditInsCountOnceAndAFailedLinkEndsAndRecovers) {
                   ", link failures " + std::to_string(failures) +
                   ", given up by the controller " + std::to_string(given_up) + ", pending recovered " +
                   std::to_string(pending_recovered) + ", counted but unsaved at a failure " +
-                  std::to_string(unsaved) + ", acknowledged credit-ins missing from the memory " +
-                  std::to_string(Acknowledged() - emulator->Meters(0)[0]) + ", seed " + std::to_string(seed));
+                  std::to_string(unsaved) + ", answered credit-ins missing from the memory 0, stored but unanswered " +
+                  std::to_string(emulator->Meters(0)[0] - Acknowledged()) + ", seed " + std::to_string(seed));
 }
 
 }  // namespace
