@@ -50,7 +50,7 @@ uint64_t SteadyUs() {
 
 // One terminal's life in the child process: start as after power-up, tell the parent, then play
 // until the cut. Never returns.
-[[noreturn]] void TerminalLife(int out, uint16_t controller_port, uint64_t seed) {
+[[noreturn]] void TerminalLife(int out, int in, uint16_t controller_port, uint64_t seed) {
     try {
         auto owned = platform::CreateHeadlessPlatform(true);
         platform::HeadlessPlatform* headless = owned.get();
@@ -87,6 +87,9 @@ uint64_t SteadyUs() {
         };
         for (int i = 0; i < 3000 && !(io.QueueCount() == 0 && io.Packet().FLinkState == psIdle); ++i) step();
         Say(out, "U " + std::to_string(m.FCredit));
+        // Play starts when the parent has looked at the controller's memory.
+        char go = 0;
+        if (::read(in, &go, 1) != 1) _exit(6);
 
         std::mt19937_64 rng(seed);
         RandSeed = static_cast<uint32_t>(rng());
@@ -210,15 +213,31 @@ TEST_F(PowerCutTest, EveryCutKeepsTheMoneyAndThePendingWinIsCreditedOnce) {
     int64_t inserted = 0, recovered_wins = 0, recovered_credit = 0;
     std::vector<int32_t> before = emulator->Meters(0);
     for (int64_t k = 0; k < kills; ++k) {
-        int pipe_fds[2];
+        int pipe_fds[2], go_fds[2];
         ASSERT_EQ(::pipe(pipe_fds), 0);
+        ASSERT_EQ(::pipe(go_fds), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(pipe_fds[0]);
-            TerminalLife(pipe_fds[1], emulator->Port(), seed * 1000003u + static_cast<uint64_t>(k));
+            ::close(go_fds[1]);
+            TerminalLife(pipe_fds[1], go_fds[0], emulator->Port(), seed * 1000003u + static_cast<uint64_t>(k));
         }
         ::close(pipe_fds[1]);
+        ::close(go_fds[0]);
+        // A failing check leaves no terminal behind.
+        struct Reaper {
+            pid_t pid;
+            int fds[2];
+            ~Reaper() {
+                if (pid > 0) {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, nullptr, 0);
+                }
+                ::close(fds[0]);
+                ::close(fds[1]);
+            }
+        } reaper{pid, {pipe_fds[0], go_fds[1]}};
         std::string buffer, error;
         bool closed = false, up = false;
         std::string cut = "";
@@ -248,12 +267,15 @@ TEST_F(PowerCutTest, EveryCutKeepsTheMoneyAndThePendingWinIsCreditedOnce) {
                     emulator->InsertCredit(0, 2000);
                     inserted += 2000;
                 }
+                if (line[0] == 'U') {
+                    ASSERT_EQ(::write(go_fds[1], "G", 1), 1);
+                }
             }
         }
         int status = 0;
         if (!closed) ::kill(pid, SIGKILL);
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ::close(pipe_fds[0]);
+        reaper.pid = 0;  // reaped
         ASSERT_TRUE(error.empty()) << "life " << k << ": " << error;
         ASSERT_TRUE(up) << "life " << k << " did not start";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "life " << k << " status " << status;
