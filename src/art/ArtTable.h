@@ -153,6 +153,20 @@ enum class Shape : uint8_t {
                    // handlebar moustache, a bow tie and waistcoat (base), hair (accent), skin (ink)
     DrovanHair,    // the host's quiff alone, fitted to his head standing 32 px left of and 8 px
                    // above the picture (the head's 124 x 120 box), so it lies on his own
+    // Game 3's world: the monkey in every pose and the things round him, named by the glyph
+    // ("<pose>@x,y": drawn in screen pixels for a picture standing at (x, y)).
+    Tabbun,
+    // Game 5's figures.
+    FendorMan,  // the man in a cap on his bench, drawn where he sits on the screen and cut to the
+                // picture, which stands at param's place (FendorPart): a part of him or the whole
+                // man doing something; base: jacket, accent: cap, ink: skin
+    Cat,        // a sitting cat; over the frames it looks round and its tail sweeps
+    Car,        // a shiny car seen from the front-left (base: paint)
+    SuperKey,   // a big key of nine parts; frame k (or param when the strip is still) shows k parts
+    Gauge,      // a glass tube on its base; frame k of a filling strip shows k + 1 units of five
+    Porch,      // the boards and back wall of the porch where the man and his cat sit
+    BarnDoors,  // two wooden doors meeting in the middle, swinging open over the frames to show
+                // what stands behind them (left see-through)
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

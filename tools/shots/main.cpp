@@ -17,6 +17,10 @@
 #include "Harness.h"
 #include "engine/DXCore.h"
 #include "games/GameRegistry.h"
+#include "games/fendor/Fendor_Bonus.h"
+#include "games/fendor/Fendor_Bonus2.h"
+#include "games/fendor/Fendor_BotMessage.h"
+#include "games/fendor/Fendor_GameApp.h"
 #include "games/kolvat/Kolvat_Bonus.h"
 #include "games/slot/Bonus.h"
 #include "games/lurra/Lurra_Bonus.h"
@@ -24,6 +28,8 @@
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/pomaro/Pomaro_Bonus.h"
+#include "games/tabbun/Tabbun_Bonus.h"
+#include "games/tabbun/Tabbun_DblGame.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
@@ -267,6 +273,111 @@ struct Shooter {
         }
         ShootCountUp();
     }
+    // Game 5: lands the reels on a screen the math's reels can show (bounded search) whose result
+    // wanted accepts, as a spin would have.
+    bool LandFendor(const std::function<bool(const TSpinResult&)>& wanted) {
+        Until([&] { return g.State() == gsIdle; }, 5000);
+        TBaseMath& m = g.Math();
+        m.FPlayedLines = g.FLines;
+        m.FLineBet = g.FBet;
+        for (int i = 0; i < 200000; ++i) {
+            m.DrawReels();
+            TSpinResult r;
+            m.Evaluate(m.FScreen, r);
+            if (!wanted(r)) continue;
+            m.ApplyResult(r);
+            g.Reels().SetVisible(r.Screen);
+            g.ReelsStopped();
+            return true;
+        }
+        return false;
+    }
+    // Game 5's own sights: the super-key message, the feature-B intro and the boxes game with an
+    // indicator paid, then locks games played directly until the doors have opened on a car.
+    void ShootFendor() {
+        auto& fendor = static_cast<Fendor::TGameApplication&>(g);
+        TBaseMath& m = g.Math();
+        // The locks game the reels brought: the left box at every row.
+        auto& locks = static_cast<Fendor::TBonus&>(*g.FBonus);
+        for (int i = 0; i < 20000 && locks.Focused(); ++i) {
+            if (locks.FPhase == Fendor::TBonus::phChoose) Press('2');
+            t.App().RunTicks(1);
+        }
+        ShootCountUp();
+        m.FGameCounter = 5;
+        if (LandFendor([](const TSpinResult& r) { return r.TwoBonus && !r.FeatureB && r.Win == 0; })) {
+            Until([&] { return fendor.Message().Kind() == Fendor::bmSuperKey; }, 400);
+            t.App().RunTicks(20);
+            Save("super-key");
+            Until([&] { return g.State() == gsIdle; }, 400);
+        }
+        for (int k = 0; k < 3; ++k) {
+            m.SetGameByte(k, 4);
+            m.SetGameValue(k, (4 - 2 + k) * 4 * m.TotalBet());
+        }
+        m.SetGameByte(0, 5);  // left full: paid after the first prize box
+        if (LandFendor([](const TSpinResult& r) { return r.FeatureB && !r.Bonus && !r.TwoBonus && r.Win == 0; })) {
+            t.App().RunTicks(100);
+            Save("feature-b-intro");
+            auto& boxes = *fendor.FBonus2;
+            Until([&] { return boxes.Focused(); }, 400);
+            std::set<std::string> seen;
+            // Boxes games until an indicator has been paid (the next ones begun directly).
+            for (int game = 0; game < 40 && !seen.contains("boxes-indicator-paid"); ++game) {
+                if (game > 0) {
+                    Until([&] { return g.State() == gsIdle; }, 5000);
+                    m.SetGameByte(0, 5);
+                    boxes.Begin(false);
+                }
+                for (int i = 0; i < 20000 && boxes.Focused(); ++i) {
+                    std::string now;
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) now = "boxes-choose-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phOpening) now = "boxes-opening-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phCounting)
+                        now = boxes.FCountingBoxes ? "boxes-count" : "boxes-indicator-paid";
+                    if (!now.empty() && seen.insert(now).second) {
+                        t.App().RunTicks(now.starts_with("boxes-opening") ? 30 : 20);
+                        Save(now);
+                    }
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) Press(static_cast<uint16_t>('1' + boxes.FPickCount));
+                    t.App().RunTicks(1);
+                }
+                ShootCountUp();
+            }
+        }
+        // The locks, directly, until the doors (the key used on the first row of each).
+        std::set<std::string> seen;
+        m.FRegulationOff = true;
+        for (int game = 0; game < 80 && !seen.contains("locks-doors"); ++game) {
+            Until([&] { return g.State() == gsIdle; }, 5000);
+            m.FGameCounter = 9;
+            m.FWin = 0;
+            locks.Begin(false);
+            for (int i = 0; i < 20000 && locks.Focused(); ++i) {
+                std::string now;
+                if (locks.FPhase == Fendor::TBonus::phChoose) now = "locks-choose";
+                if (locks.FPhase == Fendor::TBonus::phOpening)
+                    now = locks.FLockOpen->IsPlaying() ? (locks.FKeyUsed ? "locks-super-key" : "locks-lock-opening")
+                                                       : "locks-box-opening";
+                if (locks.FPhase == Fendor::TBonus::phCounting) now = locks.FCarStage ? "locks-car-count" : "locks-count";
+                if (locks.FPhase == Fendor::TBonus::phDoors) now = "locks-doors";
+                if (!now.empty() && seen.insert(now).second) {
+                    t.App().RunTicks(now == "locks-doors" ? 40 : 12);
+                    Save(now);
+                }
+                if (locks.FPhase == Fendor::TBonus::phChoose) {
+                    if (locks.FRow == 0) {
+                        Press('5');
+                    } else {
+                        Press(locks.FRow % 2 ? '4' : '2');
+                    }
+                }
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) Press(kStart);
+        }
+        m.FRegulationOff = false;
+    }
     // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
     // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
     // run-up, a dolphin, a shark, the count, the man carried away, the extra stage's wait, reveal,
@@ -318,6 +429,85 @@ struct Shooter {
                 Press(kStart);
             }
         }
+    }
+    // Game 3: the double-up's three results with their phrases, then bonuses (ropes 1..5 in turn,
+    // the boards 2 and 4 in turn) until a knock, a helmet's knock and both super results have been
+    // seen, saving each sight once; last the idle screen without the helmet.
+    void ShootTabbun(int bonuses) {
+        const int32_t index = g.Math().FHighBetIndex;
+        std::set<std::string> seen;
+        auto once = [&](const std::string& name) {
+            if (seen.insert(name).second) Save("bonus-" + name);
+        };
+        using Tabbun::TBonus;
+        using TT = Tabbun::bonus::TTabbun;
+        for (int b = 0; b < bonuses && !(seen.contains("super-win") && seen.contains("super-loss") &&
+                                          seen.contains("knocked-stars") && seen.contains("helmet-bonk"));
+             ++b) {
+            // Alternately with and without the helmet; pure chance once knocks have been seen.
+            g.Math().FHighBetIndex = b % 2 ? 20 : 1;
+            if (b > 0 && !SpinToBonus()) break;
+            g.Math().FRegulationOff = seen.contains("knocked-stars") && seen.contains("helmet-bonk");
+            auto& bonus = static_cast<TBonus&>(*g.FBonus);
+            int since = 0, picks = 0;
+            std::string sight;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                const TT& c = *bonus.FCharacter;
+                std::string now = "blank";
+                if (bonus.Phase() == TBonus::phCounting) {
+                    now = "count";
+                } else if (bonus.Phase() == TBonus::phChoice) {
+                    now = bonus.FSuperGame ? "super-choose" : "choose";
+                } else if (bonus.Phase() == TBonus::phSuper) {
+                    now = c.FAction == TT::acSuperWon ? "super-win" : "super-loss";
+                } else if (bonus.Phase() == TBonus::phRope) {
+                    now = c.FAction == TT::acPulling   ? "pull"
+                          : c.FAction == TT::acFalling ? (c.FOutcome >= 0 ? "banana-falls" : "knock-falls")
+                          : c.FAction == TT::acEating  ? "eating"
+                          : c.FAction == TT::acRising  ? "rising"
+                          : c.FKillH->IsPlaying()      ? "helmet-bonk"
+                          : c.FStars->IsPlaying()      ? "knocked-stars"
+                                                       : "knocked";
+                } else if (bonus.Phase() == TBonus::phEnding) {
+                    now = "ending";
+                }
+                since = now == sight ? since + 1 : 0;
+                sight = now;
+                const int wait = now == "super-win" || now == "super-loss" ? 90 : now == "rising" ? 8 : now == "pull" ? 50 : 6;
+                if (since == wait && now != "blank") once(now);
+                if (since == 41 && now == "choose") Press(static_cast<uint16_t>('1' + picks++ % 5));
+                if (since == 41 && now == "super-choose") Press(b % 2 ? '4' : '2');
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) Press(kStart);
+        }
+        g.Math().FRegulationOff = false;
+        g.Math().FHighBetIndex = index;
+        auto& dbl = static_cast<Tabbun::TDouble&>(*g.FDouble);
+        g.Math().FRegulationOff = true;
+        for (uint8_t outcome : {uint8_t(doWin), uint8_t(doTie), uint8_t(doLose)}) {
+            Until([&] { return g.Focused() && g.State() == gsIdle; }, 5000);
+            g.Math().FWin = 10;
+            g.PresentWin();
+            Press(kDouble);
+            Until([&] { return dbl.State() == dsPick; }, 100);
+            g.Math().FDoubleOutcome = outcome;
+            g.Math().FPlayerCard = outcome == doTie ? g.Math().FDealerCard : outcome == doWin ? kJoker : 2;
+            Press('3');
+            Until([&] { return dbl.FCharacter->FShowPhrase && !dbl.FCharacter->FAnmFrase->IsPlaying(); }, 300);
+            Save(outcome == doWin ? "double-won-phrase" : outcome == doTie ? "double-tie-phrase" : "double-lost-phrase");
+            for (int i = 0; i < 2000 && !g.Focused(); ++i) {
+                if (dbl.State() == dsPick) Press(kStart);
+                t.App().RunTicks(1);
+            }
+            Until([&] { return g.State() == gsIdle; }, 2000);
+        }
+        Until([&] { return g.Focused() && g.State() == gsIdle; }, 5000);
+        g.SetLines(1);
+        g.SetBet(1);
+        g.Math().FHighBetIndex = 2;
+        Save("idle-without-helmet");
+        g.Math().FHighBetIndex = index;
     }
 };
 
@@ -420,6 +610,13 @@ int main(int argc, char** argv) {
             s.ShootPomaroBonuses(40);
             game->Math().FRegulationOff = false;
             game->Math().FCreditLimitIndex = limit;
+        } else if (dynamic_cast<Tabbun::TBonus*>(game->FBonus.get())) {
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootTabbun(40);
+            game->Math().FCreditLimitIndex = limit;
+        } else if (dynamic_cast<Fendor::TBonus*>(game->FBonus.get())) {
+            s.ShootFendor();
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
             s.ShootAnyBonus();
         } else {

@@ -57,7 +57,7 @@ void PlayBoxes(Fendor::TMath& m) {
         if (index < 0) break;
         for (int b = 0; b < 3; ++b) {
             if (m.GameByte(b) > 4) {
-                m.CollectBox();
+                m.CollectBox(b);
                 break;
             }
         }
@@ -145,12 +145,9 @@ bool PlayFeatures(TBaseMath& m, int game_id) {
         const bool boxes = m.HasFlag(rfFeatureB);
         const bool part = m.HasFlag(rfTwoBonus);
         if (part) fendor->CountGame();
-        // The boxes' intro comes last and takes over from the locks' intro.
-        if (boxes) {
-            PlayBoxes(*fendor);
-        } else if (bonus) {
-            PlayLocks(*fendor, picks);
-        }
+        // Both bonus games of one spin are played, the locks first, as the terminal plays them.
+        if (bonus) PlayLocks(*fendor, picks);
+        if (boxes) PlayBoxes(*fendor);
         return boxes || bonus || part;
     }
     if (auto* lurra = dynamic_cast<Lurra::TMath*>(&m)) {

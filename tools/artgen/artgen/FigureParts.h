@@ -57,4 +57,15 @@ void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, doub
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHair(cairo_t* cr, const Art& art);
 
+// Game 3's monkey and his world (FigureTabbun.cpp).
+void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+// Game 5's: the man's pieces and the cat fill their whole picture; the rest draw into their box.
+void DrawFendorMan(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawCat(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawCar(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawSuperKey(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawGauge(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawBarnDoors(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+
 }  // namespace artgen::figures

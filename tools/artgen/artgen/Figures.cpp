@@ -870,6 +870,30 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::DrovanHair:
             DrawDrovanHair(cr, art);
             break;
+        case Shape::Tabbun:
+            DrawTabbun(cr, art, x, y, w, h, st);
+            break;
+        case Shape::FendorMan:
+            DrawFendorMan(cr, art, w, h, st);
+            break;
+        case Shape::Cat:
+            DrawCat(cr, art, w, h, st);
+            break;
+        case Shape::Car:
+            DrawCar(cr, art, x, y, w, h);
+            break;
+        case Shape::SuperKey:
+            DrawSuperKey(cr, art, w, h, st);
+            break;
+        case Shape::Gauge:
+            DrawGauge(cr, art, w, h, st);
+            break;
+        case Shape::Porch:
+            DrawPorch(cr, art, x, y, w, h);
+            break;
+        case Shape::BarnDoors:
+            DrawBarnDoors(cr, art, w, h, st);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

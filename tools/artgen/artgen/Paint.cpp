@@ -174,7 +174,8 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             look.param = fig.param;
             DrawFigure(cr, look, fig.shape, fig.rect.x, fig.rect.y, fig.rect.w, fig.rect.h, FigureState{});
             if (!fig.label.empty() && fig.shape != Shape::Glyph && fig.shape != Shape::Can &&
-                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
+                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar &&
+                fig.shape != Shape::Tabbun) {
                 TextStyle s;
                 s.size = 14;
                 s.ink = fig.ink;
@@ -647,7 +648,12 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     if (!whole.transparent()) Backdrop(cr, art, whole);
     // param > 0: the figure stands in the frame's lower part, param rows below the frame's top, so
     // what the program draws under the frame's upper part stays in view.
-    const double top = art.param > 0 ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
+    // Game 5's figures fill their whole picture and give param a meaning of their own.
+    const bool own_picture = art.shape == Shape::FendorMan || art.shape == Shape::Cat ||
+                             art.shape == Shape::SuperKey || art.shape == Shape::Gauge ||
+                             art.shape == Shape::BarnDoors;
+    const double top =
+        art.param > 0 && !own_picture ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
     Frame f = whole;
     f.h -= top;
     cairo_save(cr);
@@ -662,7 +668,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
-                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair;
+                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
+                               art.shape == Shape::Tabbun || own_picture;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
