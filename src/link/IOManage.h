@@ -79,6 +79,9 @@ class TIOManager : public TDXObject {
     void SayGoodbye();
 
     // Credit-in for this terminal (duplicates already dropped): the amount and the whole payload.
+    // When the handler saves the meters, the controller's request is answered once that image is
+    // stored (a copy of the last credit within the retransmission window, whatever its attempt
+    // byte, is a duplicate).
     std::function<void(int32_t amount, const std::vector<uint8_t>& payload)> OnCreditIn;
     // The controller asks this terminal to pay out; the argument is the wire index (LocalIndex - 1).
     std::function<void(int32_t terminal_index)> OnCashOutRequest;

@@ -23,6 +23,7 @@ inline int64_t RunCount(const char* variable, int64_t normal, int64_t sanitized)
         if (n > 0) return n;
     }
 #if defined(__SANITIZE_ADDRESS__)
+    (void)normal;
     return sanitized;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
