@@ -185,8 +185,13 @@ void TIOManager::LoadMemory() {
     const int32_t total = 4 * FBlockCount;
     for (int32_t offset = 0; offset < total; offset += chunk_bytes) {
         const int32_t chunk = std::min(chunk_bytes, total - offset);
+        read_reply_ = false;
         SendAndWait(mtReadMemory, {static_cast<uint8_t>(offset), static_cast<uint8_t>(offset >> 8),
                                    static_cast<uint8_t>(chunk), static_cast<uint8_t>(chunk >> 8)});
+        if (FPacket->FLinkState == psIdle &&
+            (!read_reply_ || FReplyAddress != offset || FReplyLength != chunk)) {
+            throw EGameError("Memory read operation failed");
+        }
         if (FReplyLength > 0) {
             CheckIndex(FReplyAddress + FReplyLength - 1, memory_size, "controller memory");
             std::memcpy(FMemory + FReplyAddress, FReplyData, static_cast<size_t>(FReplyLength));
@@ -270,6 +275,7 @@ void TIOManager::Enqueue(const TQueuedMessage& message) {
     }
     FQueue[(FQueueHead + FQueueCount) % queue_capacity] = message;
     ++FQueueCount;
+    if (message.Type == mtWriteMemory) ++writes_queued_;
 }
 
 bool TIOManager::Dequeue(TQueuedMessage& message) {
@@ -340,7 +346,7 @@ void TIOManager::DispatchMessage(uint16_t type, const std::vector<uint8_t>& payl
 }
 
 void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq,
-                                 uint8_t attempt) {
+                                 uint8_t /*attempt*/) {
     const auto wire_index = static_cast<uint8_t>(FLocalIndex - 1);
     switch (type) {
         case mtPing8:
@@ -359,10 +365,12 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
         case mtCreditIn: {
             if (At(payload, 0) == wire_index) {
                 int32_t amount = At(payload, 1) + 256 * At(payload, 2);
-                // The 7-bit sequence comes round after 127 other requests: a "retransmission" of
-                // the last credit that comes later than any retransmission could is a new credit.
+                // A copy of the last credit is a duplicate whatever its attempt byte: the network
+                // may deliver one transmission twice, or the first one after the retransmission.
+                // The 7-bit sequence comes round after 127 other requests: a "copy" of the last
+                // credit that comes later than any retransmission could is a new credit.
                 const uint64_t now_ms = DXApplication->Platform().NowMs();
-                const bool duplicate = attempt > 0 && seq == FLastCreditSeq && amount == FLastCreditAmount &&
+                const bool duplicate = seq == FLastCreditSeq && amount == FLastCreditAmount &&
                                        now_ms - last_credit_ms_ <= credit_retransmission_window_ms;
                 // With no mathematics object attached yet (start-up) the credit would be lost while
                 // the controller counts it delivered; during a memory load it would go to the
@@ -377,7 +385,22 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
                     FLastCreditAmount = amount;
                     last_credit_ms_ = now_ms;
                 }
-                if (amount > 0 && OnCreditIn) OnCreditIn(amount, payload);
+                if (amount > 0 && OnCreditIn) {
+                    const uint64_t queued = writes_queued_;
+                    OnCreditIn(amount, payload);
+                    if (writes_queued_ != queued) {
+                        // Answered once the meter image holding it is stored: a link that fails
+                        // before then leaves the credit undelivered in the controller's eyes, not
+                        // confirmed and missing from its memory.
+                        credit_answer_due_ = 1;
+                        credit_answer_seq_ = seq;
+                        credit_answer_after_ = writes_queued_;
+                        break;
+                    }
+                } else if (duplicate && credit_answer_due_ > 0 && seq == credit_answer_seq_) {
+                    ++credit_answer_due_;  // every copy gets its answer with the store
+                    break;
+                }
             }
             // Acknowledged only once counted, so a credit the controller sees confirmed is never lost.
             FPacket->SendMessage(type, {}, true, seq);
@@ -411,13 +434,20 @@ void TIOManager::DispatchReply(uint16_t type, const std::vector<uint8_t>& payloa
             CopyReply(payload.data() + 2, payload.size() - 2, FReplyData, sizeof FReplyData);
             FReplyAddress = payload[0] | (payload[1] << 8);
             FReplyLength = static_cast<int32_t>(payload.size() - 2);
+            read_reply_ = true;
             break;
         }
         case 1:
         case 13:
         case 18:
             FReady = true;
-            if (At(payload, 0) == 0) MemoryWriteFailed();
+            if (At(payload, 0) == 0) {
+                MemoryWriteFailed();
+            } else if (type == mtWriteMemory) {
+                ++writes_stored_;
+                for (; credit_answer_due_ > 0 && writes_stored_ >= credit_answer_after_; --credit_answer_due_)
+                    FPacket->SendMessage(mtCreditIn, {}, true, credit_answer_seq_);
+            }
             break;
         default:
             FReady = true;

@@ -65,7 +65,11 @@ class TIOManager : public TDXObject {
     int32_t BlockCount() const { return FBlockCount; }
 
     // Reads the declared blocks from the controller's memory (in chunks of at most 100 bytes) into
-    // the cells, then the info texts and bytes. Synchronous.
+    // the cells, then the info texts and bytes. Synchronous. A chunk left unanswered keeps the
+    // cells as they are (the link has failed and the next poll ends the program); an answer that
+    // is not the chunk asked for (short, another address, another type of reply) raises EGameError
+    // "Memory read operation failed", because cells filled with zeros or shifted bytes would be
+    // saved over the controller's meters.
     void LoadMemory();
     // Copies the cells into the memory image and queues the whole image for writing.
     void SaveMemory();
@@ -75,6 +79,9 @@ class TIOManager : public TDXObject {
     void SayGoodbye();
 
     // Credit-in for this terminal (duplicates already dropped): the amount and the whole payload.
+    // When the handler saves the meters, the controller's request is answered once that image is
+    // stored (a copy of the last credit within the retransmission window, whatever its attempt
+    // byte, is a duplicate).
     std::function<void(int32_t amount, const std::vector<uint8_t>& payload)> OnCreditIn;
     // The controller asks this terminal to pay out; the argument is the wire index (LocalIndex - 1).
     std::function<void(int32_t terminal_index)> OnCashOutRequest;
@@ -144,6 +151,15 @@ class TIOManager : public TDXObject {
     // A memory load is running: the declared cells do not hold the controller's values yet, and the
     // money handlers still belong to the mathematics object attached before.
     bool loading_ = false;
+    // The last reply was a memory-read reply (it set FReplyAddress and FReplyLength).
+    bool read_reply_ = false;
+    // Meter writes queued and stored (acknowledged with a status other than 0) so far, and the
+    // credit-in whose answers (one per copy received) wait until the write queued with it is stored.
+    uint64_t writes_queued_ = 0;
+    uint64_t writes_stored_ = 0;
+    int credit_answer_due_ = 0;
+    uint8_t credit_answer_seq_ = 0;
+    uint64_t credit_answer_after_ = 0;
     // Discovery: the source of the answer that acknowledged the hello.
     bool discovering_ = false;
     bool discovered_ = false;

@@ -160,9 +160,10 @@ TEST_F(LinkTest, CreditInDuplicateRule) {
         {0, 5, 1, 200, {100, 200}},            // a retransmission with another amount counts
         {0, 6, 0, 200, {100, 200, 200}},       // a new message with the same amount counts
         {0, 6, 1, 200, {100, 200, 200}},       // duplicate
-        {0, 6, 0, 200, {100, 200, 200, 200}},  // a first transmission is never a duplicate
-        {1, 7, 0, 300, {100, 200, 200, 200}},  // another terminal's: acknowledged, ignored
-        {0, 8, 0, 0, {100, 200, 200, 200}},    // nothing to count
+        {0, 6, 0, 200, {100, 200, 200}},       // the first transmission delivered twice: once
+        {0, 7, 0, 200, {100, 200, 200, 200}},  // the next message, same amount: counts
+        {1, 8, 0, 300, {100, 200, 200, 200}},  // another terminal's: acknowledged, ignored
+        {0, 9, 0, 0, {100, 200, 200, 200}},    // nothing to count
     };
     size_t n = 0;
     for (const Step& s : steps) {
@@ -189,6 +190,41 @@ TEST_F(LinkTest, CreditInBeforeAnyHandlerWaitsForTheRetransmission) {
     fake.Request(mtCreditIn, {0, 50, 0}, 9, 1);
     ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 1; }, 100));
     EXPECT_EQ(credits, std::vector<int32_t>{50});
+}
+
+// A credit-in that changes the meters is answered once the image holding it is stored, so the
+// controller never sees a credit confirmed that its memory lacks: with the write unanswered the
+// link fails and the controller journals the credit as not delivered.
+TEST_F(LinkTest, CreditInIsAnsweredOnceItsMetersAreStored) {
+    StartRegistered();
+    io->OnCreditIn = [this](int32_t amount, const std::vector<uint8_t>&) {
+        meters[0] += amount;
+        meters[2] += amount;
+        io->SaveMemory();
+    };
+    emulator->InsertCredit(0, 70);
+    ASSERT_TRUE(app->RunUntil([&] { return SentCount(mtCreditIn, true) == 1; }, 200));
+    size_t write = sent.size(), answer = sent.size();
+    for (size_t i = 0; i < sent.size(); ++i) {
+        if (sent[i].type == mtWriteMemory && !sent[i].is_reply && write == sent.size()) write = i;
+        if (sent[i].type == mtCreditIn && sent[i].is_reply) answer = i;
+    }
+    EXPECT_LT(write, answer) << "the write goes out before the answer";
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(emulator->Meters(0)[0], 70);
+
+    emulator->Options().answer_requests = false;  // the next write is never stored
+    sent.clear();
+    emulator->InsertCredit(0, 30);
+    ASSERT_TRUE(app->RunUntil([&] { return exit_code.has_value(); }, 600));
+    EXPECT_EQ(LastMessageBox(), "Critical error:\rNetwork controller connection failed");
+    EXPECT_EQ(SentCount(mtCreditIn, true), 0u);
+    app->RunTicks(300);  // the controller's retransmission finds the link gone
+    bool undelivered = false;
+    for (const controller::JournalEntry& e : emulator->Journal(20, 0))
+        undelivered = undelivered || (e.event == "credit-in" && e.detail == "not delivered: link lost");
+    EXPECT_TRUE(undelivered);
+    EXPECT_EQ(emulator->Meters(0)[0], 70);
 }
 
 TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {

@@ -7,13 +7,16 @@
 namespace harness {
 
 EmulatorService::EmulatorService(platform::HeadlessPlatform& headless, controller::Emulator& emulator)
+    : EmulatorService(headless, emulator.Fds(), [&emulator] { emulator.Service(); }) {}
+
+EmulatorService::EmulatorService(platform::HeadlessPlatform& headless, const std::vector<int>& fds,
+                                 std::function<void()> service)
     : headless_(headless) {
-    for (int fd : emulator.Fds())
-        watches_.push_back(headless.Watch(platform::WatchedFd{fd, [&emulator] { emulator.Service(); }}));
-    // The emulator's own retransmissions run on the ticks.
+    for (int fd : fds) watches_.push_back(headless.Watch(platform::WatchedFd{fd, service}));
+    // The peer's own timed work (retransmissions, held datagrams) runs on the ticks.
     timer_ = std::make_unique<TTimer>(nullptr);
     timer_->FInterval = 1;
-    timer_->OnTimer = [&emulator](TTimer*) { emulator.Service(); };
+    timer_->OnTimer = [service](TTimer*) { service(); };
     timer_->SetEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ struct Options {
 class EmulatorService {
   public:
     EmulatorService(platform::HeadlessPlatform& headless, controller::Emulator& emulator);
+    // The same for any peer that is pollable like the emulator (the fault relay): service runs
+    // when one of fds is readable and on every tick.
+    EmulatorService(platform::HeadlessPlatform& headless, const std::vector<int>& fds,
+                    std::function<void()> service);
     ~EmulatorService();
     EmulatorService(const EmulatorService&) = delete;
     EmulatorService& operator=(const EmulatorService&) = delete;
