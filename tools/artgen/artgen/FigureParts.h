@@ -57,4 +57,8 @@ void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, doub
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHair(cairo_t* cr, const Art& art);
 
+// Game 7's figures (FigureYaskul.cpp), one entry for all of them.
+void DrawNorth(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,
+               const FigureState& st);
+
 }  // namespace artgen::figures

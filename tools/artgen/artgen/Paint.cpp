@@ -662,7 +662,9 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // The glass's parts fill their picture edge to edge so they join, and the glass and the ice
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
-                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair;
+                               art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
+                               art.shape == Shape::PipCard || art.shape == Shape::CardCorner ||
+                               art.shape == Shape::CardTurn;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
@@ -673,7 +675,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     }
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
-        art.shape != Shape::SuitCan && art.shape != Shape::Bar) {
+        art.shape != Shape::SuitCan && art.shape != Shape::Bar && art.shape != Shape::CardCorner) {
         TextStyle s;
         s.size = f.h * 0.14;
         s.ink = art.ink;
