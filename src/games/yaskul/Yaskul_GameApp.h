@@ -113,6 +113,9 @@ class TGameApplication final : public slot::TSlotGame {
     explicit TGameApplication(TIOManager* io, MathFactory math = {});
     ~TGameApplication() override;
 
+    // Also stops the pick, the symbol animations and the pick's loop.
+    void StopTimers() override;
+
     // ---- Re-spin ----
     // Reel j spins once more and comes back to the symbols it shows; the result is shown again.
     // Only once per spin, in take-or-risk.
@@ -157,7 +160,6 @@ class TGameApplication final : public slot::TSlotGame {
     bool StartFeatures() override;
     void PlayHold(int k) override;
     void PlayDemo() override;
-    void StopTimers() override;
     void ReelsStopped() override;
     void DoubleEnded() override;
     void DrawScreen() override;
