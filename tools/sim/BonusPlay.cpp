@@ -86,9 +86,10 @@ void PlayGuesses(Lurra::TMath& m, int attempts) {
     m.EndBonus();
 }
 
-// Game 7: throws until a miss or the tambourine (index 4), whose second stage repeats its super
-// pick until that misses.
-void PlayFishing(TBaseMath& m) {
+// Game 7: throws until a miss, the hidden pick's catch or the tambourine (index 4), whose second
+// stage repeats its super pick until that misses. A catch of the hidden pick other than the
+// tambourine ends the bonus, so one guess pays.
+void PlayFishing(Yaskul::TMath& m) {
     constexpr int32_t tambourine = 4;
     m.BeginBonus();
     bool second_stage = false;
@@ -96,11 +97,11 @@ void PlayFishing(TBaseMath& m) {
         m.DrawBonusPrize();
         const int32_t index = m.FPrizeIndex;
         m.TakeBonusPrize();
-        if (index < 0) break;
         if (index == tambourine) {
             second_stage = true;
             break;
         }
+        if (index < 0 || index == m.FHiddenPick) break;
     }
     for (int pick = 0; second_stage && pick < max_picks; ++pick) {
         m.DrawSuperPrize();
@@ -159,8 +160,8 @@ bool PlayFeatures(TBaseMath& m, int game_id) {
         if (multiplier) PlayMultiplier(*lurra);
         return bonus || multiplier;
     }
-    if (dynamic_cast<Yaskul::TMath*>(&m) != nullptr) {
-        if (bonus) PlayFishing(m);
+    if (auto* yaskul = dynamic_cast<Yaskul::TMath*>(&m)) {
+        if (bonus) PlayFishing(*yaskul);
         return bonus;
     }
     // Every other game plays the standard pick bonus, one level per pick.
