@@ -31,29 +31,36 @@ inline constexpr Reels kReels = artgen::slot::ReelsOf(kSlot.reels);
 // The panel's digits centred at y 40 (credit 100, win 295, total bet 490, lines 685), the bet per
 // line at 737, 81, the shields at 705, 509, the message bar at 200, 420.
 inline constexpr ScenePanel kPanels[] = {
-    {.rect = {40, 36, 120, 32}, .label = "CREDIT", .paper = kPaper},
-    {.rect = {225, 36, 140, 32}, .label = "WIN", .paper = kPaper},
-    {.rect = {430, 36, 120, 32}, .label = "TOTAL BET", .paper = kPaper},
-    {.rect = {640, 36, 90, 32}, .label = "LINES", .paper = kPaper},
-    {.rect = {707, 78, 60, 22}, .label = "", .paper = kPaper},
-    {.rect = {700, 502, 70, 30}, .label = "SHIELDS", .paper = kPaper},
+    {.rect = {40, 36, 120, 32}, .label = "", .paper = kPaper},
+    {.rect = {225, 36, 140, 32}, .label = "", .paper = kPaper},
+    {.rect = {430, 36, 120, 32}, .label = "", .paper = kPaper},
+    {.rect = {640, 36, 90, 32}, .label = "", .paper = kPaper},
+    {.rect = {40, 10, 120, 22}, .label = "CREDIT", .paper = kNight},
+    {.rect = {225, 10, 140, 22}, .label = "WIN", .paper = kNight},
+    {.rect = {430, 10, 120, 22}, .label = "TOTAL BET", .paper = kNight},
+    {.rect = {640, 10, 90, 22}, .label = "LINES", .paper = kNight},
+    {.rect = {707, 76, 60, 24}, .label = "", .paper = kPaper},
+    {.rect = {655, 76, 50, 24}, .label = "BET", .paper = kNight},
+    {.rect = {700, 504, 70, 30}, .label = "", .paper = kPaper},
+    {.rect = {690, 474, 90, 24}, .label = "SHIELDS", .paper = kNight},
 };
 inline constexpr SceneFigure kMainFigures[] = {
     {.shape = Shape::Fisher, .rect = {30, 462, 110, 134}, .base = kParka, .accent = kFur, .ink = Rgb(0xE8B890)},
-    {.shape = Shape::Tambourine, .rect = {560, 470, 120, 110}, .base = Rgb(0xD8B880), .accent = Rgb(0x8A2A1A), .ink = Rgb(0x2A1A10)},
+    {.shape = Shape::Tambourine, .rect = {150, 500, 90, 90}, .base = Rgb(0xD8B880), .accent = Rgb(0x8A2A1A), .ink = Rgb(0x2A1A10)},
 };
 inline constexpr Scene kScene = {.title = "YASKUL",
                                  .subtitle = "FISHING UNDER THE NORTHERN LIGHTS",
                                  .panels = kPanels,
                                  .reels = &kReels,
-                                 .title_box = {150, 462, 210, 96},
+                                 .title_box = {440, 464, 250, 110},
                                  .ornament = "",
                                  .glows = {},
                                  .figures = kMainFigures};
 
 // The first stage: prizes on boards at the edges, the ice hole in the middle, the fisher on the ice.
 inline constexpr ScenePanel kBonusPanels[] = {
-    {.rect = {40, 30, 120, 34}, .label = "", .paper = kPaper},
+    {.rect = {74, 30, 86, 34}, .label = "", .paper = kPaper},
+    {.rect = {74, 4, 86, 22}, .label = "CREDIT", .paper = kNight},
     {.rect = {225, 30, 140, 34}, .label = "", .paper = kPaper},
     {.rect = {430, 30, 120, 34}, .label = "", .paper = kPaper},
     {.rect = {640, 30, 90, 34}, .label = "", .paper = kPaper},
@@ -93,12 +100,18 @@ inline constexpr Scene kExtraScene = {.title = "THE SPIRIT DRUMS",
 
 // The double-up: the main panel's numbers at their places, the cards at y 148.
 inline constexpr ScenePanel kDoublePanels[] = {
-    {.rect = {40, 36, 120, 32}, .label = "CREDIT", .paper = kPaper},
-    {.rect = {285, 36, 120, 32}, .label = "WIN", .paper = kPaper},
-    {.rect = {480, 36, 100, 32}, .label = "TOTAL BET", .paper = kPaper},
-    {.rect = {675, 36, 70, 32}, .label = "LINES", .paper = kPaper},
-    {.rect = {730, 78, 56, 24}, .label = "BET", .paper = kPaper},
-    {.rect = {698, 504, 70, 28}, .label = "RISK", .paper = kPaper},
+    {.rect = {92, 36, 110, 32}, .label = "", .paper = kPaper},
+    {.rect = {287, 36, 120, 32}, .label = "", .paper = kPaper},
+    {.rect = {482, 36, 100, 32}, .label = "", .paper = kPaper},
+    {.rect = {677, 36, 76, 32}, .label = "", .paper = kPaper},
+    {.rect = {92, 10, 110, 22}, .label = "CREDIT", .paper = kNight},
+    {.rect = {287, 10, 120, 22}, .label = "WIN", .paper = kNight},
+    {.rect = {482, 10, 100, 22}, .label = "TOTAL BET", .paper = kNight},
+    {.rect = {677, 10, 76, 22}, .label = "LINES", .paper = kNight},
+    {.rect = {731, 78, 56, 24}, .label = "", .paper = kPaper},
+    {.rect = {680, 78, 48, 24}, .label = "BET", .paper = kNight},
+    {.rect = {699, 505, 64, 28}, .label = "", .paper = kPaper},
+    {.rect = {695, 476, 72, 24}, .label = "RISK", .paper = kNight},
     {.rect = {80, 340, 116, 20}, .label = "DEALER", .paper = kNight},
 };
 inline constexpr Scene kDoubleScene = {.title = "DOUBLE UP",
@@ -192,7 +205,14 @@ inline constexpr Underlay kOverExtra[] = {
     {"Yaskul\\Graphics\\Extra\\back.bmp", 0, 70},    {"Yaskul\\Graphics\\Extra\\back.bmp", 120, 202},
     {"Yaskul\\Graphics\\Extra\\back.bmp", 473, 200}, {"Yaskul\\Graphics\\Extra\\back.bmp", 280, 360},
     {"Yaskul\\Graphics\\Extra\\back.bmp", 205, 540}};
-inline constexpr Underlay kOverDouble[] = {{"Yaskul\\Graphics\\Double\\back.bmp", dbl_place::fire_x, dbl_place::fire_y}};
+// What stands over the opened backdrop (its last frame) or over the flash, at their places.
+inline constexpr Underlay kOverBackdrop[] = {
+    {"Yaskul\\Graphics\\Extra\\Anim\\BackDkL.bmp", 120, 132}, {"Yaskul\\Graphics\\Extra\\Anim\\BackDkR.bmp", 473, 130},
+    {"Yaskul\\Graphics\\Extra\\Anim\\BackDkL.bmp", 86, 0},    {"Yaskul\\Graphics\\Extra\\Anim\\BackDkR.bmp", 466, 0},
+    {"Yaskul\\Graphics\\Extra\\Anim\\BackDkL.bmp", 90, 240},  {"Yaskul\\Graphics\\Extra\\Anim\\BackDkR.bmp", 445, 240},
+    {"Yaskul\\Graphics\\Extra\\Anim\\FlashL.bmp", 90, 200},   {"Yaskul\\Graphics\\Extra\\Anim\\FlashR.bmp", 445, 200}};
+inline constexpr Underlay kOverDouble[] = {{"Yaskul\\Graphics\\Double\\back.bmp", dbl_place::fire_x, dbl_place::fire_y},
+                                           {"Yaskul\\Graphics\\Double\\back.bmp", 386, dbl_place::card_y}};
 
 // A line number marker: lit in the line's own colour, or dark.
 constexpr Art Marker(std::string_view label, bool lit) {
@@ -227,7 +247,8 @@ constexpr Art Face(std::string_view path, int suit, int k) {
             .base = Rgb(0x0A2A4A),
             .accent = kGold,
             .shape = k == 0 ? Shape::PipCard : Shape::None,
-            .param = k == 0 ? suit : kCardSuit[suit] * 100 + 8 + k};
+            .param = k == 0 ? suit : kCardSuit[suit] * 100 + 8 + k,
+            .over = &kOverDouble[1]};
 }
 constexpr Art Corner(std::string_view path, bool red, bool down, int n) {
     return {.path = path,
@@ -236,7 +257,7 @@ constexpr Art Corner(std::string_view path, bool red, bool down, int n) {
             .height = 24,
             .base = Rgb(0xFFFFFF),
             .accent = red ? Rgb(0xD01818) : Rgb(0x141414),
-            .label = kNumbers[n + 1],
+            .label = kNumbers[n],
             .shape = Shape::CardCorner,
             .param = down ? 1 : 0};
 }
@@ -271,7 +292,13 @@ inline constexpr Art kCardArt[] = {
 #undef YASKUL_CORNERS
 
 constexpr Art Back(std::string_view path, Colour base, Colour accent) {
-    return {.path = path, .kind = Kind::CardBack, .width = dbl_place::card_w, .height = dbl_place::card_h, .base = base, .accent = accent};
+    return {.path = path,
+            .kind = Kind::CardBack,
+            .width = dbl_place::card_w,
+            .height = dbl_place::card_h,
+            .base = base,
+            .accent = accent,
+            .over = &kOverDouble[1]};
 }
 
 inline constexpr Art kArt[] = {
@@ -316,11 +343,7 @@ inline constexpr Art kArt[] = {
      .base = Rgb(0x123060),
      .accent = kIce,
      .ink = kFrost,
-     .label = "PLEASE CALL THE ATTENDANT|INSERT CREDIT|LINE\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0"
-              "\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0"
-              "\u00A0\u00A0\u00A0\u00A0\u00A0WINS\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0"
-              "\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0|||"
-              "|PICK A COLUMN WITH 1 - 5|DOWN TAKES - RIGHT RISKS - 1-5 SPIN A REEL|BONUS!|GOOD LUCK|PLACE YOUR BET"},
+     .label = "PLEASE CALL THE ATTENDANT|INSERT CREDIT|\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0LINE\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0PAYS\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0||||PICK A COLUMN WITH 1 - 5|DOWN TAKES - RIGHT RISKS - 1-5 SPIN A REEL|BONUS!|GOOD LUCK|PLACE YOUR BET"},
     Digits("Yaskul\\Fonts\\BackFont.bmp", 16, 26, kFrost),
     Digits("Yaskul\\Fonts\\BetFont.bmp", 13, 20, kGold),
     Digits("Yaskul\\Fonts\\WinFont.bmp", 14, 22, kGold, Rgb(0x123060)),
@@ -373,16 +396,16 @@ inline constexpr Art kArt[] = {
     Figure("Yaskul\\Graphics\\Extra\\Anim\\BubenR.bmp", 300, 180, Shape::Tambourine, Motion::Shake, Rgb(0xD8B880), Rgb(0x1A4A8A), Rgb(0x2A1A10), 0, &kOverExtra[1]),
     Figure("Yaskul\\Graphics\\Extra\\Anim\\BackDkL.bmp", 800, 420, Shape::Aurora, Motion::Open, Rgb(0x0A0A2A), kAurora, kFrost, 0, &kOverExtra[2]),
     Figure("Yaskul\\Graphics\\Extra\\Anim\\BackDkR.bmp", 800, 420, Shape::Aurora, Motion::Open, Rgb(0x0A0A2A), Rgb(0xC060F0), kFrost, 1, &kOverExtra[2]),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\EyeL.bmp", 200, 80, Shape::SpiritEyes, Motion::Blink, Rgb(0x0A0A2A), kAurora, kFrost),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\EyeR.bmp", 200, 80, Shape::SpiritEyes, Motion::Blink, Rgb(0x0A0A2A), Rgb(0xC060F0), kFrost),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrizeL.bmp", 250, 230, Shape::Chest, Motion::Open, Rgb(0x0A0A2A), kGold, Rgb(0x8A5A2A)),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrizeR.bmp", 250, 230, Shape::Chest, Motion::Open, Rgb(0x0A0A2A), kGold, Rgb(0x8A5A2A)),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrzEndL.bmp", 260, 150, Shape::Gold, Motion::Bounce, Rgb(0x0A0A2A), kGold),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrzEndR.bmp", 260, 150, Shape::Gold, Motion::Bounce, Rgb(0x0A0A2A), kGold),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\EyeL.bmp", 200, 80, Shape::SpiritEyes, Motion::Blink, Rgb(0x0A0A2A), kAurora, kFrost, 0, &kOverBackdrop[0]),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\EyeR.bmp", 200, 80, Shape::SpiritEyes, Motion::Blink, Rgb(0x0A0A2A), Rgb(0xC060F0), kFrost, 0, &kOverBackdrop[1]),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrizeL.bmp", 250, 230, Shape::Chest, Motion::Open, Rgb(0x8A5A2A), kGold, Rgb(0xFFE080), 0, &kOverBackdrop[2]),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrizeR.bmp", 250, 230, Shape::Chest, Motion::Open, Rgb(0x8A5A2A), kGold, Rgb(0xFFE080), 0, &kOverBackdrop[3]),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrzEndL.bmp", 260, 150, Shape::Gold, Motion::Bounce, Rgb(0xC89020), kGold, Rgb(0xFFFFFF), 0, &kOverBackdrop[4]),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\PrzEndR.bmp", 260, 150, Shape::Gold, Motion::Bounce, Rgb(0xC89020), kGold, Rgb(0xFFFFFF), 0, &kOverBackdrop[5]),
     Figure("Yaskul\\Graphics\\Extra\\Anim\\FlashL.bmp", 800, 420, Shape::Lightning, Motion::Flash, Rgb(0x0A0A2A), Rgb(0xE0E8FF), kFrost, 0),
     Figure("Yaskul\\Graphics\\Extra\\Anim\\FlashR.bmp", 800, 420, Shape::Lightning, Motion::Flash, Rgb(0x0A0A2A), Rgb(0xE0E8FF), kFrost, 1),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\TuphL.bmp", 260, 200, Shape::Cloud, Motion::Shake, Rgb(0x303848), Rgb(0x707888)),
-    Figure("Yaskul\\Graphics\\Extra\\Anim\\TuphR.bmp", 260, 200, Shape::Cloud, Motion::Shake, Rgb(0x303848), Rgb(0x707888)),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\TuphL.bmp", 260, 200, Shape::Cloud, Motion::Shake, Rgb(0x303848), Rgb(0x707888), Rgb(0x4A5468), 0, &kOverBackdrop[6]),
+    Figure("Yaskul\\Graphics\\Extra\\Anim\\TuphR.bmp", 260, 200, Shape::Cloud, Motion::Shake, Rgb(0x303848), Rgb(0x707888), Rgb(0x4A5468), 0, &kOverBackdrop[7]),
     Figure("Yaskul\\Graphics\\Extra\\Yaskul.bmp", 240, 180, Shape::Shaman, Motion::None, Rgb(0x5A3A2A), kAurora, Rgb(0xE8B890), 0, &kOverExtra[5]),
     {.path = "Yaskul\\Graphics\\Extra\\Anim\\HelpAnim.bmp",
      .kind = Kind::Panel,
@@ -405,11 +428,18 @@ inline constexpr Art kArt[] = {
     Back("Yaskul\\Graphics\\Double\\Shirts\\1.bmp", Rgb(0x8A1A2A), kGold),
     Back("Yaskul\\Graphics\\Double\\Shirts\\2.bmp", Rgb(0x1A6A3A), kFrost),
     Back("Yaskul\\Graphics\\Double\\Shirts\\3.bmp", Rgb(0x4A1A6A), kAurora),
-    {.path = "Yaskul\\Graphics\\Double\\Cards\\Joker.bmp", .kind = Kind::Card, .width = dbl_place::card_w, .height = dbl_place::card_h, .base = Rgb(0x0A2A4A), .accent = kGold, .param = 15},
-    Figure("Yaskul\\Graphics\\Double\\CardAnm.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x0A3A5A), kGold, kFrost, 0),
-    Figure("Yaskul\\Graphics\\Double\\ShirtAnm.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x1A4A8A), kIce, kFrost, 1),
-    Figure("Yaskul\\Graphics\\Double\\CardAnmM.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x0A3A5A), kGold, kFrost, 0),
-    Figure("Yaskul\\Graphics\\Double\\ShrtAnmM.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x1A4A8A), kIce, kFrost, 1),
+    {.path = "Yaskul\\Graphics\\Double\\Cards\\Joker.bmp",
+     .kind = Kind::Card,
+     .width = dbl_place::card_w,
+     .height = dbl_place::card_h,
+     .base = Rgb(0x0A2A4A),
+     .accent = kGold,
+     .param = 15,
+     .over = &kOverDouble[1]},
+    Figure("Yaskul\\Graphics\\Double\\CardAnm.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x0A3A5A), kGold, kFrost, 0, &kOverDouble[1]),
+    Figure("Yaskul\\Graphics\\Double\\ShirtAnm.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x1A4A8A), kIce, kFrost, 1, &kOverDouble[1]),
+    Figure("Yaskul\\Graphics\\Double\\CardAnmM.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x0A3A5A), kGold, kFrost, 0, &kOverDouble[1]),
+    Figure("Yaskul\\Graphics\\Double\\ShrtAnmM.bmp", dbl_place::card_w, dbl_place::card_h, Shape::CardTurn, Motion::None, Rgb(0x1A4A8A), kIce, kFrost, 1, &kOverDouble[1]),
     Digits("Yaskul\\Fonts\\DblFont.bmp", 16, 26, kFrost),
     Digits("Yaskul\\Fonts\\BetDFont.bmp", 13, 20, kGold),
     Digits("Yaskul\\Fonts\\AdSDFont.bmp", 14, 22, kAurora),

@@ -572,48 +572,46 @@ void IceHole(cairo_t* cr, const Art& art, double x, double y, double w, double h
 }
 
 void Aurora(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
-    // The night closes in; over the chosen side ribbons of light unfold as the curtain opens.
+    // The night closes in; over the chosen side curtains of light unfold as it opens: thin rays
+    // hanging from a waving hem, brightest at the hem and fading upwards.
     const bool right = art.param == 1;
     cairo_rectangle(cr, x - w, y - h, 3 * w, 3 * h);
-    SetColour(cr, Darken(art.base, 0.2), 0.6 + 0.3 * st.open);
+    SetColour(cr, Darken(art.base, 0.2), 0.55 + 0.35 * st.open);
     cairo_fill(cr);
-    const double x0 = right ? x + w * 0.5 : x, side_w = w * 0.5;
-    for (int band = 0; band < 5; ++band) {
-        const double spread = st.open * (0.4 + band * 0.15);
-        const Colour c = band % 2 ? Mix(art.accent, Rgb(0x60A0FF), 0.4) : art.accent;
-        cairo_move_to(cr, x0 + side_w * (0.5 - spread * 0.5), y + h * (0.08 + band * 0.05));
-        for (int k = 0; k <= 12; ++k) {
-            const double px = x0 + side_w * (0.5 - spread * 0.5) + side_w * spread * k / 12;
-            const double py = y + h * (0.1 + band * 0.05) + std::sin(k * 0.9 + band) * h * 0.04;
-            cairo_line_to(cr, px, py);
+    const double cx = right ? 573 : 220;  // the side's centre in the strip
+    for (int band = 0; band < 3; ++band) {
+        const Colour c = band == 1 ? Mix(art.accent, Rgb(0x60A0FF), 0.5) : art.accent;
+        const double half = st.open * (120 + band * 40);
+        for (double px = cx - half; px <= cx + half; px += 2) {
+            const double k = (px - cx) / std::max(1.0, half);
+            const double hem = h * (0.42 - band * 0.08) + std::sin(px * 0.025 + band * 1.7) * h * 0.05;
+            const double ray = h * (0.22 + 0.1 * std::sin(px * 0.07 + band));
+            const double a = (0.16 + 0.1 * std::sin(px * 0.13 + band * 2)) * (1 - k * k);
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, hem - ray, 0, hem);
+            cairo_pattern_add_color_stop_rgba(p, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+            cairo_pattern_add_color_stop_rgba(p, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);
+            cairo_set_source(cr, p);
+            cairo_rectangle(cr, px, hem - ray, 2, ray);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
         }
-        cairo_line_to(cr, x0 + side_w * (0.5 + spread * 0.5), y + h * (0.6 - band * 0.03));
-        cairo_line_to(cr, x0 + side_w * (0.5 - spread * 0.5), y + h * (0.6 - band * 0.03));
-        cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h * 0.6);
-        cairo_pattern_add_color_stop_rgba(p, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0.05);
-        cairo_pattern_add_color_stop_rgba(p, 0.3, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0.45);
-        cairo_pattern_add_color_stop_rgba(p, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0.0);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     // The spirit's dark hollow where its eyes will open.
-    const double ex = right ? 573 : 220, ey = 171;  // the eyes' centres in the strip
-    cairo_pattern_t* p = cairo_pattern_create_radial(ex, ey, 10, ex, ey, 140);
-    const Colour d = Darken(art.base, 0.1);
-    cairo_pattern_add_color_stop_rgba(p, 0, d.r / 255.0, d.g / 255.0, d.b / 255.0, st.open);
+    const double ex = cx, ey = 171;  // the eyes' centres in the strip
+    cairo_pattern_t* p = cairo_pattern_create_radial(ex, ey, 10, ex, ey, 130);
+    const Colour d = Darken(art.base, 0.3);
+    cairo_pattern_add_color_stop_rgba(p, 0, d.r / 255.0, d.g / 255.0, d.b / 255.0, 0.9 * st.open);
     cairo_pattern_add_color_stop_rgba(p, 1, d.r / 255.0, d.g / 255.0, d.b / 255.0, 0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    // Snowy ground.
-    cairo_move_to(cr, x - w, y + h * 0.86);
-    for (int k = 0; k <= 16; ++k) cairo_line_to(cr, x + w * k / 16, y + h * (0.84 + 0.03 * std::sin(k * 1.7)));
+    // A low snowfield along the bottom.
+    cairo_move_to(cr, x - w, y + h * 0.95);
+    for (int k = 0; k <= 24; ++k) cairo_line_to(cr, x + w * k / 24, y + h * (0.93 + 0.015 * std::sin(k * 1.3)));
     cairo_line_to(cr, x + 2 * w, y + 2 * h);
     cairo_line_to(cr, x - w, y + 2 * h);
     cairo_close_path(cr);
-    SetVertical(cr, y + h * 0.82, y + h, Rgb(0xC8DCF0), Rgb(0x7890B0));
+    SetVertical(cr, y + h * 0.9, y + h, Rgb(0x8CA0C0), Rgb(0x405070));
     cairo_fill(cr);
 }
 
@@ -643,17 +641,25 @@ void Lightning(cairo_t* cr, const Art& art, double x, double y, double w, double
     cairo_rectangle(cr, x - w, y - h, 3 * w, 3 * h);
     SetVertical(cr, y, y + h, Mix(Rgb(0x101830), art.accent, 0.25 * st.lit), Rgb(0x080C18));
     cairo_fill(cr);
-    // Clouds along the top.
-    for (int i = 0; i < 9; ++i) {
-        cairo_arc(cr, x + w * (0.06 + i * 0.11), y + h * (0.06 + 0.03 * (i % 3)), h * 0.09, 0, 2 * M_PI);
-        SetColour(cr, Mix(Rgb(0x303848), Rgb(0x8090B0), 0.5 * st.lit));
-        cairo_fill(cr);
+    // A bank of storm clouds along the top, lit from within by the flash.
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < 12; ++i) {
+            const double px = x + w * (i / 11.0), py = y + h * (0.05 + row * 0.08) + std::sin(i * 1.9) * h * 0.03;
+            const double r = h * (0.09 + 0.03 * std::sin(i * 2.3 + row));
+            Ellipse(cr, px, py, r * 1.6, r);
+            Radial(cr, px, py - r * 0.3, r * 1.6, Mix(Rgb(0x485468), Rgb(0xB0C0E0), 0.6 * st.lit),
+                   Mix(Rgb(0x181E2C), Rgb(0x505C78), 0.4 * st.lit));
+            cairo_fill(cr);
+        }
     }
     const double bx = x + w * (right ? 0.72 : 0.28);
     cairo_move_to(cr, bx, y + h * 0.08);
     const double zig[][2] = {{-0.03, 0.22}, {0.02, 0.2}, {-0.04, 0.42}, {0.01, 0.4}, {-0.05, 0.66}, {0.0, 0.64}, {-0.06, 0.86}};
     for (const auto& z : zig) cairo_line_to(cr, bx + w * z[0], y + h * z[1]);
-    Outline(cr, Lighten(art.accent, 0.3), 5 * st.lit + 1);
+    Glow(cr, bx, y + h * 0.4, h * 0.35, art.accent, 0.35 * st.lit);
+    cairo_move_to(cr, bx, y + h * 0.08);
+    for (const auto& z : zig) cairo_line_to(cr, bx + w * z[0], y + h * z[1]);
+    Outline(cr, Lighten(art.accent, 0.3), 7 * st.lit + 2);
     cairo_move_to(cr, bx, y + h * 0.08);
     for (const auto& z : zig) cairo_line_to(cr, bx + w * z[0], y + h * z[1]);
     Outline(cr, Rgb(0xFFFFFF), 2 * st.lit + 0.5);
