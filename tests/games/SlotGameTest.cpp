@@ -88,8 +88,9 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     ASSERT_EQ(tones.size(), static_cast<size_t>(r.WinCount));
     for (size_t k = 0; k < tones.size(); ++k) {
         // The k-th line's tone, or the tone of the line's own number.
-        const int want = G().Config().roles.prize_line_by_number ? M().WinLine(static_cast<int>(k))
-                                                                 : std::min<int>(static_cast<int>(k), tone_count - 1);
+        const int want = G().Config().roles.prize_line_by_number
+                             ? M().WinLine(static_cast<int>(k))
+                             : std::min<int>(static_cast<int>(k), tone_count - 1);
         EXPECT_EQ(tones[k], want);
     }
     EXPECT_EQ(G().State(), gsTakeOrRisk);
@@ -226,7 +227,9 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     // brings the bonus without a line win goes to the bonus and the help without the double-up.)
     if (G().Config().demo_double_only) {
         // A win is doubled and the game goes back to idle; the help pages never show.
-        auto doubled = [&] { return !order.empty() && order.back() == "double" && G().Focused() && G().State() == gsIdle; };
+        auto doubled = [&] {
+            return !order.empty() && order.back() == "double" && G().Focused() && G().State() == gsIdle;
+        };
         ASSERT_TRUE(Until(doubled, 400000));
         for (const std::string& o : order) EXPECT_NE(o, "help");
     } else if (G().Config().demo_alternates) {

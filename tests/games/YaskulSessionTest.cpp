@@ -22,7 +22,9 @@ TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOu
     StartEmulator();
     shell::TCoreOptions o;
     o.program_folder = folder;
-    o.games[7].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> { return yaskul_test::NewGame(io); };
+    o.games[7].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
+        return yaskul_test::NewGame(io);
+    };
     o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
     core = std::make_unique<shell::TMultiCore>(o);
     ASSERT_EQ(core->ModuleCount(), 1);
@@ -43,7 +45,8 @@ TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOu
 
     bool respun = false, risked = false, picked = false, second_stage = false;
     int rounds = 0;
-    for (; rounds < 3000 && !(respun && risked && picked && second_stage) && m.FCredit >= m.TotalBet(); ++rounds) {
+    for (; rounds < 3000 && !(respun && risked && picked && second_stage) && m.FCredit >= m.TotalBet();
+         ++rounds) {
         Press(platform::VK_DOWN);
         auto settled = [&] {
             return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk ||
@@ -53,9 +56,14 @@ TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOu
         if (game->State() == slot::gsMultiply) {
             picked = true;
             Press('3');
-            ASSERT_TRUE(until([&] { return game->State() != slot::gsMultiplyPicked && game->State() != slot::gsMultiplyClosing &&
-                                           game->State() != slot::gsMultiply; }, 1000));
-            ASSERT_TRUE(until([&] { return settled() || bonus.Focused() || game->State() == slot::gsCountUp; }, 1000));
+            ASSERT_TRUE(until(
+                [&] {
+                    return game->State() != slot::gsMultiplyPicked &&
+                           game->State() != slot::gsMultiplyClosing && game->State() != slot::gsMultiply;
+                },
+                1000));
+            ASSERT_TRUE(until(
+                [&] { return settled() || bonus.Focused() || game->State() == slot::gsCountUp; }, 1000));
         }
         if (bonus.Focused()) {
             for (int k = 0; k < 400 && bonus.Focused(); ++k) {
@@ -90,7 +98,8 @@ TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOu
             Press(platform::VK_DOWN);
             Press(platform::VK_DOWN);
         }
-        ASSERT_TRUE(until([&] { return game->Focused() && game->State() == slot::gsIdle; }, 5000)) << "round " << rounds;
+        ASSERT_TRUE(until([&] { return game->Focused() && game->State() == slot::gsIdle; }, 5000))
+            << "round " << rounds;
     }
     EXPECT_TRUE(respun);
     EXPECT_TRUE(risked);

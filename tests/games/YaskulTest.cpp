@@ -19,7 +19,8 @@ class YaskulTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        Start({"Yaskul", [](TIOManager* io) -> std::unique_ptr<TSlotGame> { return yaskul_test::NewGame(io); }});
+        Start({"Yaskul",
+               [](TIOManager* io) -> std::unique_ptr<TSlotGame> { return yaskul_test::NewGame(io); }});
     }
     Yaskul::TGameApplication& Y() { return static_cast<Yaskul::TGameApplication&>(G()); }
     ScriptedMath& S() { return static_cast<ScriptedMath&>(M()); }
@@ -68,8 +69,8 @@ TEST_F(YaskulTest, BetAndLines) {
         int32_t want_lines, want_bet;
         const char* sound;
     } cases[] = {
-        {15, 1, kLines, 1, 1, "Line1"}, {3, 1, kLines, 4, 1, "Line1"},   {1, 1, '2', 3, 1, "Line3"},
-        {1, 1, '4', 10, 1, "Line10"},   {1, 1, '5', 15, 1, "Line15"},   {5, 1, kBet, 5, 2, "Bet"},
+        {15, 1, kLines, 1, 1, "Line1"}, {3, 1, kLines, 4, 1, "Line1"}, {1, 1, '2', 3, 1, "Line3"},
+        {1, 1, '4', 10, 1, "Line10"},   {1, 1, '5', 15, 1, "Line15"},  {5, 1, kBet, 5, 2, "Bet"},
         {1, 10, kBet, 1, 15, "Bet"},
     };
     Insert(1000);
@@ -151,9 +152,9 @@ TEST_F(YaskulTest, IdleAnimationRuleBySymbol) {
         int symbol;
         std::string runs;
         bool stays;  // the last frame stays on the reels
-    } cases[] = {{0, "F", false}, {1, "F", false}, {2, "", false},  {3, "FB", false}, {4, "FF", false},
-                 {5, "F", false}, {6, "FB", false}, {7, "FF", false}, {8, "F", false}, {9, "F", true},
-                 {10, "F", false}, {11, "", false}};
+    } cases[] = {{0, "F", false},  {1, "F", false}, {2, "", false},   {3, "FB", false},
+                 {4, "FF", false}, {5, "F", false}, {6, "FB", false}, {7, "FF", false},
+                 {8, "F", false},  {9, "F", true},  {10, "F", false}, {11, "", false}};
     Insert(100);
     for (const Case& c : cases) {
         TScreen screen{};
@@ -409,6 +410,24 @@ TEST_F(YaskulDoubleTest, ALossShowsTheCardsFor180TicksThenEnds) {
     EXPECT_GE(app->TickCount() - open, 179u);
     EXPECT_EQ(D().FResultWin, 0);
     EXPECT_EQ(G().State(), gsIdle);
+}
+
+// The double-up shows the main panel's numbers; the win blinks while a card is to be picked.
+TEST_F(YaskulDoubleTest, TheWinBlinksWhileACardIsToBePicked) {
+    Risk(10);
+    auto win_field = [&](bool phase) {
+        D().FBlinkPhase = phase;
+        D().Redraw(true);
+        uint64_t sum = 0;
+        for (int y = Yaskul::dbl_place::numbers_y; y < Yaskul::dbl_place::numbers_y + 20; ++y)
+            for (int x = Yaskul::dbl_place::win_x; x < Yaskul::dbl_place::win_x + 30; ++x)
+                sum += Pixel(x, y) & 0xFFFFFF;
+        return sum;
+    };
+    EXPECT_NE(win_field(true), win_field(false));
+    Force(doTie);
+    Press('2');
+    EXPECT_EQ(win_field(true), win_field(false)) << "steady once the card is picked";
 }
 
 TEST_F(YaskulDoubleTest, AWinIsCountedUpByTheGame) {

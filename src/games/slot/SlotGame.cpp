@@ -451,7 +451,8 @@ void TSlotGame::ShowPrizeLines() {
 void TSlotGame::ShowPrizeLine() {
     OnPrizeLine(FPrizeIndex);
     if (config_.roles.prize_line_by_number) {
-        TSoundTable::Play(FToneSound + std::clamp(FMath->WinLine(FPrizeIndex), 0, config_.roles.prize_lines - 1));
+        TSoundTable::Play(FToneSound +
+                          std::clamp(FMath->WinLine(FPrizeIndex), 0, config_.roles.prize_lines - 1));
     } else {
         TSoundTable::Play(FToneSound + std::min(FPrizeIndex, config_.roles.prize_lines - 1));
     }

@@ -38,7 +38,7 @@ enum class TGameState : uint8_t {
     gsTakeOrRisk = 7,
     gsCountUp = 8,
     gsReelsStopped = 9,
-    gsMultiply = 14,  // a pick feature on the main screen (games that have one)
+    gsMultiply = 14,         // a pick feature on the main screen (games that have one)
     gsRespin = 15,           // one reel spins again on the same symbols
     gsMultiplyPicked = 16,   // the pick is made and shown
     gsMultiplyClosing = 17,  // the pick closes again

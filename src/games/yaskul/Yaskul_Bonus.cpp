@@ -67,7 +67,8 @@ TSimple::TSimple(TGameModule* module, const slot::TSlotGame& game, TStageEvents 
     const char* prizes[] = {"Fish", "BigFish", "Kalmar", "Rusalka", "Buben"};
     const int32_t frames[] = {14, 11, 24, 29, 5}, intervals[] = {5, 8, 8, 5, 10};
     for (size_t i = 0; i < FPrizes.size(); ++i)
-        FPrizes[i] = Strip(module, kBonus + "Anim\\" + prizes[i] + ".bmp", frames[i], intervals[i], true, changed);
+        FPrizes[i] =
+            Strip(module, kBonus + "Anim\\" + prizes[i] + ".bmp", frames[i], intervals[i], true, changed);
     FMisses[0] = Strip(module, kBonus + "Anim\\Morg.bmp", 17, 5, true, changed);
     FMisses[1] = Strip(module, kBonus + "Anim\\Bear.bmp", 22, 5, true, changed);
     const char* pictures[] = {"FishPrz", "BFishPrz", "KlmrPrz", "RuslkPrz"};
@@ -92,7 +93,8 @@ TSimple::TSimple(TGameModule* module, const slot::TSlotGame& game, TStageEvents 
     });
     auto caught = Then([this] {
         FShowTimer->SetEnabled(true);
-        if (FPrize >= 0 && FPrize < static_cast<int32_t>(FPrizePictures.size())) FBlinkTimer->SetEnabled(true);
+        if (FPrize >= 0 && FPrize < static_cast<int32_t>(FPrizePictures.size()))
+            FBlinkTimer->SetEnabled(true);
         events_.changed();
     });
     for (auto& a : FPrizes) a->OnEnd = caught;
@@ -161,11 +163,14 @@ void TSimple::Draw() {
             StartThrow();
             DrawAt(*FHarpoon, harpoon_x, kStageY);
             break;
-        case stHarpoon: DrawAt(*FHarpoon, harpoon_x, kStageY); break;
+        case stHarpoon:
+            DrawAt(*FHarpoon, harpoon_x, kStageY);
+            break;
         case stCatch:
             if (FCatch) DrawAt(*FCatch, harpoon_x + (FPrize >= 0 ? 20 : 18), kStageY);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -179,7 +184,8 @@ void TSimple::StopAll() {
 
 // ---- Second stage --------------------------------------------------------------------------------
 
-TExtra::TExtra(TGameModule* module, const slot::TSlotGame& game, TStageEvents events, std::function<void()> take)
+TExtra::TExtra(TGameModule* module, const slot::TSlotGame& game, TStageEvents events,
+               std::function<void()> take)
     : TDXObject(module), events_(std::move(events)), take_(std::move(take)), game_(game) {
     const auto changed = events_.changed;
     const std::string anims = kExtra + "Anim\\";
@@ -306,8 +312,12 @@ void TExtra::Draw() {
             StartSide();
             DrawAt(*side.drum, drum[s].x, drum[s].y);
             break;
-        case xsDrum: DrawAt(*side.drum, drum[s].x, drum[s].y); break;
-        case xsBackdrop: backdrop(); break;
+        case xsDrum:
+            DrawAt(*side.drum, drum[s].x, drum[s].y);
+            break;
+        case xsBackdrop:
+            backdrop();
+            break;
         case xsEyes:
             backdrop();
             DrawAt(*side.eyes, eyes[s].x, eyes[s].y);
@@ -329,13 +339,14 @@ void TExtra::Draw() {
                 DrawAt(*side.prize_end, prize_end[s].x, prize_end[s].y);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void TExtra::StopAll() {
-    for (TTimer* t : {FDrumTimer.get(), FPeekTimer.get(), FRevealTimer.get(), FPrizeTimer.get(), FStormTimer.get(),
-                      FCloseTimer.get()})
+    for (TTimer* t : {FDrumTimer.get(), FPeekTimer.get(), FRevealTimer.get(), FPrizeTimer.get(),
+                      FStormTimer.get(), FCloseTimer.get()})
         t->SetEnabled(false);
     FHelpAnim->SetPlaying(false);
     for (TSide& side : FSides)

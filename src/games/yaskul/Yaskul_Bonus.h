@@ -71,7 +71,15 @@ class TSimple final : public TDXObject {
 // The second stage: two sides, each with its drum, its spirit's eyes, and a prize or a storm.
 class TExtra final : public TDXObject {
   public:
-    enum TStep : int32_t { xsWaiting = 0, xsReveal = 3, xsDrum = 4, xsEnding = 5, xsEyes = 6, xsBackdrop = 7, xsChosen = 8 };
+    enum TStep : int32_t {
+        xsWaiting = 0,
+        xsReveal = 3,
+        xsDrum = 4,
+        xsEnding = 5,
+        xsEyes = 6,
+        xsBackdrop = 7,
+        xsChosen = 8
+    };
     struct TSide {
         std::unique_ptr<TDXAnim> drum, backdrop, eyes, prize, prize_end, flash, storm;
     };

@@ -46,8 +46,8 @@ TCards::TCards(TGameModule* module) : TDXObject(module) {
     const std::string cards = kDouble + "Cards\\";
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 5; ++k)
-            FFaces[static_cast<size_t>(s)][static_cast<size_t>(k)] =
-                slot::NewPicture(module, cards + std::to_string(s) + "\\" + std::to_string(k) + ".bmp", false);
+            FFaces[static_cast<size_t>(s)][static_cast<size_t>(k)] = slot::NewPicture(
+                module, cards + std::to_string(s) + "\\" + std::to_string(k) + ".bmp", false);
     const char* corners[] = {"RedUp", "RedDown", "BlckUp", "BlckDown"};
     for (size_t c = 0; c < 4; ++c)
         for (int n = 0; n < 9; ++n)
@@ -118,7 +118,8 @@ void TCards::CloseCard(int i) {
 }
 
 void TCards::StopAll() {
-    for (TDXAnim* a : {FFaceTurn.get(), FBackTurn.get(), FFaceTurnM.get(), FBackTurnM.get()}) a->SetPlaying(false);
+    for (TDXAnim* a : {FFaceTurn.get(), FBackTurn.get(), FFaceTurnM.get(), FBackTurnM.get()})
+        a->SetPlaying(false);
     FHalf = 0;
     FRunning = nullptr;
     for (TCard& card : FCards) card.FTurning = false;
@@ -279,7 +280,9 @@ void TDouble::Redeal() {
 void TDouble::TurnFinished() {
     const bool lost = FMath->FDoubleOutcome == doLose;
     switch (FState) {
-        case dsDealing: FState = dsPick; break;
+        case dsDealing:
+            FState = dsPick;
+            break;
         case dsPicked:
             FStepTimer->FInterval = 60;
             FStepTimer->SetEnabled(true);
@@ -301,7 +304,8 @@ void TDouble::TurnFinished() {
                 FStepTimer->SetEnabled(true);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     FDirty = true;
 }
@@ -336,8 +340,11 @@ void TDouble::StepTimer() {
             }
             Deal();
             break;
-        case dsRedeal: Deal(); break;
-        default: break;
+        case dsRedeal:
+            Deal();
+            break;
+        default:
+            break;
     }
     FDirty = true;
 }

@@ -19,7 +19,14 @@ class TSlotGame;
 
 namespace Yaskul {
 
-enum TDoubleState : uint8_t { dsDealing = 0, dsRedeal = 1, dsPick = 2, dsPicked = 3, dsOpenAll = 4, dsClosing = 5 };
+enum TDoubleState : uint8_t {
+    dsDealing = 0,
+    dsRedeal = 1,
+    dsPick = 2,
+    dsPicked = 3,
+    dsOpenAll = 4,
+    dsClosing = 5
+};
 
 // Where the double-up's pieces stand.
 namespace dbl_place {
@@ -63,7 +70,8 @@ class TCards final : public TDXObject {
     std::array<TCard, count> FCards;
     std::array<std::unique_ptr<TDXBitmap>, 4> FBacks;
     std::array<std::array<std::unique_ptr<TDXBitmap>, 5>, 4> FFaces;  // suit, picture 0 (pips) .. 4 (J Q K A)
-    std::array<std::array<std::unique_ptr<TDXBitmap>, 9>, 4> FCorners;  // red up, red down, black up, black down
+    std::array<std::array<std::unique_ptr<TDXBitmap>, 9>, 4>
+        FCorners;  // red up, red down, black up, black down
     std::unique_ptr<TDXBitmap> FJoker;
     std::unique_ptr<TDXAnim> FFaceTurn, FBackTurn, FFaceTurnM, FBackTurnM;
     uint8_t FKind = tkOpenDealer;

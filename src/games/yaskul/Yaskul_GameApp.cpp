@@ -37,17 +37,17 @@ void Run(TDXAnim& anim, int32_t first, int32_t last, bool forward, int32_t inter
 }  // namespace
 
 TGameApplication::TGameApplication(TIOManager* io, MathFactory math)
-    : slot::TSlotGame(io, kSlot,
-                      {.math = math ? std::move(math)
-                                    : MathFactory([](TGameModule* owner, TIOManager* manager) {
-                                          return std::make_unique<TMath>(owner, manager);
-                                      }),
-                       .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-                           return std::make_unique<TDouble>(game);
-                       },
-                       .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-                           return std::make_unique<TBonus>(game);
-                       }}) {
+    : slot::TSlotGame(
+          io, kSlot,
+          {.math = math ? std::move(math) : MathFactory([](TGameModule* owner, TIOManager* manager) {
+               return std::make_unique<TMath>(owner, manager);
+           }),
+           .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+               return std::make_unique<TDouble>(game);
+           },
+           .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
+               return std::make_unique<TBonus>(game);
+           }}) {
     const std::string graphics = "Yaskul\\Graphics\\";
     const std::string fonts = "Yaskul\\Fonts\\";
 
@@ -68,7 +68,8 @@ TGameApplication::TGameApplication(TIOManager* io, MathFactory math)
         anim->FLooped = false;
         anim->OnFrame = [this](TDXAnim*) { FDirty = true; };
         anim->OnEnd = [this, s](TDXAnim* a) {
-            if (s == kPickSymbol && (FState == gsMultiply || FState == gsMultiplyPicked || FState == gsMultiplyClosing)) {
+            if (s == kPickSymbol &&
+                (FState == gsMultiply || FState == gsMultiplyPicked || FState == gsMultiplyClosing)) {
                 PickAnimEnded(a);
             } else {
                 SymbolAnimEnded(a);
@@ -444,7 +445,8 @@ void TGameApplication::DrawMarkers() {
             for (int line = 0; line < FLines && line < kSlot.lines.count; ++line) marker(*FLineNumbers, line);
             break;
         case gsPrizeLines:
-            for (int i = 0; i < FPrizeIndex && i < FMath->FWinCount; ++i) marker(*FLineNumbers, FMath->WinLine(i));
+            for (int i = 0; i < FPrizeIndex && i < FMath->FWinCount; ++i)
+                marker(*FLineNumbers, FMath->WinLine(i));
             if (FPrizeIndex < FMath->FWinCount)
                 marker(FBlinkPhase ? *FLineNumbers : *FLineNumbersDark, FMath->WinLine(FPrizeIndex));
             break;
@@ -459,16 +461,25 @@ void TGameApplication::DrawMarkers() {
 void TGameApplication::DrawPanel() {
     int64_t win = FMath->FWin;
     switch (FState) {
-        case gsIdle: win = FShowPaidOut ? FPanelWin : FMath->FWin; break;
+        case gsIdle:
+            win = FShowPaidOut ? FPanelWin : FMath->FWin;
+            break;
         case gsSpinning:
-        case gsRespin: win = 0; break;
+        case gsRespin:
+            win = 0;
+            break;
         case gsPrizeLines:
             win = 0;
             for (int i = 0; i <= FPrizeIndex && i < FMath->FWinCount; ++i) win += LineWin(i);
             break;
-        case gsCountUp: win = CountRemaining(); break;
-        case gsAttendant: win = FPanelWin; break;
-        default: break;
+        case gsCountUp:
+            win = CountRemaining();
+            break;
+        case gsAttendant:
+            win = FPanelWin;
+            break;
+        default:
+            break;
     }
     int64_t credit = FMath->FCredit;
     if (FState == gsCountUp) credit = FDemo ? FCount->FTotal - CountRemaining() : credit - CountRemaining();
@@ -484,16 +495,31 @@ void TGameApplication::DrawMessage() {
     int32_t frame = -1;
     switch (FState) {
         case gsIdle:
-        case gsCountUp: frame = FMath->FCredit > 0 ? mfPlaceBet : mfNoCredit; break;
+        case gsCountUp:
+            frame = FMath->FCredit > 0 ? mfPlaceBet : mfNoCredit;
+            break;
         case gsSpinning:
-        case gsRespin: frame = mfGoodLuck; break;
-        case gsPrizeLines: frame = mfPrizeLine; break;
-        case gsTakeOrRisk: frame = mfTakeOrRisk; break;
+        case gsRespin:
+            frame = mfGoodLuck;
+            break;
+        case gsPrizeLines:
+            frame = mfPrizeLine;
+            break;
+        case gsTakeOrRisk:
+            frame = mfTakeOrRisk;
+            break;
         case gsMultiply:
-        case gsMultiplyPicked: frame = mfPick; break;
-        case gsBonusIntro: frame = mfBonus; break;
-        case gsAttendant: frame = mfAttendant; break;
-        default: break;
+        case gsMultiplyPicked:
+            frame = mfPick;
+            break;
+        case gsBonusIntro:
+            frame = mfBonus;
+            break;
+        case gsAttendant:
+            frame = mfAttendant;
+            break;
+        default:
+            break;
     }
     if (frame < 0) return;
     DrawFrame(*FMessages, frame, place::messages);

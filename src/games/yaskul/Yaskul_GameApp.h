@@ -18,17 +18,18 @@ namespace Yaskul {
 
 // The game's sounds, in the order they join the bank (Line1..Line15 consecutive).
 inline constexpr std::string_view kSounds[] = {
-    "Line1",   "Line2",   "Line3",   "Line4",    "Line5",   "Line6",   "Line7",    "Line8",   "Line9",
-    "Line10",  "Line11",  "Line12",  "Line13",   "Line14",  "Line15",  "Bet",      "Credit",  "Start",
-    "Stop",    "DblBack", "OpenCard", "DblWin",  "DblLose", "Start1",  "FreeGame", "Bonusfn", "BonusWin",
-    "Bonus",   "Money",   "bbuben",  "bkalmar",  "bkidaet", "bmdvdv",  "bmedved",  "bmorjv",  "bmorj",
-    "bruslk",  "bryba",   "bsom",    "Exbfn",    "Exwin",   "Exlose",  "MultBns",  "MultBack", "MulKarta",
-    "MultOpen",
+    "Line1",    "Line2",   "Line3",    "Line4",    "Line5",    "Line6",    "Line7",   "Line8",
+    "Line9",    "Line10",  "Line11",   "Line12",   "Line13",   "Line14",   "Line15",  "Bet",
+    "Credit",   "Start",   "Stop",     "DblBack",  "OpenCard", "DblWin",   "DblLose", "Start1",
+    "FreeGame", "Bonusfn", "BonusWin", "Bonus",    "Money",    "bbuben",   "bkalmar", "bkidaet",
+    "bmdvdv",   "bmedved", "bmorjv",   "bmorj",    "bruslk",   "bryba",    "bsom",    "Exbfn",
+    "Exwin",    "Exlose",  "MultBns",  "MultBack", "MulKarta", "MultOpen",
 };
 
 // The number marker of line L stands at (kMarkerX[L-1], kMarkerY[L-1]).
 inline constexpr int32_t kMarkerX[] = {0, 0, 0, 0, 0, 0, 0, 767, 767, 767, 767, 767, 767, 767, 767};
-inline constexpr int32_t kMarkerY[] = {232, 136, 346, 96, 382, 176, 310, 210, 282, 350, 140, 316, 176, 384, 106};
+inline constexpr int32_t kMarkerY[] = {232, 136, 346, 96,  382, 176, 310, 210,
+                                       282, 350, 140, 316, 176, 384, 106};
 
 // The main screen; identity and screen come from the game's configuration.
 inline constexpr slot::SlotConfig kSlot{
@@ -38,7 +39,14 @@ inline constexpr slot::SlotConfig kSlot{
     .width = GameConfig.Screen.Width,
     .height = GameConfig.Screen.Height,
     // A reel's picture holds its three cells.
-    .reels = {.cell_w = 130, .cell_h = 105, .symbols = 12, .x0 = 35, .dx = 150, .y = 102, .work_w = 130, .work_h = 315},
+    .reels = {.cell_w = 130,
+              .cell_h = 105,
+              .symbols = 12,
+              .x0 = 35,
+              .dx = 150,
+              .y = 102,
+              .work_w = 130,
+              .work_h = 315},
     .motion = {.speed = 22, .last_speed = 15},
     .timers = {.demo = 300,
                .demo_in_demo = 60,
@@ -61,7 +69,12 @@ inline constexpr slot::SlotConfig kSlot{
     .panel = {.lock = {75, 210}, .overflow = {175, 500}},
     .help = {.pages = 4, .blank_ticks = 30, .refresh_ticks = 10, .page_name = "Back"},
     .intro = {.frames = 63, .interval = 2, .runs = 2, .alternate = true, .file = "Tile\\Anim6.bmp"},
-    .art = {.win_lines = {}, .selection_lines = {}, .lamps = {}, .win_caption = {}, .bet_font = "BetFont", .bottom_message = false},
+    .art = {.win_lines = {},
+            .selection_lines = {},
+            .lamps = {},
+            .win_caption = {},
+            .bet_font = "BetFont",
+            .bottom_message = false},
     .roles = {.prize_line = "Line",
               .prize_lines = 15,
               .prize_line_by_number = true,

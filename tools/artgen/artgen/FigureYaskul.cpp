@@ -14,7 +14,8 @@ namespace artgen::figures {
 namespace {
 
 constexpr Colour kParkaRed = Rgb(0xB03A2A), kParkaFur = Rgb(0x8A5A30), kSkin = Rgb(0xE0A878);
-constexpr Colour kBoot = Rgb(0x3A2418), kWood = Rgb(0x8A6030), kSteel = Rgb(0xD0D8E0), kInkBlack = Rgb(0x101418);
+constexpr Colour kBoot = Rgb(0x3A2418), kWood = Rgb(0x8A6030), kSteel = Rgb(0xD0D8E0),
+                 kInkBlack = Rgb(0x101418);
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
@@ -457,7 +458,8 @@ void Bear(cairo_t* cr, const Art& art, const FigureState& st) {
 }
 
 // What a catch param brings up (the prize or the beast).
-void Creature(cairo_t* cr, const Art& art, int kind, double x, double y, double w, double h, const FigureState& st) {
+void Creature(cairo_t* cr, const Art& art, int kind, double x, double y, double w, double h,
+              const FigureState& st) {
     Art body = art;
     switch (kind) {
         case 0:
@@ -469,8 +471,8 @@ void Creature(cairo_t* cr, const Art& art, int kind, double x, double y, double 
                 // The catfish's whiskers.
                 for (int side = -1; side <= 1; side += 2) {
                     cairo_move_to(cr, x + w * 0.2, y + h * 0.52);
-                    cairo_curve_to(cr, x + w * 0.1, y + h * (0.52 + side * 0.1), x + w * 0.02, y + h * (0.55 + side * 0.16),
-                                   x, y + h * (0.6 + side * 0.2));
+                    cairo_curve_to(cr, x + w * 0.1, y + h * (0.52 + side * 0.1), x + w * 0.02,
+                                   y + h * (0.55 + side * 0.16), x, y + h * (0.6 + side * 0.2));
                     Outline(cr, Darken(art.base, 0.6), 1.6);
                 }
             }
@@ -607,7 +609,8 @@ void Aurora(cairo_t* cr, const Art& art, double x, double y, double w, double h,
     cairo_pattern_destroy(p);
     // A low snowfield along the bottom.
     cairo_move_to(cr, x - w, y + h * 0.95);
-    for (int k = 0; k <= 24; ++k) cairo_line_to(cr, x + w * k / 24, y + h * (0.93 + 0.015 * std::sin(k * 1.3)));
+    for (int k = 0; k <= 24; ++k)
+        cairo_line_to(cr, x + w * k / 24, y + h * (0.93 + 0.015 * std::sin(k * 1.3)));
     cairo_line_to(cr, x + 2 * w, y + 2 * h);
     cairo_line_to(cr, x - w, y + 2 * h);
     cairo_close_path(cr);
@@ -644,7 +647,8 @@ void Lightning(cairo_t* cr, const Art& art, double x, double y, double w, double
     // A bank of storm clouds along the top, lit from within by the flash.
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 12; ++i) {
-            const double px = x + w * (i / 11.0), py = y + h * (0.05 + row * 0.08) + std::sin(i * 1.9) * h * 0.03;
+            const double px = x + w * (i / 11.0),
+                         py = y + h * (0.05 + row * 0.08) + std::sin(i * 1.9) * h * 0.03;
             const double r = h * (0.09 + 0.03 * std::sin(i * 2.3 + row));
             Ellipse(cr, px, py, r * 1.6, r);
             Radial(cr, px, py - r * 0.3, r * 1.6, Mix(Rgb(0x485468), Rgb(0xB0C0E0), 0.6 * st.lit),
@@ -654,7 +658,8 @@ void Lightning(cairo_t* cr, const Art& art, double x, double y, double w, double
     }
     const double bx = x + w * (right ? 0.72 : 0.28);
     cairo_move_to(cr, bx, y + h * 0.08);
-    const double zig[][2] = {{-0.03, 0.22}, {0.02, 0.2}, {-0.04, 0.42}, {0.01, 0.4}, {-0.05, 0.66}, {0.0, 0.64}, {-0.06, 0.86}};
+    const double zig[][2] = {{-0.03, 0.22}, {0.02, 0.2}, {-0.04, 0.42}, {0.01, 0.4},
+                             {-0.05, 0.66}, {0.0, 0.64}, {-0.06, 0.86}};
     for (const auto& z : zig) cairo_line_to(cr, bx + w * z[0], y + h * z[1]);
     Glow(cr, bx, y + h * 0.4, h * 0.35, art.accent, 0.35 * st.lit);
     cairo_move_to(cr, bx, y + h * 0.08);
@@ -797,9 +802,15 @@ void CardTurn(cairo_t* cr, const Art& art, const FigureState& st, double w, doub
 void DrawNorth(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,
                const FigureState& st) {
     switch (shape) {
-        case Shape::Fisher: Fisher(cr, x, y, w, h, st); break;
-        case Shape::FisherThrow: FisherThrow(cr, x, y, w, h, st); break;
-        case Shape::Catch: Catch(cr, art, x, y, w, h, st); break;
+        case Shape::Fisher:
+            Fisher(cr, x, y, w, h, st);
+            break;
+        case Shape::FisherThrow:
+            FisherThrow(cr, x, y, w, h, st);
+            break;
+        case Shape::Catch:
+            Catch(cr, art, x, y, w, h, st);
+            break;
         case Shape::Squid: {
             Units u(cr, x, y, w, h, 100, 100);
             Squid(cr, art, st);
@@ -825,15 +836,32 @@ void DrawNorth(cairo_t* cr, const Art& art, Shape shape, double x, double y, dou
             Bear(cr, art, st);
             break;
         }
-        case Shape::IceHole: IceHole(cr, art, x, y, w, h, st); break;
-        case Shape::Aurora: Aurora(cr, art, x, y, w, h, st); break;
-        case Shape::SpiritEyes: SpiritEyes(cr, art, x, y, w, h, st); break;
-        case Shape::Lightning: Lightning(cr, art, x, y, w, h, st); break;
-        case Shape::Shaman: Shaman(cr, art, x, y, w, h, st); break;
-        case Shape::PipCard: PipCard(cr, art, w, h); break;
-        case Shape::CardCorner: CardCorner(cr, art, w, h); break;
-        case Shape::CardTurn: CardTurn(cr, art, st, w, h); break;
-        default: break;
+        case Shape::IceHole:
+            IceHole(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Aurora:
+            Aurora(cr, art, x, y, w, h, st);
+            break;
+        case Shape::SpiritEyes:
+            SpiritEyes(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Lightning:
+            Lightning(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Shaman:
+            Shaman(cr, art, x, y, w, h, st);
+            break;
+        case Shape::PipCard:
+            PipCard(cr, art, w, h);
+            break;
+        case Shape::CardCorner:
+            CardCorner(cr, art, w, h);
+            break;
+        case Shape::CardTurn:
+            CardTurn(cr, art, st, w, h);
+            break;
+        default:
+            break;
     }
 }
 
