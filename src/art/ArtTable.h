@@ -158,6 +158,7 @@ enum class Shape : uint8_t {
     FisherThrow,  // the fisher throwing his harpoon into the water over the strip's frames
     Catch,        // the fisher hauling up what param names: 0 fish, 1 catfish, 2 squid, 3 mermaid,
                   // 4 drum, 5 walrus, 6 bear (the last two chase him off)
+    Catfish,      // a long whiskered catfish (base; accent: its belly)
     Squid,        // a squid with curling arms (base; accent: its spots, ink: the suckers)
     Mermaid,      // a mermaid with long hair (accent: skin, ink: the tail)
     Tambourine,   // a shaman's drum: hide (base) on a painted rim (accent) with its beater (ink)

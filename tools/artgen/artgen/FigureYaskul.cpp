@@ -211,6 +211,44 @@ void FisherThrow(cairo_t* cr, double x, double y, double w, double h, const Figu
 
 // ---- Beasts and prizes (units: 100 x 100) ----
 
+void Catfish(cairo_t* cr, const Art& art, const FigureState& st) {
+    const double sway = std::sin(2 * M_PI * st.cycle) * 3;
+    // Tail fin, then the long body with its belly, back fin, whiskers and a small eye.
+    cairo_move_to(cr, 84, 50);
+    cairo_line_to(cr, 98, 36 + sway);
+    cairo_curve_to(cr, 94, 46, 94, 54, 98, 64 + sway);
+    cairo_close_path(cr);
+    SetColour(cr, Darken(art.base, 0.2));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1.2);
+    cairo_move_to(cr, 8, 52);
+    cairo_curve_to(cr, 14, 34, 50, 32, 86, 46);
+    cairo_curve_to(cr, 88, 50, 88, 52, 86, 54);
+    cairo_curve_to(cr, 50, 68, 16, 68, 8, 52);
+    cairo_close_path(cr);
+    SetVertical(cr, 34, 66, Lighten(art.base, 0.15), Darken(art.base, 0.35));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1.4);
+    cairo_move_to(cr, 14, 58);
+    cairo_curve_to(cr, 36, 66, 62, 62, 84, 54);
+    Outline(cr, art.accent, 3);
+    cairo_move_to(cr, 36, 38);
+    cairo_curve_to(cr, 44, 26, 54, 28, 58, 38);
+    SetColour(cr, Darken(art.base, 0.3));
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_arc(cr, 30 + i * 9, 46 + (i % 2) * 4, 1.6, 0, 2 * M_PI);
+        SetColour(cr, Darken(art.base, 0.5));
+        cairo_fill(cr);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 10, 53 + side);
+        cairo_curve_to(cr, 2, 53 + side * 8, -2, 53 + side * 14 + sway, 4, 53 + side * 22);
+        Outline(cr, Darken(art.base, 0.6), 1.6);
+    }
+    Eye(cr, 20, 47, 3, st.blink);
+}
+
 void Squid(cairo_t* cr, const Art& art, const FigureState& st) {
     const double wave = std::sin(2 * M_PI * st.cycle);
     // Arms first, curling below the mantle.
@@ -462,22 +500,13 @@ void Creature(cairo_t* cr, const Art& art, int kind, double x, double y, double 
               const FigureState& st) {
     Art body = art;
     switch (kind) {
-        case 0:
+        case 0: DrawFigure(cr, body, Shape::Fish, x, y, w, h, st); break;
         case 1: {
-            body.base = art.base;
-            body.accent = art.accent;
-            DrawFigure(cr, body, Shape::Fish, x, y, w, h, st);
-            if (kind == 1) {
-                // The catfish's whiskers.
-                for (int side = -1; side <= 1; side += 2) {
-                    cairo_move_to(cr, x + w * 0.2, y + h * 0.52);
-                    cairo_curve_to(cr, x + w * 0.1, y + h * (0.52 + side * 0.1), x + w * 0.02,
-                                   y + h * (0.55 + side * 0.16), x, y + h * (0.6 + side * 0.2));
-                    Outline(cr, Darken(art.base, 0.6), 1.6);
-                }
-            }
+            Units u(cr, x, y, w, h, 100, 100);
+            Catfish(cr, art, st);
             break;
         }
+
         case 2: {
             Units u(cr, x, y, w, h, 100, 100);
             Squid(cr, art, st);
@@ -814,6 +843,11 @@ void DrawNorth(cairo_t* cr, const Art& art, Shape shape, double x, double y, dou
         case Shape::Squid: {
             Units u(cr, x, y, w, h, 100, 100);
             Squid(cr, art, st);
+            break;
+        }
+        case Shape::Catfish: {
+            Units u(cr, x, y, w, h, 100, 100);
+            Catfish(cr, art, st);
             break;
         }
         case Shape::Mermaid: {

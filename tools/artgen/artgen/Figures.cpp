@@ -873,6 +873,7 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Fisher:
         case Shape::FisherThrow:
         case Shape::Catch:
+        case Shape::Catfish:
         case Shape::Squid:
         case Shape::Mermaid:
         case Shape::Tambourine:
