@@ -3,6 +3,7 @@
 // each kind of catch and side. Outcomes are set on the screens' own objects, so every look shows.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "games/yaskul/Yaskul_Bonus.h"
@@ -99,7 +100,8 @@ void Shoot(Shooter& s) {
     const char* names[] = {"fish", "catfish", "squid", "mermaid", "drum"};
     auto throw_for = [&](int32_t prize, int32_t miss_kind, const std::string& name) {
         s.Until([&] { return bonus.FPhase == 0; }, 1000);
-        bonus.Throw(prize == 4 ? 4 : 2);
+        // Each kind from another place: 0, 4, 1, 3 and the drum from the middle.
+        bonus.Throw(prize < 0 ? 2 : std::array<int, 5>{0, 4, 1, 3, 2}[static_cast<size_t>(prize)]);
         bonus.FSimple->FPrize = prize;
         bonus.FSimple->FMissKind = miss_kind;
         ticks(30);
@@ -109,7 +111,14 @@ void Shoot(Shooter& s) {
         s.Save("bonus-catch-" + name);
         s.Until([&] { return bonus.FPhase != 1; }, 400);
     };
-    for (int32_t prize : {2, 3, 0, 1, 4}) throw_for(prize, 0, names[prize]);
+    for (int32_t prize : {2, 3, 0, 1, 4}) {
+        throw_for(prize, 0, names[prize]);
+        if (prize == 1) {
+            s.Until([&] { return bonus.FPhase == 0; }, 1000);
+            ticks(10);
+            s.Save("bonus-fisher-moved");
+        }
+    }
     if (!bonus.Focused()) return;
     ticks(30);
     s.Save("bonus-second-stage");

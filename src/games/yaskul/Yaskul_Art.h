@@ -234,8 +234,7 @@ constexpr Art Figure(std::string_view path, int w, int h, Shape shape, Motion mo
 
 inline constexpr Underlay kOverMain[] = {{"Yaskul\\Graphics\\MainBack.bmp", place::flame.x, place::flame.y},
                                          {"Yaskul\\Graphics\\MainBack.bmp", place::smoke.x, place::smoke.y}};
-inline constexpr Underlay kOverBonus[] = {{"Yaskul\\Graphics\\Bonus\\back.bmp", 210, 192},
-                                          {"Yaskul\\Graphics\\Bonus\\back.bmp", 0, kStageY}};
+inline constexpr Underlay kOverBonus[] = {{"Yaskul\\Graphics\\Bonus\\back.bmp", 210, 192}};
 inline constexpr Underlay kOverExtra[] = {
     {"Yaskul\\Graphics\\Extra\\back.bmp", 64, 320},  {"Yaskul\\Graphics\\Extra\\back.bmp", 417, 320},
     {"Yaskul\\Graphics\\Extra\\back.bmp", 0, 70},    {"Yaskul\\Graphics\\Extra\\back.bmp", 120, 202},
@@ -460,7 +459,7 @@ inline constexpr Art kArt[] = {
     Figure("Yaskul\\Graphics\\Bonus\\Anim\\BackAnim.bmp", 380, 110, Shape::IceHole, Motion::None,
            Rgb(0x0A3A6A), kFrost, kIce, 0, &kOverBonus[0]),
     Figure("Yaskul\\Graphics\\Bonus\\Yaskul\\Yaskul.bmp", 150, 200, Shape::Fisher, Motion::None, kParka, kFur,
-           Rgb(0xE8B890), 0, &kOverBonus[1]),
+           Rgb(0xE8B890)),
     Figure("Yaskul\\Graphics\\Bonus\\Anim\\Garpun.bmp", 240, 200, Shape::FisherThrow, Motion::None, kParka,
            kFur, Rgb(0xE8B890)),
     Figure("Yaskul\\Graphics\\Bonus\\Anim\\Fish.bmp", 200, 200, Shape::Catch, Motion::None, Rgb(0x2A8AAA),

@@ -58,7 +58,8 @@ TSimple::TSimple(TGameModule* module, const slot::TSlotGame& game, TStageEvents 
     : TDXObject(module), events_(std::move(events)), game_(game) {
     const auto changed = events_.changed;
     FBackAnim = Strip(module, kBonus + "Anim\\BackAnim.bmp", 34, 10, false, changed, true);
-    FFisher = Strip(module, kBonus + "Yaskul\\Yaskul.bmp", 5, 1, false, changed);
+    // The fisher stands on the ice at five places, so his frames leave the ice to show through.
+    FFisher = Strip(module, kBonus + "Yaskul\\Yaskul.bmp", 5, 1, true, changed);
     FHarpoon = Strip(module, kBonus + "Anim\\Garpun.bmp", 18, 4, true, changed);
     FHarpoon->OnEnd = Then([this] {
         FCatchTimer->SetEnabled(true);

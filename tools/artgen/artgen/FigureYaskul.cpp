@@ -183,7 +183,12 @@ void Splash(cairo_t* cr, double x, double y, double t) {
 
 void Fisher(cairo_t* cr, double x, double y, double w, double h, const FigureState& st) {
     Units u(cr, x, y, w, h, 100, 140);
-    FisherBody(cr, 0, st.blink, 0, true);
+    // A strip of five places: right of the hole he turns towards it.
+    if (st.frames == 5 && st.frame >= 3) {
+        cairo_translate(cr, 100, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    FisherBody(cr, 0, st.blink, st.frames == 5 ? (st.frame - 2) * -0.03 : 0, true);
 }
 
 void FisherThrow(cairo_t* cr, double x, double y, double w, double h, const FigureState& st) {
