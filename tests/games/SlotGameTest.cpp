@@ -303,9 +303,10 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
         Press(kStart);
         auto settled = [&] { return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk); };
         // A feature that waits for the player: a bonus or extra screen, or a pick on the main screen.
+        // (A pick may lead on to the bonus intro and the bonus.)
         auto waiting = [&] {
             return !G().Focused() || G().State() == gsMultiply || G().State() == gsMultiplyPicked ||
-                   G().State() == gsMultiplyClosing;
+                   G().State() == gsMultiplyClosing || G().State() == gsBonusIntro;
         };
         ASSERT_TRUE(Until([&] { return settled() || waiting(); }, 20000))
             << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
