@@ -1,11 +1,14 @@
-// Thread scaling of the simulator: the same regulated run (one seed) on 1, 2, 4, 8 and 16 threads,
-// with its rate, its speed-up over one thread and its payout, which must be the same on every line.
+// Thread scaling of the simulator: the same regulated run (one seed) on 1, 2, 4 and 8 threads and
+// on one per core, with its rate, its speed-up over one thread and its payout, which must be the
+// same on every line.
 // On a machine others share, the speed-up also shows how many cores were free; the CPU time per
 // round (all threads together) against one thread's shows what the threads themselves cost.
 // Usage: kalvero-bench-sim [rounds (default 50000000)] [game ids... (default 0 7 6)]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "games/GameMaths.h"
@@ -36,7 +39,11 @@ int main(int argc, char** argv) {
         o.Seed = 2026;
         o.Policy.Lines = games::CreateMath(id, nullptr, nullptr)->FLineCount;
         double one = 0, one_cpu = 0;
-        for (const int threads : {1, 2, 4, 8, 16}) {
+        std::vector<int> counts{1, 2, 4, 8};
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        if (cores > 1 && std::find(counts.begin(), counts.end(), cores) == counts.end())
+            counts.push_back(cores);
+        for (const int threads : counts) {
             o.Threads = threads;
             const double cpu0 = CpuSeconds();
             const sim::TSimResult r = sim::Simulate(o);

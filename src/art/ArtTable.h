@@ -136,6 +136,13 @@ enum class Shape : uint8_t {
     Sea,      // open sea from the horizon down, waves widening towards the viewer (accent: crests),
               // param > 0: the sun's glitter at that column; as a strip of its own, a band of near
               // crests rolling over what lies behind it
+    Swimmer,  // game 8's man up to his chest in the sea (nothing drawn below the waterline, two
+              // thirds down), filling his strip: his head 24 px
+              // from its right edge and 18 px below its top; Spin swims, Shake slaps the water,
+              // Rise fishes, Bounce kicks a leg up, Grow cheers; Blink is his eyelids alone, the
+              // head 24 px into that strip (base: shirt, ink: skin)
+    Ham,      // a smoked ham hanging by its string (base: the rind); Opened: its end cut off, showing
+              // the cut face (accent)
     Sky,      // a sky down to the horizon with a low sun (accent; param > 0: at that column) and clouds
     // The mountain.
     Rock,  // a rock face: strata, boulders, cracks and grit; param 1: a ledge jutting from it
@@ -143,6 +150,18 @@ enum class Shape : uint8_t {
     Cap,   // a flat cloth cap with its peak (accent: the band)
     Cave,      // rock (base) to the picture's edges round a dark cave mouth (ink)
     CaveShut,  // the same cave with boulders piled in its mouth
+    CaveEyes,  // two eyes (accent) glowing in a cave's dark, their lids closing with Blink (base: brows)
+    CaveHand,  // a clawed hand (base, accent: claws) reaching out of a cave's dark (ink) past its
+               // right post and back over the frames
+    Climber,   // game 4's climber, whole body (base: cap and trousers, accent: jacket, ink: skin), his
+               // column's rope 40 px from a 96 px strip's left, 56 px of a wider one; None stands,
+               // Grow reaches for the rope, Shake climbs it, Rise climbs onto the ledge, Spin
+               // falls, Bounce lands dazed
+    Flag,      // the climber (base hair, accent jacket, ink skin) on the picture's foot planting a
+               // flag over the first half of the frames; then its cloth, the label on it, waves
+    Summit,    // the mountain's rocky top rising to a flat tip at the picture's top centre (accent:
+               // its lit side, ink: snow)
+    Peaks,     // far snowy peaks (base, snow in ink) along the picture's foot
     // Game 2's props.
     RoastChicken,  // a roast chicken on a platter (accent: the platter), steam rising
     SuitCan,       // a tin can filling its picture edge to edge, standing in a niche (base); its paper
@@ -153,6 +172,31 @@ enum class Shape : uint8_t {
                    // handlebar moustache, a bow tie and waistcoat (base), hair (accent), skin (ink)
     DrovanHair,    // the host's quiff alone, fitted to his head standing 32 px left of and 8 px
                    // above the picture (the head's 124 x 120 box), so it lies on his own
+    // Game 3's world: the monkey in every pose and the things round him, named by the glyph
+    // ("<pose>@x,y": drawn in screen pixels for a picture standing at (x, y)).
+    Tabbun,
+    // Game 5's figures.
+    FendorMan,  // the man in a cap on his bench, drawn where he sits on the screen and cut to the
+                // picture, which stands at param's place (FendorPart): a part of him or the whole
+                // man doing something; base: jacket, accent: cap, ink: skin
+    Cat,        // a sitting cat; over the frames it looks round and its tail sweeps
+    Car,        // a shiny car seen from the front-left (base: paint)
+    SuperKey,   // a big key of nine parts; frame k (or param when the strip is still) shows k parts
+    Gauge,      // a glass tube on its base; frame k of a filling strip shows k + 1 units of five
+    Porch,      // the boards and back wall of the porch where the man and his cat sit
+    BarnDoors,  // two wooden doors meeting in the middle, swinging open over the frames to show
+                // what stands behind them (left see-through)
+    DrovanEyes,    // the host's eyes alone, fitted to his head standing 32 px left of and 24 px above
+                   // the picture: Blink lowers his lids, Spin turns his eyes once round, any other
+                   // motion rolls them up; only round the eyes the face is painted, so the frames
+                   // join the head the picture stands over
+    DrovanMouth,   // the host's mouth under his moustache, fitted to his head standing 29 px left of
+                   // and 54 px above the picture, opening over the frames
+    Cork,          // a bottle's cork in a flat niche (base) filling its picture edge to edge (accent:
+                   // the cork, ink: the tag); Open pops it, and opened a tag hangs from the neck
+    Cloche,        // a silver dish cover on its rim (accent: its shine)
+    Words,         // the label alone, written large in base (a phrase inside a bubble drawn apart)
+    Steam,         // wisps of steam rising from the picture's foot (accent), swaying over the frames
     // Game 7's north: people, beasts and spirits of the ice (FigureYaskul.cpp).
     Fisher,       // a fisher in a fur-trimmed parka (base; accent: the fur, ink: the face) with his harpoon
     FisherThrow,  // the fisher throwing his harpoon into the water over the strip's frames

@@ -7,6 +7,8 @@
 #include "games/drovan/Drovan_Art.h"
 #include "games/drovan/Drovan_GameApp.h"
 #include "games/drovan/Drovan_Math.h"
+#include "games/fendor/Fendor_Art.h"
+#include "games/fendor/Fendor_GameApp.h"
 #include "games/fendor/Fendor_GameConfig.h"
 #include "games/fendor/Fendor_Math.h"
 #include "games/kolvat/Kolvat_Art.h"
@@ -26,6 +28,8 @@
 #include "games/pomaro/Pomaro_BonusArt.h"
 #include "games/pomaro/Pomaro_GameApp.h"
 #include "games/pomaro/Pomaro_Math.h"
+#include "games/tabbun/Tabbun_Art.h"
+#include "games/tabbun/Tabbun_GameApp.h"
 #include "games/tabbun/Tabbun_Math.h"
 #include "games/ulmarek/Ulmarek_Art.h"
 #include "games/ulmarek/Ulmarek_GameApp.h"
@@ -86,14 +90,26 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Art = {Drovan::art::kArt, Drovan::art::kCharacterArt, Drovan::art::kSoundArt, Drovan::art::kDoubleArt,
              Drovan::art::kBonusArt},
      .Previews = Drovan::art::kPreviews},
-    {.Config = &Tabbun::GameConfig, .CreateMath = MathOf<Tabbun::TMath>},
+    {.Config = &Tabbun::GameConfig,
+     .CreateMath = MathOf<Tabbun::TMath>,
+     .CreateModule = ModuleOf<Tabbun::TGameApplication>,
+     .Slot = Tabbun::kSlot,
+     .Art = {Tabbun::art::kArt, Tabbun::art::kCharacterArt, Tabbun::art::kSoundArt, Tabbun::art::kDoubleArt,
+             Tabbun::art::kBonusArt},
+     .Previews = Tabbun::art::kPreviews},
     {.Config = &Ulmarek::GameConfig,
      .CreateMath = MathOf<Ulmarek::TMath>,
      .CreateModule = ModuleOf<Ulmarek::TGameApplication>,
      .Slot = Ulmarek::kSlot,
      .Art = {Ulmarek::art::kArt, Ulmarek::art::kDoubleArt, Ulmarek::art::kBonusArt, Ulmarek::art::kManArt},
      .Previews = Ulmarek::art::kPreviews},
-    {.Config = &Fendor::GameConfig, .CreateMath = MathOf<Fendor::TMath>},
+    {.Config = &Fendor::GameConfig,
+     .CreateMath = MathOf<Fendor::TMath>,
+     .CreateModule = ModuleOf<Fendor::TGameApplication>,
+     .Slot = Fendor::kSlot,
+     .Art = {Fendor::art::kArt, Fendor::art::kSoundArt, Fendor::art::kManArt, Fendor::art::kDoubleArt,
+             Fendor::art::kBonusArt, Fendor::art::kBoxesArt},
+     .Previews = Fendor::art::kPreviews},
     {.Config = &Lurra::GameConfig,
      .CreateMath = MathOf<Lurra::TMath>,
      .CreateModule = ModuleOf<Lurra::TGameApplication>,

@@ -353,6 +353,19 @@ class TBaseMath {
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;
     // The payback's division, carried from spin to spin.
     mutable math::TRunningQuotient FPaybackQuotient;
+    // The bank's aim and minimum, kept while the meter and the settings they follow stay as they were
+    // (the aim moves only with money put in, the minimum only with the stake).
+    struct TBankTerms {
+        bool AimKnown = false;
+        int32_t TotalIn = 0;
+        int32_t PercentIndex = 0;
+        int64_t Aim = 0;
+        bool MinimumKnown = false;
+        int32_t LineBet = 0;
+        int32_t Lines = 0;
+        int32_t Minimum = 0;
+    };
+    mutable TBankTerms FBankTerms;
     // The latest reel draw: compact, with its run codes, or complete when Full.
     math::TCompactResult FDraw;
     std::array<uint8_t, table_capacity> FDrawCodes{};
@@ -361,7 +374,5 @@ class TBaseMath {
     // Run codes of the applied result's lines, until its list of wins is made.
     std::array<uint8_t, table_capacity> FWinListCodes{};
     mutable int32_t FWinListLines = 0;
-    // A batched draw left FScreen to be filled from FReelPos when the result is applied.
-    bool FScreenPending = false;
     TCommonVariables* FVariablesOverride = nullptr;
 };

@@ -106,8 +106,11 @@ struct TEvalTable {
     // Per reel and strip position: the column shown and the run-table key parts of its rows
     // (symbol x Radix^(4 - reel)), rows top first.
     std::array<std::array<TColumn, strip_length>, reel_count> Columns{};
-    // (Four per position, the last 0, so a position's parts copy as one block.)
+    // The fourth of a position's words is its column's role counts, read with the parts.
     std::array<std::array<std::array<uint32_t, 4>, strip_length>, reel_count> KeyParts{};
+    // Per reel and strip position: the screen bytes its column fills (cell row x 5 + reel) as two
+    // little-endian words, the other bytes 0, so the five reels' words OR'd together are the screen.
+    std::array<std::array<std::array<uint64_t, 2>, strip_length>, reel_count> ScreenParts{};
     // Every strip symbol is below Radix: no draw needs the direct path for its symbols.
     bool StripsInRadix = true;
     // Rows of each line along reels 0..4, and the same as indexes reel x 4 + row into the key parts

@@ -54,13 +54,29 @@ int32_t TBaseMath::MinimumBank() const {
 }
 
 int32_t TBaseMath::ComputeBank() const {
-    const int64_t aim = math::RoundHalfEven(int64_t{BankPercent()} * (int64_t{FTotalIn} + 1500), 100);
+    TBankTerms& terms = FBankTerms;
+    if (!terms.AimKnown || terms.TotalIn != FTotalIn || terms.PercentIndex != FPercentIndex) {
+        terms.Aim = math::RoundHalfEven(int64_t{BankPercent()} * (int64_t{FTotalIn} + 1500), 100);
+        terms.TotalIn = FTotalIn;
+        terms.PercentIndex = FPercentIndex;
+        terms.AimKnown = true;
+    }
+    if (!terms.MinimumKnown || terms.LineBet != FLineBet || terms.Lines != FPlayedLines) {
+        terms.Minimum = MinimumBank();
+        terms.LineBet = FLineBet;
+        terms.Lines = FPlayedLines;
+        terms.MinimumKnown = true;
+    }
+    const int64_t aim = terms.Aim;
+    const int64_t minimum = terms.Minimum;
     const int64_t paid = int64_t{FTotalOut} + FCredit + 1000;
-    if (paid > aim) return MinimumBank();
-    const int64_t d = std::min<int64_t>(std::min<int64_t>(max_bank, aim - paid) + MinimumBank(), max_bank);
+    // Which case holds changes from spin to spin at random, so every case is computed and one
+    // chosen without a branch.
+    const int64_t d = std::min<int64_t>(std::min<int64_t>(max_bank, aim - paid) + minimum, max_bank);
     // A smaller allowance takes effect at once; a larger one grows the bank by at most 250 per spin.
-    if (d < FBank) return Clamp32(d);
-    return Clamp32(int64_t{FBank} + (d < 250 ? d : 250));
+    const int64_t grown = int64_t{FBank} + std::min<int64_t>(d, 250);
+    const int64_t bank = paid > aim ? minimum : d < FBank ? d : grown;
+    return Clamp32(bank);
 }
 
 void TBaseMath::DecideSpin() {

@@ -5,6 +5,12 @@
 
 namespace math {
 
+// 1 when the floor quotient q with remainder r (0 <= r < den) rounds up, halves to even. Bitwise,
+// not short-circuit: whether a remainder is past the half is chance, so it is not branched on.
+constexpr int64_t HalfEvenCarry(int64_t q, int64_t r, int64_t den) {
+    return static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
+}
+
 // num / den rounded to the nearest integer, halves to even; den must be non-zero. Exact for every
 // 64-bit input whose products the callers form without overflow.
 constexpr int64_t RoundHalfEven(int64_t num, int64_t den) {
@@ -18,8 +24,7 @@ constexpr int64_t RoundHalfEven(int64_t num, int64_t den) {
         q -= 1;
         r += den;
     }
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
-    return q;
+    return q + HalfEvenCarry(q, r, den);
 }
 
 // RoundHalfEven(num, den) for a num and den that move by small steps from one call to the next,
@@ -40,27 +45,26 @@ class TRunningQuotient {
         }
         Num_ = num;
         Den_ = den;
-        return 2 * R_ > den || (2 * R_ == den && (Q_ & 1) != 0) ? Q_ + 1 : Q_;
+        return Q_ + HalfEvenCarry(Q_, R_, den);
     }
 
   private:
     // Moves Q_ and R_ to num / den from the previous call; false when that is no small step.
     bool Step(int64_t num, int64_t den) {
         constexpr int64_t small = int64_t{1} << 24;
-        constexpr int max_adjust = 4;
         if (den <= 0 || Den_ <= 0) return false;
         const int64_t dn = num - Num_, dd = den - Den_;
         if (dn < -small || dn > small || dd < -small || dd > small || Q_ < -small || Q_ > small) return false;
-        // num = Q x den + (R + dn - Q x dd); bring the remainder back into 0..den - 1.
+        // num = Q x den + (R + dn - Q x dd); bring the remainder back into 0..den - 1. One step
+        // either way covers the usual move from one spin to the next; the steps are taken without
+        // branches, as which way a spin moves the remainder is chance. A larger move divides.
         int64_t q = Q_, r = R_ + dn - Q_ * dd;
-        for (int i = 0; i < max_adjust && r < 0; ++i) {
-            r += den;
-            --q;
-        }
-        for (int i = 0; i < max_adjust && r >= den; ++i) {
-            r -= den;
-            ++q;
-        }
+        const int64_t down = r < 0 ? 1 : 0;
+        r += down * den;
+        q -= down;
+        const int64_t up = r >= den ? 1 : 0;
+        r -= up * den;
+        q += up;
         if (r < 0 || r >= den) return false;
         Q_ = q;
         R_ = r;

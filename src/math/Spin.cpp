@@ -13,6 +13,14 @@ using math::reel_count;
 using math::row_count;
 using math::strip_length;
 
+// The batch evaluation is compiled twice on x86-64, once for AVX2 (eight lanes where the baseline
+// has four), and the loader picks the one the processor runs; elsewhere once, for the baseline.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KALVERO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KALVERO_VECTOR_CLONES
+#endif
+
 namespace {
 
 constexpr uint32_t lcg_multiplier = 134775813u;
@@ -46,10 +54,12 @@ void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
             cells[static_cast<size_t>(i)] = static_cast<uint8_t>((mask >> i) & 1u);
         return;
     }
+    // Bytes 0-7 and 7-14 as two words that overlap in byte 7 (both hold cell 7 there): two stores,
+    // where the last seven bytes alone would take three.
     const uint64_t low = spread_bits[mask & 0xFFu];
-    const uint64_t high = spread_bits[(mask >> 8) & 0x7Fu];
+    const uint64_t high = spread_bits[(mask >> 7) & 0xFFu];
     std::memcpy(cells.data(), &low, 8);
-    std::memcpy(cells.data() + 8, &high, cell_count - 8);
+    std::memcpy(cells.data() + cell_count - 8, &high, 8);
 }
 
 }  // namespace
@@ -138,14 +148,18 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
         for (int pos = 0; pos < strip_length; ++pos) {
             math::TColumn& column = t->Columns[static_cast<size_t>(r)][static_cast<size_t>(pos)];
             auto& parts = t->KeyParts[static_cast<size_t>(r)][static_cast<size_t>(pos)];
+            auto& screen = t->ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(pos)];
             for (int row = 0; row < row_count; ++row) {
                 // The bottom row shows the strip at the position, the rows above the next positions.
                 const uint8_t s = strip[static_cast<size_t>((pos + 2 - row) % strip_length)];
                 column.Rows[static_cast<size_t>(row)] = s;
+                const size_t cell = math::Cell(row, r);
+                screen[cell / 8] |= uint64_t{s} << (8 * (cell % 8));
                 column.Roles += t->Roles[s];
                 if (s >= t->Radix) t->StripsInRadix = false;
                 parts[static_cast<size_t>(row)] = s < t->Radix ? s * place : 0;
             }
+            parts[row_count] = column.Roles;
         }
         place *= static_cast<uint32_t>(t->Radix);
     }
@@ -280,8 +294,8 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
     const uint32_t* parts[reel_count];
     uint32_t roles = 0;
     for (int r = 0; r < reel_count; ++r) {
-        roles += t.Columns[static_cast<size_t>(r)][pos[r]].Roles;
         parts[r] = t.KeyParts[static_cast<size_t>(r)][pos[r]].data();
+        roles += parts[r][row_count];
     }
     c.Roles = roles;
     c.Codes = codes;
@@ -306,7 +320,21 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
 }
 
 inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
-    FScreenPending = false;
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t low = 0, high = 0;
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r) {
+            const auto& part =
+                t.ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
+            low |= part[0];
+            high |= part[1];
+        }
+        // Bytes 7-14 as one word overlapping the first in byte 7, as for the win cells.
+        const uint64_t top = (low >> 56) | (high << 8);
+        std::memcpy(FScreen.data(), &low, 8);
+        std::memcpy(FScreen.data() + cell_count - 8, &top, 8);
+        return;
+    }
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
         const math::TColumn& column =
@@ -341,7 +369,7 @@ void TBaseMath::DrawReels() {
     }
 }
 
-void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
+KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     if (!FBatch) FBatch = std::make_unique<math::TDrawBatch>();
     math::TDrawBatch& b = *FBatch;
     constexpr int n = math::TDrawBatch::size;
@@ -367,6 +395,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
     // draws is then five rows of this added up, which the compiler does in vector registers.
     alignas(64) uint32_t parts[reel_count * 4][n];
+    uint32_t roles[n] = {};
     int count = n;
     for (int d = 0; d < n; ++d) {
         b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
@@ -381,15 +410,11 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
             parts[r * 4 + 0][d] = kp[0];
             parts[r * 4 + 1][d] = kp[1];
             parts[r * 4 + 2][d] = kp[2];
+            roles[d] += kp[row_count];
             state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
         }
-        if (!t.StripsInRadix && count == n) {
-            // A draw showing a symbol outside the run table ends the batch before it.
-            uint32_t roles = 0;
-            for (int r = 0; r < reel_count; ++r)
-                roles += t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[r])].Roles;
-            if (math::RoleCount(roles, 3) != 0) count = d;
-        }
+        // A draw showing a symbol outside the run table ends the batch before it.
+        if (math::RoleCount(roles[d], 3) != 0 && count == n) count = d;
     }
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
@@ -421,6 +446,7 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
         c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
         c.Wins = wins;
+        c.Roles = roles[d];
         c.Cells = 0;
         c.Full = false;
         c.Codes = b.Codes[static_cast<size_t>(d)].data();
@@ -428,50 +454,49 @@ void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     b.Count = count;
 }
 
-bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
-    const auto matches = [&] {
-        const math::TDrawBatch& b = *FBatch;
-        if (b.Next >= b.Count || b.Generation != t.Generation ||
-            b.Lines != std::min(FPlayedLines, FLineCount) || RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
-            return false;
-        // Compared field by field: std::array's == calls memcmp here, which costs more than the five.
-        const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
-        bool same = true;
-#pragma GCC unroll 5
-        for (int r = 0; r < reel_count; ++r)
-            same &= FReelPos[static_cast<size_t>(r)] == pos[static_cast<size_t>(r)];
-        return same;
-    };
-    if (!FBatch || !matches()) {
+// The batch's next draw starts where the generator and the reels are now, with these tables and lines.
+static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& t, int32_t lines,
+                             const std::array<int32_t, reel_count>& reels) {
+    if (b.Next >= b.Count || b.Generation != t.Generation || b.Lines != lines ||
+        RandSeed != b.Seeds[static_cast<size_t>(b.Next)])
+        return false;
+    // The five positions compared as three words, without a branch per reel.
+    static_assert(sizeof(reels) == 20);
+    const auto& pos = b.Pos[static_cast<size_t>(b.Next)];
+    uint64_t a0, a1, p0, p1;
+    uint32_t a2, p2;
+    std::memcpy(&a0, reels.data(), 8);
+    std::memcpy(&a1, reels.data() + 2, 8);
+    std::memcpy(&a2, reels.data() + 4, 4);
+    std::memcpy(&p0, pos.data(), 8);
+    std::memcpy(&p1, pos.data() + 2, 8);
+    std::memcpy(&p2, pos.data() + 4, 4);
+    return ((a0 ^ p0) | (a1 ^ p1) | (a2 ^ p2)) == 0;
+}
+
+[[gnu::always_inline]] inline bool TBaseMath::TakeBatchedDraw(const math::TEvalTable& t) {
+    const int32_t lines = std::min(FPlayedLines, FLineCount);
+    if (!FBatch || !FollowsOn(*FBatch, t, lines, FReelPos)) {
         FillDrawBatch(t);
-        if (!matches()) return false;
+        if (!FollowsOn(*FBatch, t, lines, FReelPos)) return false;
     }
     math::TDrawBatch& b = *FBatch;
     const size_t k = static_cast<size_t>(b.Next++);
     FReelPos = b.Pos[k + 1];
     RandSeed = b.Seeds[k + 1];
-    FDraw = b.Results[k];
+    const math::TCompactResult& draw = b.Results[k];
+    FDraw = draw;
     // The screen is filled when the spin's result is applied; a regulation redraw never reads it.
-    FScreenPending = true;
-    FCandidateWin = FDraw.Multiplier * FLineBet;
+    FCandidateWin = draw.Multiplier * FLineBet;
     return true;
 }
 
-void TBaseMath::ApplyDraw() {
+[[gnu::always_inline]] inline void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
     const math::TEvalTable& t = EvalTable();
     // Screen, roles and cells of the draw that stands, from its positions and run codes.
-    uint32_t roles = 0;
-    FScreenPending = false;
-#pragma GCC unroll 5
-    for (int r = 0; r < reel_count; ++r) {
-        const math::TColumn& column =
-            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
-        FScreen[math::Cell(0, r)] = column.Rows[0];
-        FScreen[math::Cell(1, r)] = column.Rows[1];
-        FScreen[math::Cell(2, r)] = column.Rows[2];
-        roles += column.Roles;
-    }
+    FillScreen(t);
+    const uint32_t roles = FDraw.Roles;
     uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (FDraw.Wins > 0) {
@@ -493,8 +518,16 @@ void TBaseMath::ApplyDraw() {
     FWinCount = FDraw.Wins;
     // The ordered list of the wins is made when it is read (WinLine, WinEntry).
     FWinListLines = FWinCount > 0 ? lines : 0;
-    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves.
-    if (FWinListLines > 0) std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
+    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
+    // play at most 32 lines, whose codes are two.
+    constexpr size_t short_list = 32;
+    if (FWinListLines > 0) {
+        if (static_cast<size_t>(FWinListLines) <= short_list) {
+            std::memcpy(FWinListCodes.data(), FDraw.Codes, short_list);
+        } else {
+            std::memcpy(FWinListCodes.data(), FDraw.Codes, table_capacity);
+        }
+    }
 }
 
 void TBaseMath::MakeWinList() const {
@@ -507,7 +540,6 @@ void TBaseMath::MakeWinList() const {
 }
 
 void TBaseMath::ApplyResult(const TSpinResult& result) {
-    FScreenPending = false;
     FScreen = result.Screen;
     FFlags = 0;
     if (result.Bonus) FFlags |= 1u << rfBonus;

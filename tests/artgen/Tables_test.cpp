@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "artgen/Canvas.h"
 #include "artgen/Generator.h"
@@ -157,6 +158,68 @@ TEST(ArtgenTables, PhrasesWingsAndWavesDifferFrameToFrame) {
             for (int i = 0; i < c.frames; ++i)
                 for (int j = i + 1; j < c.frames; ++j)
                     EXPECT_NE(frame(i), frame(j)) << "phrases " << i << ", " << j;
+        }
+    }
+}
+
+// Moving parts painted as pictures of their own join what they stand on in every frame: game 2's
+// eyes and mouth repaint his face only round themselves, on each of the four screens he stands on
+// (one picture serves them all), its opened corks and the extra stage's
+// dish fill niches alike at every place, and game 4's cave eyes look out of the dark every cave
+// has there. Each picture's edges equal the picture behind it at each place it is shown.
+TEST(ArtgenTables, MovingPartsJoinWhatTheyStandOn) {
+    struct Place {
+        int x, y;
+    };
+    struct Case {
+        const char* module;
+        const char* path;
+        int frames;
+        const char* behind;
+        std::vector<Place> places;
+    };
+    const Case cases[] = {
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 20, "Drovan\\Graphics\\MainBack.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 4, "Drovan\\Graphics\\MainBack.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRound.bmp", 7, "Drovan\\Graphics\\MainBack.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 20, "Drovan\\Graphics\\Double\\back.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 4, "Drovan\\Graphics\\Bonus\\Back.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\EyeRound.bmp", 7, "Drovan\\Graphics\\Extra\\Back.bmp", {{224, 384}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\Mouse.bmp", 3, "Drovan\\Graphics\\MainBack.bmp", {{221, 414}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\Mouse.bmp", 3, "Drovan\\Graphics\\Double\\back.bmp", {{221, 414}}},
+        {"Drovan", "Drovan\\Graphics\\Drovan\\Mouse.bmp", 3, "Drovan\\Graphics\\Bonus\\Back.bmp", {{221, 414}}},
+        {"Drovan", "Drovan\\Graphics\\Bonus\\Corc.bmp", 1, "Drovan\\Graphics\\Bonus\\Back.bmp",
+         {{42, 128}, {154, 128}, {266, 128}, {378, 128}, {490, 128}}},
+        {"Drovan", "Drovan\\Graphics\\Bonus\\CorcAnm.bmp", 7, "Drovan\\Graphics\\Bonus\\Back.bmp",
+         {{42, 128}, {490, 128}}},
+        {"Drovan", "Drovan\\Graphics\\Extra\\Chicken.bmp", 1, "Drovan\\Graphics\\Extra\\Back.bmp",
+         {{32, 144}, {400, 144}}},
+        {"Drovan", "Drovan\\Graphics\\Bonus\\gramphn.bmp", 30, "Drovan\\Graphics\\Extra\\Back.bmp", {{319, 384}}},
+        {"Ulmarek", "Ulmarek\\Graphics\\Bonus\\Eyes.bmp", 5, "Ulmarek\\Graphics\\Bonus\\Caves\\{}.bmp", {{16, 16}}},
+        {"Ulmarek", "Ulmarek\\Graphics\\Bonus\\EyesN.bmp", 5, "Ulmarek\\Graphics\\Bonus\\RCaves\\{}.bmp", {{16, 16}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " over " + c.behind);
+        const artgen::ModuleArt& m = Module(c.module);
+        const artgen::Image strip = Paint(m, c.path, c.frames);
+        const artgen::Image behind = Paint(m, c.behind);
+        const int w = strip.width, h = strip.height / c.frames;
+        for (const Place& p : c.places) {
+            for (int f = 0; f < c.frames; ++f) {
+                // Painting a part of a picture again may round a channel by a step or two.
+                auto near = [](uint32_t a, uint32_t b) {
+                    for (int shift = 0; shift < 24; shift += 8)
+                        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2)
+                            return false;
+                    return true;
+                };
+                int differ = 0;
+                for (int x = 0; x < w; ++x)
+                    for (int y : {0, h - 1}) differ += !near(strip.At(x, f * h + y), behind.At(p.x + x, p.y + y));
+                for (int y = 0; y < h; ++y)
+                    for (int x : {0, w - 1}) differ += !near(strip.At(x, f * h + y), behind.At(p.x + x, p.y + y));
+                EXPECT_EQ(differ, 0) << "at (" << p.x << ", " << p.y << "), frame " << f;
+            }
         }
     }
 }

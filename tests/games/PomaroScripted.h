@@ -2,33 +2,9 @@
 // ham: the listed draws come out first, then the math's own.
 #pragma once
 
-#include <deque>
-#include <functional>
-
+#include "ScriptedDraws.h"
 #include "games/pomaro/Pomaro_GameConfig.h"
-#include "math/StandardMath.h"
 
 namespace pomaro_test {
-
-class ScriptedMath : public math::TStandardMath {
-  public:
-    ScriptedMath(TGameModule* owner, TIOManager* io)
-        : TStandardMath(owner, io, Pomaro::GameConfig.Math, Pomaro::GameConfig.Bonus) {}
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
-    }
-
-    std::deque<int32_t> bonus_draws, super_draws;
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
-};
-
-}  // namespace pomaro_test
+using ScriptedMath = game_test::ScriptedDraws<Pomaro::GameConfig>;
+}

@@ -75,7 +75,7 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     M().FPlayedLines = G().FLines;
     M().FLineBet = G().FBet;
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 5 && !x.Bonus && !x.FeatureB; }, r));
+    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus; }, r));
     M().ApplyResult(r);
     DXApplication->FSounds->ClearEvents();
     const int tone_count = G().Config().roles.prize_lines;
@@ -175,7 +175,11 @@ TEST_P(SlotGameTest, ExitOnlyFromIdleExceptInDemo) {
     ASSERT_EQ(G().State(), G().Config().timers.start > 0 ? gsStarting : gsSpinning);
     Press(kExit);
     EXPECT_TRUE(G().FActive);
-    ASSERT_TRUE(Until([&] { return G().State() == gsIdle || G().State() == gsTakeOrRisk; }));
+    // A feature the spin brings is played through (a game's bonus may come often).
+    ASSERT_TRUE(Until([&] {
+        PlayOwnFeatures();
+        return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk);
+    }));
     if (G().State() == gsTakeOrRisk) {
         Press(kExit);
         EXPECT_TRUE(G().FActive);

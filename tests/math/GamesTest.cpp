@@ -251,8 +251,8 @@ TEST(Fendor, BoxesFillTheIndicatorsAndTheCounterCountsOutsideDemo) {
     m->TakeBoxPrize();
     EXPECT_EQ(m->GameByte(0), 1);
     EXPECT_EQ(m->GameValue(0), 20);
-    m->FPrizeIndex = 0;
-    m->CollectBox();
+    m->FPrizeIndex = 7;  // the indicator paid is the one named, whatever the last prize was
+    m->CollectBox(2);
     EXPECT_EQ(m->FWin, 10 + 30 + 40);
     EXPECT_EQ(m->GameByte(2), 0);
     EXPECT_EQ(m->GameValue(2), 0);

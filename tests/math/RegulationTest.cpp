@@ -132,6 +132,40 @@ TEST(Regulation, BankDropsAtOnceAndGrowsByAtMost250) {
     EXPECT_EQ(m->ComputeBank(), 150);
 }
 
+TEST(Regulation, BankFollowsEachMeterAndSettingBetweenCalls) {
+    // An object that computed its bank before the change gives what a fresh one gives after it.
+    // The bank starts high, so the allowance (aim - paid + minimum bank) takes effect at once.
+    const auto start = [](TBaseMath& m) {
+        m.FPercentIndex = 0;
+        m.FTotalIn = 10000;
+        m.FTotalOut = 0;
+        m.FCredit = 0;
+        m.FBank = 999999;
+    };
+    const struct {
+        const char* what;
+        void (*change)(TBaseMath&);
+    } changes[] = {
+        {"money put in", [](TBaseMath& m) { m.FTotalIn += 5000; }},
+        {"percent setting", [](TBaseMath& m) { m.FPercentIndex = 3; }},
+        {"bet per line", [](TBaseMath& m) { m.FLineBet = 7; }},
+        {"lines played", [](TBaseMath& m) { m.FPlayedLines = 5; }},
+        {"money paid out", [](TBaseMath& m) { m.FTotalOut += 3000; }},
+    };
+    for (const auto& c : changes) {
+        auto warm = Game(0, 9, 1);
+        start(*warm);
+        const int32_t before = warm->ComputeBank();
+        c.change(*warm);
+        auto fresh = Game(0, 9, 1);
+        start(*fresh);
+        c.change(*fresh);
+        const int32_t after = fresh->ComputeBank();
+        EXPECT_NE(after, before) << c.what;
+        EXPECT_EQ(warm->ComputeBank(), after) << c.what;
+    }
+}
+
 TEST(Regulation, WithNoStakesALosingFirstDrawIsNeverReplaced) {
     auto m = Game(0, 9, 1);
     m->FPayback = m->PaybackPercent();

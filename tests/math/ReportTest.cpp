@@ -16,10 +16,27 @@ namespace {
 TEST(Report, WinBandsSplitAtMultiplesOfTheTotalBet) {
     const struct {
         int64_t won;
+        int32_t stake;
         size_t band;
-    } cases[] = {{0, 0},  {1, 1},  {8, 1},    {9, 2},    {17, 2},   {18, 3},
-                 {44, 3}, {45, 4}, {4499, 8}, {4500, 9}, {99999, 9}};
-    for (const auto& c : cases) EXPECT_EQ(sim::WinBand(c.won, 9), c.band) << c.won << " on a stake of 9";
+    } cases[] = {{0, 9, 0},
+                 {1, 9, 1},
+                 {8, 9, 1},
+                 {9, 9, 2},
+                 {17, 9, 2},
+                 {18, 9, 3},
+                 {44, 9, 3},
+                 {45, 9, 4},
+                 {4499, 9, 8},
+                 {4500, 9, 9},
+                 {99999, 9, 9},
+                 {1999999999, 2000000000, 1},
+                 {2000000000, 2000000000, 2},
+                 {999999999999, 2000000000, 8},
+                 {0, 0, 0},
+                 // A win on no stake is a win of every multiple of it.
+                 {5, 0, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sim::WinBand(c.won, c.stake), c.band) << c.won << " on a stake of " << c.stake;
 }
 
 // A run made by hand: 1000 rounds staking 9 credits, winning `won` credits in all, half the rounds

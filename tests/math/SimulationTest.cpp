@@ -199,7 +199,7 @@ TEST(Simulation, BoxesGamePaysEachBoxAndIndicatorOnce) {
             ++prizes;
             for (int b = 0; b < 3; ++b) {
                 if (terminal.GameByte(b) > 4) {
-                    terminal.CollectBox();
+                    terminal.CollectBox(b);
                     indicator = true;
                     break;
                 }
@@ -215,6 +215,36 @@ TEST(Simulation, BoxesGamePaysEachBoxAndIndicatorOnce) {
     }
     EXPECT_GT(prize_games, 10);
     EXPECT_GT(indicator_games, 0);
+}
+
+TEST(Simulation, LocksAndBoxesOfOneSpinAreBothPlayed) {
+    // Game 5: a spin with three bonus symbols and three feature-B symbols plays the locks game and
+    // then the boxes game, as one spin of each would from the same generator state.
+    int both_paid = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        const auto make = [] {
+            auto m = std::make_unique<Fendor::TMath>(nullptr, nullptr);
+            m->FPlayedLines = 9;
+            m->FLineBet = 1;
+            m->FCredit = 1000;
+            m->FBank = 5000;
+            return m;
+        };
+        const auto together = make();
+        const auto apart = make();
+        RandSeed = seed;
+        together->FFlags = 1u << rfBonus | 1u << rfFeatureB;
+        EXPECT_TRUE(sim::PlayFeatures(*together, 5));
+        RandSeed = seed;
+        apart->FFlags = 1u << rfBonus;
+        sim::PlayFeatures(*apart, 5);
+        const int32_t locks = apart->FTotalWon;
+        apart->FFlags = 1u << rfFeatureB;
+        sim::PlayFeatures(*apart, 5);
+        ASSERT_EQ(together->FTotalWon, apart->FTotalWon) << "seed " << seed;
+        both_paid += locks > 0 && apart->FTotalWon > locks ? 1 : 0;
+    }
+    EXPECT_GT(both_paid, 5);
 }
 
 TEST(Simulation, GuessingBonusPaysAtMostOneHit) {

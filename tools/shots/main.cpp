@@ -19,6 +19,10 @@
 #include "YaskulShots.h"
 #include "engine/DXCore.h"
 #include "games/GameRegistry.h"
+#include "games/fendor/Fendor_Bonus.h"
+#include "games/fendor/Fendor_Bonus2.h"
+#include "games/fendor/Fendor_BotMessage.h"
+#include "games/fendor/Fendor_GameApp.h"
 #include "games/kolvat/Kolvat_Bonus.h"
 #include "games/slot/Bonus.h"
 #include "games/lurra/Lurra_Bonus.h"
@@ -26,6 +30,8 @@
 #include "games/lurra/Lurra_GameApp.h"
 #include "games/lurra/Lurra_Math.h"
 #include "games/pomaro/Pomaro_Bonus.h"
+#include "games/tabbun/Tabbun_Bonus.h"
+#include "games/tabbun/Tabbun_DblGame.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/slot/DoubleUp.h"
 #include "games/slot/SlotGame.h"
@@ -41,6 +47,7 @@ struct Shooter {
     TSlotGame& g;
     std::string dir;
     int saved = 0;
+    bool intro_saved = false;  // the bonus intro is saved once, however many bonuses are played
 
     bool Until(const std::function<bool()>& done, int max_ticks) { return t.App().RunUntil(done, max_ticks); }
     void Press(uint16_t key) {
@@ -95,7 +102,8 @@ struct Shooter {
             }, 20000);
             if (g.State() == gsBonusIntro) {
                 t.App().RunTicks(100);
-                Save("bonus-intro");
+                if (!intro_saved) Save("bonus-intro");
+                intro_saved = true;
                 Until([&] { return g.FBonus->Focused(); }, 5000);
             }
             if (g.FBonus->Focused()) return true;
@@ -110,9 +118,11 @@ struct Shooter {
     }
     // Any game's bonus on the template's bonus base: Hold1..Hold5 in turn while it waits for a
     // choice, a frame saved a little into each stage it reaches (named by the stage's number).
-    void ShootAnyBonus() {
+    void ShootAnyBonus(bool plain_draws) {
         auto* bonus = dynamic_cast<TBonusBase*>(g.FBonus.get());
         if (!bonus) return;
+        // Pure chance keeps every pick of some bonuses, which then reach their last stage.
+        g.Math().FRegulationOff = plain_draws;
         int since = 0, key = 0;
         uint8_t stage = 0xFF;
         for (int i = 0; i < 30000 && bonus->Focused(); ++i) {
@@ -122,6 +132,7 @@ struct Shooter {
             if (since == 30) Press(static_cast<uint16_t>('1' + key++ % 5));
             t.App().RunTicks(1);
         }
+        g.Math().FRegulationOff = false;
         if (g.State() == gsCountUp) {
             t.App().RunTicks(40);
             Save("bonus-count-up");
@@ -232,42 +243,160 @@ struct Shooter {
             Press(kStart);
         }
     }
-    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight.
-    void ShootClimb() {
+    // Game 4's climb: the leftmost open rope at every ledge, a frame at each new sight. Bonuses
+    // follow one another (at most `bonuses`, on pure chance) until one has reached the summit and
+    // one has met a cave's hand.
+    void ShootClimbs(int bonuses) {
         using Ulmarek::TBonus;
         namespace climb = Ulmarek::climb;
-        auto& bonus = static_cast<TBonus&>(*g.FBonus);
-        const climb::TMan& man = *bonus.FClimber;
-        std::string last;
-        int since = 0;
-        for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
-            std::string sight;
-            switch (bonus.Stage()) {
-                case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
-                case TBonus::phCounting: sight = "counting"; break;
-                case TBonus::phFinished: sight = "finished"; break;
-                case TBonus::phClimbing:
-                    if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
-                    if (man.FAction == climb::TMan::kFalling)
-                        sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
-                    if (man.FAction == climb::TMan::kPlanting) sight = "summit";
-                    break;
-                default: break;
-            }
-            since = sight == last ? since + 1 : 0;
-            last = sight;
-            if (since == 12 && !sight.empty()) Save("bonus-" + sight);
-            if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
-                for (int32_t c = 0; c < TBonus::columns; ++c) {
-                    if (bonus.ColumnOpen(c)) {
-                        Press(static_cast<uint16_t>(kHold1 + c));
+        std::set<std::string> seen;
+        for (int b = 0; b < bonuses && !(seen.contains("summit") && seen.contains("hand")); ++b) {
+            if (b > 0 && !SpinToBonus()) return;
+            g.Math().FRegulationOff = true;
+            auto& bonus = static_cast<TBonus&>(*g.FBonus);
+            const climb::TMan& man = *bonus.FClimber;
+            std::string last;
+            int since = 0;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                std::string sight;
+                switch (bonus.Stage()) {
+                    case TBonus::phChoosing: sight = "arrows-" + std::to_string(bonus.FLevel); break;
+                    case TBonus::phCounting: sight = "counting"; break;
+                    case TBonus::phFinished: sight = "finished"; break;
+                    case TBonus::phClimbing:
+                        if (man.FAction == climb::TMan::kClimbing) sight = man.FClimb->IsPlaying() ? "ledge" : "climb";
+                        if (man.FAction == climb::TMan::kFalling)
+                            sight = man.FHand->IsPlaying() ? "hand" : (man.FFalling && man.FHeight > 0 ? "fall" : "landed");
+                        if (man.FAction == climb::TMan::kPlanting) sight = "summit";
                         break;
+                    default: break;
+                }
+                since = sight == last ? since + 1 : 0;
+                last = sight;
+                const int at = sight == "summit" ? 240 : 12;  // the flag stands after a while
+                if (since == at && !sight.empty() && seen.insert(sight).second) Save("bonus-" + sight);
+                if (since == 14 && bonus.Stage() == TBonus::phChoosing) {
+                    for (int32_t c = 0; c < TBonus::columns; ++c) {
+                        if (bonus.ColumnOpen(c)) {
+                            Press(static_cast<uint16_t>(kHold1 + c));
+                            break;
+                        }
                     }
                 }
+                t.App().RunTicks(1);
             }
+            g.Math().FRegulationOff = false;
+            if (g.State() == gsCountUp) {
+                t.App().RunTicks(40);
+                if (seen.insert("count-up").second) Save("bonus-count-up");
+                Press(kStart);
+            }
+        }
+    }
+    // Game 5: lands the reels on a screen the math's reels can show (bounded search) whose result
+    // wanted accepts, as a spin would have.
+    bool LandFendor(const std::function<bool(const TSpinResult&)>& wanted) {
+        Until([&] { return g.State() == gsIdle; }, 5000);
+        TBaseMath& m = g.Math();
+        m.FPlayedLines = g.FLines;
+        m.FLineBet = g.FBet;
+        for (int i = 0; i < 200000; ++i) {
+            m.DrawReels();
+            TSpinResult r;
+            m.Evaluate(m.FScreen, r);
+            if (!wanted(r)) continue;
+            m.ApplyResult(r);
+            g.Reels().SetVisible(r.Screen);
+            g.ReelsStopped();
+            return true;
+        }
+        return false;
+    }
+    // Game 5's own sights: the super-key message, the feature-B intro and the boxes game with an
+    // indicator paid, then locks games played directly until the doors have opened on a car.
+    void ShootFendor() {
+        auto& fendor = static_cast<Fendor::TGameApplication&>(g);
+        TBaseMath& m = g.Math();
+        // The locks game the reels brought: the left box at every row.
+        auto& locks = static_cast<Fendor::TBonus&>(*g.FBonus);
+        for (int i = 0; i < 20000 && locks.Focused(); ++i) {
+            if (locks.FPhase == Fendor::TBonus::phChoose) Press('2');
             t.App().RunTicks(1);
         }
         ShootCountUp();
+        m.FGameCounter = 5;
+        if (LandFendor([](const TSpinResult& r) { return r.TwoBonus && !r.FeatureB && r.Win == 0; })) {
+            Until([&] { return fendor.Message().Kind() == Fendor::bmSuperKey; }, 400);
+            t.App().RunTicks(20);
+            Save("super-key");
+            Until([&] { return g.State() == gsIdle; }, 400);
+        }
+        for (int k = 0; k < 3; ++k) {
+            m.SetGameByte(k, 4);
+            m.SetGameValue(k, (4 - 2 + k) * 4 * m.TotalBet());
+        }
+        m.SetGameByte(0, 5);  // left full: paid after the first prize box
+        if (LandFendor([](const TSpinResult& r) { return r.FeatureB && !r.Bonus && !r.TwoBonus && r.Win == 0; })) {
+            t.App().RunTicks(100);
+            Save("feature-b-intro");
+            auto& boxes = *fendor.FBonus2;
+            Until([&] { return boxes.Focused(); }, 400);
+            std::set<std::string> seen;
+            // Boxes games until an indicator has been paid (the next ones begun directly).
+            for (int game = 0; game < 40 && !seen.contains("boxes-indicator-paid"); ++game) {
+                if (game > 0) {
+                    Until([&] { return g.State() == gsIdle; }, 5000);
+                    m.SetGameByte(0, 5);
+                    boxes.Begin(false);
+                }
+                for (int i = 0; i < 20000 && boxes.Focused(); ++i) {
+                    std::string now;
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) now = "boxes-choose-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phOpening) now = "boxes-opening-" + std::to_string(boxes.FPickCount);
+                    if (boxes.FPhase == Fendor::TBonus2::phCounting)
+                        now = boxes.FCountingBoxes ? "boxes-count" : "boxes-indicator-paid";
+                    if (!now.empty() && seen.insert(now).second) {
+                        t.App().RunTicks(now.starts_with("boxes-opening") ? 30 : 20);
+                        Save(now);
+                    }
+                    if (boxes.FPhase == Fendor::TBonus2::phChoose) Press(static_cast<uint16_t>('1' + boxes.FPickCount));
+                    t.App().RunTicks(1);
+                }
+                ShootCountUp();
+            }
+        }
+        // The locks, directly, until the doors (the key used on the first row of each).
+        std::set<std::string> seen;
+        m.FRegulationOff = true;
+        for (int game = 0; game < 80 && !seen.contains("locks-doors"); ++game) {
+            Until([&] { return g.State() == gsIdle; }, 5000);
+            m.FGameCounter = 9;
+            m.FWin = 0;
+            locks.Begin(false);
+            for (int i = 0; i < 20000 && locks.Focused(); ++i) {
+                std::string now;
+                if (locks.FPhase == Fendor::TBonus::phChoose) now = "locks-choose";
+                if (locks.FPhase == Fendor::TBonus::phOpening)
+                    now = locks.FLockOpen->IsPlaying() ? (locks.FKeyUsed ? "locks-super-key" : "locks-lock-opening")
+                                                       : "locks-box-opening";
+                if (locks.FPhase == Fendor::TBonus::phCounting) now = locks.FCarStage ? "locks-car-count" : "locks-count";
+                if (locks.FPhase == Fendor::TBonus::phDoors) now = "locks-doors";
+                if (!now.empty() && seen.insert(now).second) {
+                    t.App().RunTicks(now == "locks-doors" ? 40 : 12);
+                    Save(now);
+                }
+                if (locks.FPhase == Fendor::TBonus::phChoose) {
+                    if (locks.FRow == 0) {
+                        Press('5');
+                    } else {
+                        Press(locks.FRow % 2 ? '4' : '2');
+                    }
+                }
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) Press(kStart);
+        }
+        m.FRegulationOff = false;
     }
     // Game 8: plays bonuses (places 1..5 in turn, the left ham) until the extra stage and a shark
     // have been seen, at most `bonuses` of them, saving each sight once: the man waiting, the
@@ -320,6 +449,85 @@ struct Shooter {
                 Press(kStart);
             }
         }
+    }
+    // Game 3: the double-up's three results with their phrases, then bonuses (ropes 1..5 in turn,
+    // the boards 2 and 4 in turn) until a knock, a helmet's knock and both super results have been
+    // seen, saving each sight once; last the idle screen without the helmet.
+    void ShootTabbun(int bonuses) {
+        const int32_t index = g.Math().FHighBetIndex;
+        std::set<std::string> seen;
+        auto once = [&](const std::string& name) {
+            if (seen.insert(name).second) Save("bonus-" + name);
+        };
+        using Tabbun::TBonus;
+        using TT = Tabbun::bonus::TTabbun;
+        for (int b = 0; b < bonuses && !(seen.contains("super-win") && seen.contains("super-loss") &&
+                                          seen.contains("knocked-stars") && seen.contains("helmet-bonk"));
+             ++b) {
+            // Alternately with and without the helmet; pure chance once knocks have been seen.
+            g.Math().FHighBetIndex = b % 2 ? 20 : 1;
+            if (b > 0 && !SpinToBonus()) break;
+            g.Math().FRegulationOff = seen.contains("knocked-stars") && seen.contains("helmet-bonk");
+            auto& bonus = static_cast<TBonus&>(*g.FBonus);
+            int since = 0, picks = 0;
+            std::string sight;
+            for (int i = 0; i < 60000 && bonus.Focused(); ++i) {
+                const TT& c = *bonus.FCharacter;
+                std::string now = "blank";
+                if (bonus.Phase() == TBonus::phCounting) {
+                    now = "count";
+                } else if (bonus.Phase() == TBonus::phChoice) {
+                    now = bonus.FSuperGame ? "super-choose" : "choose";
+                } else if (bonus.Phase() == TBonus::phSuper) {
+                    now = c.FAction == TT::acSuperWon ? "super-win" : "super-loss";
+                } else if (bonus.Phase() == TBonus::phRope) {
+                    now = c.FAction == TT::acPulling   ? "pull"
+                          : c.FAction == TT::acFalling ? (c.FOutcome >= 0 ? "banana-falls" : "knock-falls")
+                          : c.FAction == TT::acEating  ? "eating"
+                          : c.FAction == TT::acRising  ? "rising"
+                          : c.FKillH->IsPlaying()      ? "helmet-bonk"
+                          : c.FStars->IsPlaying()      ? "knocked-stars"
+                                                       : "knocked";
+                } else if (bonus.Phase() == TBonus::phEnding) {
+                    now = "ending";
+                }
+                since = now == sight ? since + 1 : 0;
+                sight = now;
+                const int wait = now == "super-win" || now == "super-loss" ? 90 : now == "rising" ? 8 : now == "pull" ? 50 : 6;
+                if (since == wait && now != "blank") once(now);
+                if (since == 41 && now == "choose") Press(static_cast<uint16_t>('1' + picks++ % 5));
+                if (since == 41 && now == "super-choose") Press(b % 2 ? '4' : '2');
+                t.App().RunTicks(1);
+            }
+            if (g.State() == gsCountUp) Press(kStart);
+        }
+        g.Math().FRegulationOff = false;
+        g.Math().FHighBetIndex = index;
+        auto& dbl = static_cast<Tabbun::TDouble&>(*g.FDouble);
+        g.Math().FRegulationOff = true;
+        for (uint8_t outcome : {uint8_t(doWin), uint8_t(doTie), uint8_t(doLose)}) {
+            Until([&] { return g.Focused() && g.State() == gsIdle; }, 5000);
+            g.Math().FWin = 10;
+            g.PresentWin();
+            Press(kDouble);
+            Until([&] { return dbl.State() == dsPick; }, 100);
+            g.Math().FDoubleOutcome = outcome;
+            g.Math().FPlayerCard = outcome == doTie ? g.Math().FDealerCard : outcome == doWin ? kJoker : 2;
+            Press('3');
+            Until([&] { return dbl.FCharacter->FShowPhrase && !dbl.FCharacter->FAnmFrase->IsPlaying(); }, 300);
+            Save(outcome == doWin ? "double-won-phrase" : outcome == doTie ? "double-tie-phrase" : "double-lost-phrase");
+            for (int i = 0; i < 2000 && !g.Focused(); ++i) {
+                if (dbl.State() == dsPick) Press(kStart);
+                t.App().RunTicks(1);
+            }
+            Until([&] { return g.State() == gsIdle; }, 2000);
+        }
+        Until([&] { return g.Focused() && g.State() == gsIdle; }, 5000);
+        g.SetLines(1);
+        g.SetBet(1);
+        g.Math().FHighBetIndex = 2;
+        Save("idle-without-helmet");
+        g.Math().FHighBetIndex = index;
     }
 };
 
@@ -414,7 +622,11 @@ int main(int argc, char** argv) {
         if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
             s.ShootBonus();
         } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {
-            s.ShootClimb();
+            // No credit limit, which the bonuses' wins would soon reach.
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootClimbs(30);
+            game->Math().FCreditLimitIndex = limit;
         } else if (lurra) {
             s.ShootLurraBonus();
         } else if (dynamic_cast<Pomaro::TBonus*>(game->FBonus.get())) {
@@ -424,8 +636,15 @@ int main(int argc, char** argv) {
             s.ShootPomaroBonuses(40);
             game->Math().FRegulationOff = false;
             game->Math().FCreditLimitIndex = limit;
+        } else if (dynamic_cast<Tabbun::TBonus*>(game->FBonus.get())) {
+            const int32_t limit = game->Math().FCreditLimitIndex;
+            game->Math().FCreditLimitIndex = 7;
+            s.ShootTabbun(40);
+            game->Math().FCreditLimitIndex = limit;
+        } else if (dynamic_cast<Fendor::TBonus*>(game->FBonus.get())) {
+            s.ShootFendor();
         } else if (dynamic_cast<TBonusBase*>(game->FBonus.get())) {
-            s.ShootAnyBonus();
+            s.ShootAnyBonus(name == "Drovan");
         } else {
             s.WatchBonus();
         }
@@ -440,6 +659,9 @@ int main(int argc, char** argv) {
     if (game->Math().FCredit < game->Math().CreditLimit())
         s.Insert(game->Math().CreditLimit() - game->Math().FCredit);
     s.Save("attendant");
+    // A character who speaks the call has finished by then.
+    t.App().RunTicks(100);
+    s.Save("attendant-later");
     t.Controller().CashOut(0);
     s.Until([&] { return game->Math().FCredit == 0; }, 500);
     s.Until([&] { return game->FDemo && game->State() == gsSpinning; }, 1000);

@@ -1,6 +1,8 @@
 #include "sim/BonusPlay.h"
 
+#include <array>
 #include <functional>
+#include <typeinfo>
 
 #include "games/GameRegistry.h"
 #include "games/fendor/Fendor_Math.h"
@@ -57,7 +59,7 @@ void PlayBoxes(Fendor::TMath& m) {
         if (index < 0) break;
         for (int b = 0; b < 3; ++b) {
             if (m.GameByte(b) > 4) {
-                m.CollectBox();
+                m.CollectBox(b);
                 break;
             }
         }
@@ -132,37 +134,65 @@ void PlayMultiplier(Lurra::TMath& m) {
     m.CollectBonusWin();
 }
 
+// The games whose features play their own way, by the class of their mathematics.
+enum class TFeatureKind : uint8_t { Pelunda, Fendor, Lurra, Yaskul, Standard };
+
+// The kind of m's class. Telling the classes apart by casts costs more than the rest of most rounds,
+// so each thread keeps the answer for the last class it met: one type_info object is one class.
+TFeatureKind FeatureKind(TBaseMath& m) {
+    thread_local const std::type_info* seen = nullptr;
+    thread_local TFeatureKind kind = TFeatureKind::Standard;
+    const std::type_info* type = &typeid(m);
+    if (type != seen) {
+        kind = dynamic_cast<Pelunda::TMath*>(&m) != nullptr  ? TFeatureKind::Pelunda
+               : dynamic_cast<Fendor::TMath*>(&m) != nullptr ? TFeatureKind::Fendor
+               : dynamic_cast<Lurra::TMath*>(&m) != nullptr  ? TFeatureKind::Lurra
+               : dynamic_cast<Yaskul::TMath*>(&m) != nullptr ? TFeatureKind::Yaskul
+                                                             : TFeatureKind::Standard;
+        seen = type;
+    }
+    return kind;
+}
+
 }  // namespace
 
 bool PlayFeatures(TBaseMath& m, int game_id) {
     // The registry gives the game's numbers; the mathematics' own class tells its bonus games apart.
     const int picks = games::Games().at(static_cast<size_t>(game_id)).Config->BonusPicks;
+    // Most spins start nothing: each kind of game plays only on its own flags.
+    constexpr uint8_t bonus_flag = 1u << rfBonus;
+    constexpr std::array<uint8_t, 5> plays_on{
+        bonus_flag, static_cast<uint8_t>(bonus_flag | 1u << rfFeatureB | 1u << rfTwoBonus),
+        static_cast<uint8_t>(bonus_flag | 1u << rfFeatureC), bonus_flag, bonus_flag};
+    const TFeatureKind kind = FeatureKind(m);
+    if ((m.FFlags & plays_on[static_cast<size_t>(kind)]) == 0) return false;
     const bool bonus = m.HasFlag(rfBonus);
-    if (auto* pelunda = dynamic_cast<Pelunda::TMath*>(&m)) {
-        if (bonus) PlayWheel(*pelunda);
-        return bonus;
-    }
-    if (auto* fendor = dynamic_cast<Fendor::TMath*>(&m)) {
-        const bool boxes = m.HasFlag(rfFeatureB);
-        const bool part = m.HasFlag(rfTwoBonus);
-        if (part) fendor->CountGame();
-        // The boxes' intro comes last and takes over from the locks' intro.
-        if (boxes) {
-            PlayBoxes(*fendor);
-        } else if (bonus) {
-            PlayLocks(*fendor, picks);
+    switch (kind) {
+        case TFeatureKind::Pelunda:
+            if (bonus) PlayWheel(static_cast<Pelunda::TMath&>(m));
+            return bonus;
+        case TFeatureKind::Fendor: {
+            auto& fendor = static_cast<Fendor::TMath&>(m);
+            const bool boxes = m.HasFlag(rfFeatureB);
+            const bool part = m.HasFlag(rfTwoBonus);
+            if (part) fendor.CountGame();
+            // Both bonus games of one spin are played, the locks first, as the terminal plays them.
+            if (bonus) PlayLocks(fendor, picks);
+            if (boxes) PlayBoxes(fendor);
+            return boxes || bonus || part;
         }
-        return boxes || bonus || part;
-    }
-    if (auto* lurra = dynamic_cast<Lurra::TMath*>(&m)) {
-        const bool multiplier = m.HasFlag(rfFeatureC);
-        if (bonus) PlayGuesses(*lurra, picks);
-        if (multiplier) PlayMultiplier(*lurra);
-        return bonus || multiplier;
-    }
-    if (auto* yaskul = dynamic_cast<Yaskul::TMath*>(&m)) {
-        if (bonus) PlayFishing(*yaskul);
-        return bonus;
+        case TFeatureKind::Lurra: {
+            auto& lurra = static_cast<Lurra::TMath&>(m);
+            const bool multiplier = m.HasFlag(rfFeatureC);
+            if (bonus) PlayGuesses(lurra, picks);
+            if (multiplier) PlayMultiplier(lurra);
+            return bonus || multiplier;
+        }
+        case TFeatureKind::Yaskul:
+            if (bonus) PlayFishing(static_cast<Yaskul::TMath&>(m));
+            return bonus;
+        case TFeatureKind::Standard:
+            break;
     }
     // Every other game plays the standard pick bonus, one level per pick.
     if (bonus) PlayLevels(m, picks);

@@ -116,10 +116,29 @@ double TSimResult::StdDevPerRound() const {
     return std::sqrt(std::max(0.0, Total.SumSquares / n - mean * mean));
 }
 
+namespace {
+
+// The band edges as whole numbers (they all are).
+constexpr std::array<int64_t, win_band_edges.size()> whole_edges = [] {
+    std::array<int64_t, win_band_edges.size()> edges{};
+    for (size_t i = 0; i < edges.size(); ++i) edges[i] = static_cast<int64_t>(win_band_edges[i]);
+    return edges;
+}();
+static_assert(whole_edges[0] == win_band_edges[0] && whole_edges.back() == win_band_edges.back());
+
+}  // namespace
+
 size_t WinBand(int64_t won, int32_t stake) {
     if (won <= 0) return 0;
-    const double times = static_cast<double>(won) / stake;
     size_t band = 1;
+    if (stake > 0) {
+        // won / stake >= edge exactly when won >= edge x stake: a quotient below a whole edge is at
+        // least 1 / stake below it, too far to round up to it. Compared in integers, the band (an
+        // index of the tally's next stores) does not wait for a division.
+        while (band - 1 < whole_edges.size() && won >= whole_edges[band - 1] * stake) ++band;
+        return band;
+    }
+    const double times = static_cast<double>(won) / stake;
     while (band - 1 < win_band_edges.size() && times >= win_band_edges[band - 1]) ++band;
     return band;
 }
@@ -137,14 +156,15 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     }
     const int32_t won_before = m.FTotalWon;
     m.Spin();
-    t.BankSum += m.FBank;
+    // Read before the features and the double-up change them.
+    const double bank = m.FBank;
     const int32_t line = m.FWin;
-    t.BonusSymbolRounds[static_cast<size_t>(m.FBonusSymbols)] += 1;
-    if (m.HasFlag(rfBonus)) ++t.Bonuses;
+    const size_t bonus_symbols = static_cast<size_t>(m.FBonusSymbols);
+    const bool bonus = m.HasFlag(rfBonus);
 
     PlayFeatures(m, game_id);
     const int32_t before_double = m.FWin;
-    if (m.FWin > 0 && policy.DoubleSteps > 0) {
+    if (policy.DoubleSteps > 0 && m.FWin > 0) {
         m.ResetDoubleSteps();
         for (int k = 0; k < policy.DoubleSteps && m.FWin > 0 && !m.DoubleLimitReached(); ++k) {
             m.DealDouble();
@@ -154,7 +174,12 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     const int32_t doubled = m.FWin - before_double;
     m.CollectWin();
 
+    // The tally is written once the mathematics is done with, from locals: every store into it
+    // could otherwise be a store into m, and m's fields would be read again after each.
     const int64_t won = int64_t{m.FTotalWon} - won_before;
+    t.BankSum += bank;
+    t.BonusSymbolRounds[bonus_symbols] += 1;
+    t.Bonuses += bonus ? 1 : 0;
     ++t.Rounds;
     t.Bet += stake;
     t.Won += won;

@@ -243,10 +243,10 @@ inline constexpr Art kArt[] = {
 };
 
 // The phrases strip: phrase n in frame n - 1 (1 double-up win, 2 loss, 3 tie, 6 call attendant),
-// each written in its own colour on the bubble.
+// each written in its own colour, shown inside the opened bubble.
 constexpr Art Phrase(std::string_view text, Colour ink) {
     return {
-        .kind = Kind::Figure, .width = 124, .height = 60, .base = ink, .label = text, .shape = Shape::Bubble};
+        .kind = Kind::Figure, .width = 124, .height = 60, .base = ink, .label = text, .shape = Shape::Words};
 }
 inline constexpr Art kPhrases[] = {
     Phrase("YOU WIN!", Rgb(0x2A9A3A)),   Phrase("BAD LUCK!", Rgb(0xC02828)),
@@ -263,20 +263,22 @@ inline constexpr Colour kCanNiche = Rgb(0x0E2A5A);
 inline constexpr Art kCharacterArt[] = {
     Figure("Drovan\\Graphics\\Drovan\\Hair.bmp", 96, 24, Shape::DrovanHair, Motion::None, kHairColour,
            kHairColour),
-    Figure("Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 64, 30, Shape::Glyph, Motion::Spin, kSkin, Rgb(0x202020),
-           Rgb(0x202020), "", "\u25C9", &kOverEyes),
-    Figure("Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 64, 30, Shape::Glyph, Motion::Blink, kSkin,
-           Rgb(0x202020), Rgb(0x202020), "", "\u25C9", &kOverEyes),
-    Figure("Drovan\\Graphics\\Drovan\\EyeRound.bmp", 64, 30, Shape::Glyph, Motion::Spin, kSkin, Rgb(0x202020),
-           Rgb(0x202020), "", "\u25CE", &kOverEyes),
-    Figure("Drovan\\Graphics\\Drovan\\Mouse.bmp", 70, 24, Shape::Glyph, Motion::Open, kSkin, Rgb(0xA02020),
-           Rgb(0xA02020), "", "\u25E1", &kOverMouth),
-    Figure("Drovan\\Graphics\\Drovan\\Hand.bmp", 96, 96, Shape::Glyph, Motion::Rise, kSkin, Rgb(0x8A5A3A),
-           kSkin, "", "\u261D", &kOverHand),
-    Figure("Drovan\\Graphics\\Drovan\\DblHand.bmp", 96, 96, Shape::Glyph, Motion::Rise, kSkin, Rgb(0x8A5A3A),
-           kSkin, "", "\u261D", &kOverDblHand),
-    Figure("Drovan\\Graphics\\Drovan\\Finger.bmp", 48, 40, Shape::Glyph, Motion::None, kSkin, Rgb(0x8A5A3A),
-           kSkin, "", "\u261E"),
+    // The eyes and the mouth are his own face again, moved: they join the head they stand on.
+    Figure("Drovan\\Graphics\\Drovan\\EyeRoll.bmp", 64, 30, Shape::DrovanEyes, Motion::None, Rgb(0x2A3A6A),
+           kHairColour, kSkin, "", "", &kOverEyes),
+    Figure("Drovan\\Graphics\\Drovan\\EyeBlink.bmp", 64, 30, Shape::DrovanEyes, Motion::Blink, Rgb(0x2A3A6A),
+           kHairColour, kSkin, "", "", &kOverEyes),
+    Figure("Drovan\\Graphics\\Drovan\\EyeRound.bmp", 64, 30, Shape::DrovanEyes, Motion::Spin, Rgb(0x2A3A6A),
+           kHairColour, kSkin, "", "", &kOverEyes),
+    Figure("Drovan\\Graphics\\Drovan\\Mouse.bmp", 70, 24, Shape::DrovanMouth, Motion::Open, Rgb(0x2A3A6A),
+           kHairColour, kSkin, "", "", &kOverMouth),
+    // His pointing hand rises in its coat sleeve beside him.
+    Figure("Drovan\\Graphics\\Drovan\\Hand.bmp", 96, 96, Shape::Hand, Motion::Open, kSkin, Rgb(0x2A3A6A),
+           kCream, "", "", &kOverHand),
+    Figure("Drovan\\Graphics\\Drovan\\DblHand.bmp", 96, 96, Shape::Hand, Motion::Open, kSkin, Rgb(0x2A3A6A),
+           kCream, "", "", &kOverDblHand),
+    // A sparkle at his raised fingertips while he makes his point.
+    Figure("Drovan\\Graphics\\Drovan\\Finger.bmp", 48, 40, Shape::Star, Motion::None, kBrass, Rgb(0xFFF4C0)),
     Figure("Drovan\\Graphics\\AnmFrase.bmp", 200, 90, Shape::Bubble, Motion::Grow, Rgb(0xFFFFFF),
            Rgb(0x203040), Rgb(0x203040)),
     {.path = "Drovan\\Graphics\\Frases.bmp",
@@ -287,7 +289,7 @@ inline constexpr Art kCharacterArt[] = {
      .accent = Rgb(0x203040),
      .ink = Rgb(0x203040),
      .label = "WELL, WELL!",
-     .shape = Shape::Bubble,
+     .shape = Shape::Words,
      .looks = kPhrases,
      .looks_count = 8},
 };
@@ -393,20 +395,36 @@ inline constexpr Art kDoubleArt[] = {
 
 // ---- The cork bonus ------------------------------------------------------------------------------
 
+// The corks stand in niches of this colour, in the scene and in their pictures alike; so do the
+// extra stage's dishes.
+inline constexpr Colour kCorkNiche = Rgb(0x2A1420);
+constexpr ScenePanel CorkNiche(int x) { return {.rect = {x, 128, 96, 160}, .label = "", .paper = kCorkNiche}; }
+// In both stages of the bonus a strip of wood lies above the band, behind the gramophone, which
+// one picture shows in both.
 inline constexpr ScenePanel kBonusPanels[] = {
     {.rect = {96, 0, 114, 36}, .label = "", .paper = kPaper},
     {.rect = {280, 0, 128, 36}, .label = "", .paper = kPaper},
     {.rect = {476, 0, 136, 36}, .label = "", .paper = kPaper},
     {.rect = {210, 96, 150, 30}, .label = "BONUS WIN", .paper = kNavy},
     {.rect = {366, 92, 150, 36}, .label = "", .paper = kPaper},
+    {.rect = {-12, 384, 664, 17}, .label = "", .paper = Rgb(0x3A2214)},
     {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
+    CorkNiche(42),
+    CorkNiche(154),
+    CorkNiche(266),
+    CorkNiche(378),
+    CorkNiche(490),
 };
+// A closed cork in its bottle, standing in its niche at column x.
+constexpr SceneFigure ClosedCork(int x) {
+    return {.shape = Shape::Cork, .rect = {x, 128, 96, 160}, .base = kCorkNiche, .accent = kCork, .ink = kCream};
+}
 inline constexpr SceneFigure kClosedCorks[] = {
-    {.shape = Shape::Can, .rect = {42, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
-    {.shape = Shape::Can, .rect = {154, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
-    {.shape = Shape::Can, .rect = {266, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
-    {.shape = Shape::Can, .rect = {378, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
-    {.shape = Shape::Can, .rect = {490, 128, 96, 160}, .base = kCork, .accent = Rgb(0x6A4020), .ink = kCream},
+    ClosedCork(42),
+    ClosedCork(154),
+    ClosedCork(266),
+    ClosedCork(378),
+    ClosedCork(490),
     {.shape = Shape::DrovanHead,
      .rect = {192, 360, 124, 120},
      .base = Rgb(0x2A3A6A),
@@ -423,15 +441,31 @@ inline constexpr ScenePanel kExtraPanels[] = {
     {.rect = {280, 0, 128, 36}, .label = "", .paper = kPaper},
     {.rect = {476, 0, 136, 36}, .label = "", .paper = kPaper},
     {.rect = {366, 92, 150, 36}, .label = "", .paper = kPaper},
+    {.rect = {32, 112, 208, 178}, .label = "", .paper = kCorkNiche},
+    {.rect = {400, 112, 208, 178}, .label = "", .paper = kCorkNiche},
     {.rect = {32, 290, 208, 20}, .label = "", .paper = Rgb(0xD8D8E0)},
     {.rect = {400, 290, 208, 20}, .label = "", .paper = Rgb(0xD8D8E0)},
+    {.rect = {-12, 384, 664, 17}, .label = "", .paper = Rgb(0x3A2214)},
     {.rect = {-12, 404, 664, 90}, .label = "", .paper = Rgb(0x3A2214)},
 };
 inline constexpr Scene kExtraScene = {.title = "EXTRA",
                                       .subtitle = "2 LEFT - 4 RIGHT",
                                       .panels = kExtraPanels,
-                                      .title_box = {250, 330, 140, 64},
+                                      .title_box = {240, 306, 160, 60},
                                       .figures = kHead};
+
+// The extra stage's pictures stand over its background: the arrow between the dishes, the chicken
+// and its steam in the left niche (the right one is the same).
+inline constexpr Underlay kOverArrow = {.path = "Drovan\\Graphics\\Extra\\Back.bmp", .x = 256, .y = 160};
+inline constexpr Underlay kOverChicken = {.path = "Drovan\\Graphics\\Extra\\Back.bmp", .x = 32, .y = 144};
+inline constexpr Underlay kOverSteam = {.path = "Drovan\\Graphics\\Extra\\Back.bmp", .x = 80, .y = 112};
+// The arrow's frames: to the left dish, to the right one.
+inline constexpr Art kArrows[] = {
+    {.kind = Kind::Figure, .width = 128, .height = 64, .base = Rgb(0x1A2A3A), .accent = kBrass, .ink = kBrass,
+     .glyph = "\u25C0", .shape = Shape::Glyph},
+    {.kind = Kind::Figure, .width = 128, .height = 64, .base = Rgb(0x1A2A3A), .accent = kBrass, .ink = kBrass,
+     .glyph = "\u25B6", .shape = Shape::Glyph},
+};
 
 inline constexpr Art kBonusArt[] = {
     {.path = "Drovan\\Graphics\\Bonus\\Back.bmp",
@@ -452,21 +486,30 @@ inline constexpr Art kBonusArt[] = {
      .scene = &kExtraScene},
     Gramophone("Drovan\\Graphics\\Bonus\\gramphn.bmp", &kOverBonusGramophone),
     Digits("Drovan\\Fonts\\BnsFont.bmp", 20, 36, kPaper, kBrass),
-    Digits("Drovan\\Fonts\\CorcFnt.bmp", 16, 26, Rgb(0xE8D8B0), Rgb(0x8A1A1A)),
+    // The prize is written on the opened cork's tag, just above its caption.
+    Digits("Drovan\\Fonts\\CorcFnt.bmp", 10, 12, Rgb(0xE8D8B0), Rgb(0x8A1A1A)),
     Digits("Drovan\\Fonts\\Yellow.bmp", 20, 36, kPaper, Rgb(0xFFE040)),
-    Figure("Drovan\\Graphics\\Bonus\\CorcAnm.bmp", 96, 160, Shape::Can, Motion::Explode, kCork,
-           Rgb(0x6A4020)),
-    Figure("Drovan\\Graphics\\Bonus\\Corc.bmp", 96, 160, Shape::Can, Motion::Opened, Rgb(0xE8D8B0), kCork,
-           Rgb(0x8A1A1A)),
+    Figure("Drovan\\Graphics\\Bonus\\CorcAnm.bmp", 96, 160, Shape::Cork, Motion::Open, kCorkNiche, kCork),
+    Figure("Drovan\\Graphics\\Bonus\\Corc.bmp", 96, 160, Shape::Cork, Motion::Opened, kCorkNiche, kCork,
+           Rgb(0xE8D8B0)),
     Picture("Drovan\\Graphics\\Bonus\\BetCapt.bmp", Kind::Panel, 56, 20, Rgb(0x8A1A1A), kBrass, "x BET"),
     Picture("Drovan\\Graphics\\Bonus\\ExitCapt.bmp", Kind::Panel, 56, 20, Rgb(0x202020), kBrass, "EXIT"),
-    Figure("Drovan\\Graphics\\Extra\\Arrow.bmp", 128, 64, Shape::Glyph, Motion::Flash, Rgb(0x1A2A3A), kBrass,
-           kBrass, "", "\u21C6"),
+    {.path = "Drovan\\Graphics\\Extra\\Arrow.bmp",
+     .kind = Kind::Figure,
+     .width = 128,
+     .height = 64,
+     .base = Rgb(0x1A2A3A),
+     .accent = kBrass,
+     .ink = kBrass,
+     .shape = Shape::Glyph,
+     .over = &kOverArrow,
+     .looks = kArrows,
+     .looks_count = 2},
     Figure("Drovan\\Graphics\\Extra\\Chicken.bmp", 208, 144, Shape::RoastChicken, Motion::None, Rgb(0x1A2A3A),
-           Rgb(0xD8D8E4)),
-    Figure("Drovan\\Graphics\\Extra\\ChcknAnm.bmp", 112, 48, Shape::Cloud, Motion::Rise, Rgb(0xE0E0E0),
-           Rgb(0xFFFFFF)),
-    Figure("Drovan\\Graphics\\Extra\\Cover.bmp", 208, 176, Shape::Bell, Motion::None, Rgb(0xC8C8D0),
+           Rgb(0xD8D8E4), kCream, "", "", &kOverChicken),
+    Figure("Drovan\\Graphics\\Extra\\ChcknAnm.bmp", 112, 48, Shape::Steam, Motion::None, Rgb(0x1A2A3A),
+           Rgb(0xFFFFFF), kCream, "", "", &kOverSteam),
+    Figure("Drovan\\Graphics\\Extra\\Cover.bmp", 208, 176, Shape::Cloche, Motion::None, Rgb(0xB8BCC8),
            Rgb(0xFFFFFF)),
 };
 

@@ -53,12 +53,14 @@ void TMath::TakeBoxPrize() {
     Save();
 }
 
-void TMath::CollectBox() {
+void TMath::CollectBox(int k) {
+    CheckIndex(k, 3, "box indicator");
     if (FDemoMode) return;
-    const int box = 2 - FPrizeIndex;
-    FWin += GameValue(box);
-    SetGameByte(box, 0);
-    SetGameValue(box, 0);
+    FWin += GameValue(k);
+    SetGameByte(k, 0);
+    SetGameValue(k, 0);
+    // Saved at once: an indicator kept full after its payment would be paid again.
+    Save();
 }
 
 void TMath::EndBoxBonus() {

@@ -22,10 +22,11 @@ class TMath : public math::TStandardMath {
     void DrawBonusPrize() override;
 
     void BeginBoxBonus();
-    void DrawBoxPrize();
+    virtual void DrawBoxPrize();
     void TakeBoxPrize();
-    // Adds the box of the current box prize (index 0..2) to the win and empties it; not saved.
-    void CollectBox();
+    // Adds indicator k's value (0..2, the one the game found full) to the win and empties it;
+    // saved; nothing in demo. ERangeError for another k.
+    void CollectBox(int k);
     void EndBoxBonus();
     int32_t BoxPrize(int i) const;
 

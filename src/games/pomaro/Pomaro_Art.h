@@ -24,9 +24,13 @@ inline constexpr ScenePanel kPanels[] = {
     {.rect = {0, 36, 34, 26}, .label = "", .paper = kPaper},
     {.rect = {606, 36, 34, 26}, .label = "", .paper = kPaper},
 };
+// The sea along the screen's foot, where the man swims (his strips draw nothing below the waterline).
+inline constexpr SceneFigure kSeaFoot[] = {
+    {.shape = Shape::Sea, .rect = {0, 447, 640, 33}, .base = Rgb(0x0C5A8A), .accent = Rgb(0xE0F4FF)},
+};
 inline constexpr Scene kScene = {
     .title = "POMARO", .subtitle = "THE MAN AND HIS GULL", .panels = kPanels, .reels = &artgen::slot::kReels,
-    .title_box = {136, 404, 300, 60}, .ornament = "", .glows = {}};
+    .title_box = {136, 400, 300, 48}, .ornament = "", .glows = {}, .figures = kSeaFoot};
 
 inline constexpr Rect kPrizeTitle = {6, 4, 76, 42};
 inline constexpr ScenePanel kPrizePanels[] = {
@@ -142,9 +146,10 @@ inline constexpr Colour kSkin = Rgb(0xF0C090);
 inline constexpr Colour kShirt = Rgb(0xD04020);
 inline constexpr Colour kGull = Rgb(0xF4F4F0);
 
+// The man up to his chest in the sea, his head under his cap (a picture of its own at (80, 368)).
 constexpr Art ManStrip(std::string_view path, Motion motion, std::string_view label = {}) {
     return {.path = path, .kind = Kind::Figure, .width = 128, .height = 96, .base = kShirt, .accent = kSea,
-            .ink = kSkin, .label = label, .shape = Shape::Man, .motion = motion};
+            .ink = kSkin, .label = label, .shape = Shape::Swimmer, .motion = motion};
 }
 constexpr Art GullStrip(std::string_view path, Motion motion) {
     return {.path = path, .kind = Kind::Figure, .width = 80, .height = 80, .base = kGull, .accent = Rgb(0xF0A020),
@@ -165,7 +170,7 @@ inline constexpr Art kPhrases[] = {
 
 inline constexpr Art kManArt[] = {
     {.path = "Pomaro\\Graphics\\Man\\Cap.bmp", .kind = Kind::Figure, .width = 48, .height = 24, .base = kShirt,
-     .accent = Rgb(0xFFFFFF), .shape = Shape::Crown},
+     .accent = Rgb(0xF4F4F0), .shape = Shape::Cap},
     {.path = "Pomaro\\Graphics\\Man\\BotWater.bmp", .kind = Kind::Figure, .width = 192, .height = 16, .base = kSea,
      .accent = Rgb(0xC0E8FF), .shape = Shape::Cloud, .motion = Motion::Shake},
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Sitting.bmp", Motion::Blink),
@@ -173,13 +178,13 @@ inline constexpr Art kManArt[] = {
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Round.bmp", Motion::Shake),
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Wing.bmp", Motion::None),
     GullStrip("Pomaro\\Graphics\\Man\\Gull\\Break.bmp", Motion::Shake),
-    ManStrip("Pomaro\\Graphics\\Man\\Swim.bmp", Motion::Bounce),
-    {.path = "Pomaro\\Graphics\\Man\\Blink.bmp", .kind = Kind::Figure, .width = 32, .height = 24, .base = kSkin,
-     .accent = Rgb(0x202020), .ink = Rgb(0xFFFFFF), .glyph = "\u25C9", .shape = Shape::Glyph, .motion = Motion::Blink},
+    ManStrip("Pomaro\\Graphics\\Man\\Swim.bmp", Motion::Spin),
+    {.path = "Pomaro\\Graphics\\Man\\Blink.bmp", .kind = Kind::Figure, .width = 32, .height = 24, .base = kShirt,
+     .accent = kSea, .ink = kSkin, .shape = Shape::Swimmer, .motion = Motion::Blink},
     ManStrip("Pomaro\\Graphics\\Man\\Beat.bmp", Motion::Shake),
-    ManStrip("Pomaro\\Graphics\\Man\\Fish.bmp", Motion::Rise, "FISHING"),
+    ManStrip("Pomaro\\Graphics\\Man\\Fish.bmp", Motion::Rise),
     ManStrip("Pomaro\\Graphics\\Man\\Leg.bmp", Motion::Bounce),
-    ManStrip("Pomaro\\Graphics\\Man\\Win.bmp", Motion::Grow, "GO!"),
+    ManStrip("Pomaro\\Graphics\\Man\\Win.bmp", Motion::Grow),
     {.path = "Pomaro\\Graphics\\Man\\AnmFrase.bmp", .kind = Kind::Figure, .width = 200, .height = 100,
      .base = Rgb(0xFFFFFF), .accent = Rgb(0x203040), .ink = Rgb(0x203040), .shape = Shape::Bubble, .motion = Motion::Grow},
     {.path = "Pomaro\\Graphics\\Man\\Frases.bmp", .kind = Kind::Figure, .width = 200, .height = 100,
@@ -205,7 +210,8 @@ inline constexpr ScenePanel kDoublePanels[] = {
     {.rect = {496, 112, 96, 144}, .label = "PRESS 5", .paper = Rgb(0x103050)},
 };
 inline constexpr Scene kDoubleScene = {.title = "DOUBLE", .subtitle = "PICK A CARD HIGHER THAN THE DEALER'S",
-                                       .panels = kDoublePanels, .title_box = {444, 300, 190, 96}};
+                                       .panels = kDoublePanels, .title_box = {444, 300, 190, 96},
+                                       .figures = kSeaFoot};
 
 inline constexpr Art kDoubleArt[] = {
     {.path = "Pomaro\\Graphics\\Double\\back.bmp", .kind = Kind::Background, .width = 640, .height = 480,

@@ -309,7 +309,8 @@ void TExtraMan::Draw() {
         DrawAt(*FManC, centre_x, shadow_y);
         DrawAt(*FSource, centre_x, figure_y);
         if (FBlink->IsPlaying()) DrawAt(*FBlink, centre_x, figure_y);
-        DrawAt(*FCap, centre_x, figure_y);
+        // His cap sits on his head, which stands in the middle of his picture.
+        DrawAt(*FCap, centre_x + 48, figure_y + 34);
         return;
     }
     // The other ham hangs on; the man works at the chosen one, with that side's shadows.

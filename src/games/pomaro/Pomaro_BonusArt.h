@@ -64,9 +64,12 @@ constexpr Art ExtraMan(std::string_view path, int width, Motion motion, std::str
     return {.path = path, .kind = Kind::Figure, .width = width, .height = 224, .base = kShirtB, .accent = kSun,
             .ink = kSkinB, .label = label, .shape = Shape::Man, .motion = motion};
 }
-constexpr Art Ham(std::string_view path, Colour base, std::string_view label = {}, Motion motion = Motion::None) {
-    return {.path = path, .kind = Kind::Figure, .width = 112, .height = 224, .base = base, .accent = Rgb(0xF0D0B0),
-            .ink = Rgb(0xFFFFFF), .label = label, .glyph = "\u25CF", .shape = Shape::Glyph, .motion = motion};
+// A ham hanging from the rafters; a cut one shows its face: pink meat, gold for a prize, grey when
+// it held nothing.
+constexpr Art Ham(std::string_view path, Colour face = Rgb(0xE07080), std::string_view label = {},
+                  Motion motion = Motion::None) {
+    return {.path = path, .kind = Kind::Figure, .width = 112, .height = 224, .base = Rgb(0x8A3A1A), .accent = face,
+            .ink = Rgb(0xFFFFFF), .label = label, .shape = Shape::Ham, .motion = motion};
 }
 constexpr Art Shadow(std::string_view path, int width) {
     return {.path = path, .kind = Kind::Figure, .width = width, .height = 24, .base = Rgb(0x1A1008),
@@ -131,11 +134,11 @@ inline constexpr Art kBonusArt[] = {
     {.path = "Pomaro\\Graphics\\Extra\\Man\\Blink.bmp", .kind = Kind::Figure, .width = 160, .height = 224,
      .base = kShirtB, .accent = kSun, .ink = kSkinB, .shape = Shape::Man, .motion = Motion::Blink},
     {.path = "Pomaro\\Graphics\\Extra\\Man\\Cap.bmp", .kind = Kind::Figure, .width = 64, .height = 28,
-     .base = kShirtB, .accent = Rgb(0xFFFFFF), .shape = Shape::Crown},
-    Ham("Pomaro\\Graphics\\Extra\\Gammon.bmp", Rgb(0xA04030)),
-    Ham("Pomaro\\Graphics\\Extra\\Gammon1.bmp", Rgb(0xA04030)),
-    Ham("Pomaro\\Graphics\\Extra\\GammonWn.bmp", kSun, "PRIZE!"),
-    Ham("Pomaro\\Graphics\\Extra\\GammonDn.bmp", Rgb(0x404040), "EMPTY"),
+     .base = Rgb(0x2A4A6A), .accent = Rgb(0xF4F4F0), .shape = Shape::Cap},
+    Ham("Pomaro\\Graphics\\Extra\\Gammon.bmp"),
+    Ham("Pomaro\\Graphics\\Extra\\Gammon1.bmp"),
+    Ham("Pomaro\\Graphics\\Extra\\GammonWn.bmp", kSun, "PRIZE!", Motion::Opened),
+    Ham("Pomaro\\Graphics\\Extra\\GammonDn.bmp", Rgb(0x707070), "EMPTY", Motion::Opened),
     Shadow("Pomaro\\Graphics\\Extra\\Shadows\\CapL.bmp", 64),
     Shadow("Pomaro\\Graphics\\Extra\\Shadows\\CapR.bmp", 64),
     Shadow("Pomaro\\Graphics\\Extra\\Shadows\\ManC.bmp", 160),

@@ -25,6 +25,11 @@ void PlayFromStart(TDXAnim& anim, bool forward) {
     anim.SetPlaying(true);
 }
 
+void DrawFrame(TDXAnim& anim, int32_t frame) {
+    anim.FFrame = frame;
+    anim.Draw();
+}
+
 void TurnAround(TDXAnim& anim) {
     anim.FForward = !anim.FForward;
     anim.FFinished = false;

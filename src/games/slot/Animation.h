@@ -22,6 +22,10 @@ void TurnAround(TDXAnim& anim);
 // runs <= 0: back and forth until stopped.
 void PlayPingPong(TDXAnim& anim, int runs, std::function<void()> done = {});
 
+// Draws frame `frame` of anim at its place (the animation keeps that frame); a helmet or overlay
+// strip shows the frame of the animation it lies over this way.
+void DrawFrame(TDXAnim& anim, int32_t frame);
+
 // Plays anim forward from its start `runs` times over, then calls done (if any); it stays on its
 // last frame. runs <= 0: over and over until stopped.
 void PlayRepeated(TDXAnim& anim, int runs, std::function<void()> done = {});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/slot/Objects.h"
 #include "math/BaseMath.h"
 
 namespace slot {
@@ -25,6 +26,9 @@ TBottomMessage::TBottomMessage(TGameModule* module, TBaseMath* math, std::string
     FDoubleDigits = std::make_unique<TDigitFont>(module);
     FDoubleDigits->SetFileName(std::string(prefix) + "\\Fonts\\DoubleTo.bmp");
     FDoubleDigits->FAlignment = TDigitFont::faCentre;
+    if (!layout.frame.empty()) {
+        FFrame = NewPicture(module, folder + std::string(layout.frame) + ".bmp", true);
+    }
 }
 
 void TBottomMessage::SetKind(uint8_t kind) {
@@ -39,6 +43,11 @@ void TBottomMessage::Draw() {
         p.Y = at.y;
         p.Draw();
     };
+    if (FFrame) {
+        FFrame->X = layout_.frame_at.x;
+        FFrame->Y = layout_.frame_at.y;
+        FFrame->Draw();
+    }
     switch (FKind) {
         case bmInfo: show(piInfo, layout_.picture); break;
         case bmTakeRisk: show(piTakeRisk, layout_.picture); break;

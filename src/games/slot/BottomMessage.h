@@ -25,27 +25,34 @@ enum TBottomMessageKind : uint8_t {
 
 class TBottomMessage {
   public:
-    // Registers prefix\Graphics\BotMess\*.bmp and the fonts prefix\Fonts\BotMes.bmp, DoubleTo.bmp.
+    // Registers prefix\Graphics\BotMess\*.bmp (the layout's frame too, when it names one) and the
+    // fonts prefix\Fonts\BotMes.bmp, DoubleTo.bmp.
     TBottomMessage(TGameModule* module, TBaseMath* math, std::string_view prefix, const BottomMessageLayout& layout);
+    virtual ~TBottomMessage() = default;
+    TBottomMessage(const TBottomMessage&) = delete;
+    TBottomMessage& operator=(const TBottomMessage&) = delete;
 
-    // Chooses the message; OnChange fires on every call (the owner redraws), changed or not.
-    void SetKind(uint8_t kind);
+    // Chooses the message; OnChange fires on every call (the owner redraws), changed or not. A
+    // game's own bar may add kinds of its own.
+    virtual void SetKind(uint8_t kind);
     uint8_t Kind() const { return FKind; }
     // Draws the message onto the back buffer; a kind without a message draws nothing.
-    void Draw();
+    virtual void Draw();
 
     TBaseMath* FMath = nullptr;
     uint8_t FKind = bmInfo;
     int32_t FLineWin = 0;
     int32_t FLineNumber = 0;
+    // The owner's redraw request; also raised when a message changes by itself (a blink).
     std::function<void()> OnChange;
 
     // Info, TakeRisk, Double, CllAtndt, PrzLine, Quote.
     std::array<std::unique_ptr<TDXBitmap>, 6> FPictures;
     std::unique_ptr<TDigitFont> FSmallDigits;
     std::unique_ptr<TDigitFont> FDoubleDigits;
+    std::unique_ptr<TDXBitmap> FFrame;  // none unless the layout names a frame
 
-  private:
+  protected:
     const BottomMessageLayout& layout_;
 };
 

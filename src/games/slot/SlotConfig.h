@@ -88,6 +88,10 @@ struct BottomMessageLayout {
     Point line_win = {533, 424}, line_number = {533, 445};  // small digits, left-aligned
     Point doubled = {513, 438};                             // doubled-amount digits, centred
     int32_t quote_y = 437, quote_gap = 5;
+    // A frame picture (BotMess\<frame>.bmp, key colour) drawn first under every message at
+    // frame_at; empty: the bar has no frame.
+    std::string_view frame = {};
+    Point frame_at = {};
 };
 
 struct HelpConfig {

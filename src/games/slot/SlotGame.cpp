@@ -98,7 +98,9 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     FBonus->OnFinish = [this] { BonusEnded(); };
 
     if (art.bottom_message)
-        FBottomMessage = std::make_unique<TBottomMessage>(this, FMath.get(), config.prefix, config.message);
+        FBottomMessage = parts.bottom_message
+                             ? parts.bottom_message(*this)
+                             : std::make_unique<TBottomMessage>(this, FMath.get(), config.prefix, config.message);
     if (!art.win_caption.empty())
         FWinCaption = NewPicture(this, graphics + std::string(art.win_caption) + ".bmp", false);
     FHelp = parts.help ? parts.help(*this) : std::make_unique<THelp>(this, config.prefix, config.help);
@@ -552,6 +554,7 @@ void TSlotGame::DoubleEnded() {
 }
 
 void TSlotGame::BonusIntro() {
+    OnBonusIntro();
     FBonusAnim->FFirstFrame = 0;
     FBonusAnim->FLastFrame = -1;
     FBonusAnim->FForward = true;
@@ -572,6 +575,7 @@ void TSlotGame::IntroEnded() {
         FBonusAnim->SetPlaying(true);
         return;
     }
+    OnBonusIntroEnded();
     StartBonus();
 }
 

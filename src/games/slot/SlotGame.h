@@ -74,6 +74,8 @@ struct TSlotParts {
     std::function<std::unique_ptr<TFeature>(TSlotGame&)> bonus = {};
     // The help pages; empty: the template's THelp on the game's help configuration.
     std::function<std::unique_ptr<THelp>(TSlotGame&)> help = {};
+    // The bottom message bar; empty: the template's TBottomMessage on the game's layout.
+    std::function<std::unique_ptr<TBottomMessage>(TSlotGame&)> bottom_message = {};
 };
 
 class TSlotGame : public TGameModule {
@@ -239,6 +241,10 @@ class TSlotGame : public TGameModule {
     // Before each prize line is shown (index of the win) and after the last one.
     virtual void OnPrizeLine(int /*index*/) {}
     virtual void OnPrizeLinesEnd() {}
+    // The bonus intro is about to start (first thing), and has played all its runs (just before the
+    // bonus begins).
+    virtual void OnBonusIntro() {}
+    virtual void OnBonusIntroEnded() {}
     // Idle entered (after the bottom message and state are set).
     virtual void OnIdle() {}
     // The whole main screen, in order; games reorder or extend the pieces.

@@ -587,6 +587,11 @@ inline constexpr ScenePanel kLedges[] = {
 };
 // The rock face between the ledges, then the ledges jutting from it.
 inline constexpr SceneFigure kFace[] = {
+    // Above the summit: the sky, far peaks round it.
+    {.shape = Shape::Sky, .rect = {0, 0, 640, 448}, .base = Rgb(0x3A6AB0), .accent = Rgb(0xFFE8A0), .param = 120},
+    {.shape = Shape::Peaks, .rect = {0, 200, 640, 248}, .base = Rgb(0x6A7890), .ink = Rgb(0xF4F8FF)},
+    // The summit's tip, where he plants the flag, at row 240 under the middle of the view.
+    {.shape = Shape::Summit, .rect = {60, 240, 520, 210}, .base = kRock, .accent = Rgb(0x9A8A70), .ink = Rgb(0xF4F8FF)},
     {.shape = Shape::Rock, .rect = {0, 480, 640, 944}, .base = kRock, .accent = Rgb(0x8A7A60)},
     {.shape = Shape::Rock, .rect = {0, 1448, 640, 1000}, .base = kRock, .accent = Rgb(0x8A7A60)},
     {.shape = Shape::Rock, .rect = {0, 2472, 640, 1000}, .base = kRock, .accent = Rgb(0x8A7A60)},
@@ -599,11 +604,12 @@ inline constexpr SceneFigure kFace[] = {
     {.shape = Shape::Rock, .rect = {0, 1424, 640, 24}, .base = kLedge, .accent = Rgb(0x6A5A40), .param = 1},
     {.shape = Shape::Rock, .rect = {0, 448, 640, 32}, .base = kLedge, .accent = Rgb(0x6A5A40), .param = 1},
 };
-inline constexpr Scene kRockScene = {.title = "THE SUMMIT",
-                                     .subtitle = "ULMAREK",
-                                     .panels = kLedges,
-                                     .title_box = {0, 120, 320, 120},
-                                     .figures = kFace};
+inline constexpr Scene kRockScene = {.panels = kLedges, .title_box = {0, 120, 320, 120}, .figures = kFace};
+// The eyes look out of the caves' dark; a closed column's cave shows them through its boulders. The
+// summit's sign stands against the sky where the view ends.
+inline constexpr Underlay kOverCave = {.path = "Ulmarek\\Graphics\\Bonus\\Caves\\0.bmp", .x = 16, .y = 16};
+inline constexpr Underlay kOverShutCave = {.path = "Ulmarek\\Graphics\\Bonus\\RCaves\\0.bmp", .x = 16, .y = 16};
+inline constexpr Underlay kOverSummit = {.path = "Ulmarek\\Graphics\\Bonus\\Back.bmp", .x = 352, .y = 240};
 
 // The panel: total bet right-aligned at 176, win at 400, credit at 592; column prizes below.
 inline constexpr ScenePanel kBonusPanels[] = {
@@ -621,7 +627,7 @@ constexpr Art Climber(std::string_view path, int width, int height, Motion motio
             .base = kClimberCoat,
             .accent = Rgb(0xD04020),
             .ink = kSkin,
-            .shape = Shape::Man,
+            .shape = Shape::Climber,
             .motion = motion};
 }
 
@@ -685,17 +691,19 @@ inline constexpr Art kBonusArt[] = {
      .base = Rgb(0x0A0806),
      .accent = Rgb(0xFFE040),
      .ink = Rgb(0xFFE040),
-     .shape = Shape::Lamp,
-     .motion = Motion::Blink},
+     .shape = Shape::CaveEyes,
+     .motion = Motion::Blink,
+     .over = &kOverCave},
     {.path = "Ulmarek\\Graphics\\Bonus\\EyesN.bmp",
      .kind = Kind::Figure,
      .width = 48,
      .height = 24,
      .base = Rgb(0x050404),
-     .accent = Rgb(0xC04020),
+     .accent = Rgb(0xE04020),
      .ink = Rgb(0xC04020),
-     .shape = Shape::Lamp,
-     .motion = Motion::Blink},
+     .shape = Shape::CaveEyes,
+     .motion = Motion::Blink,
+     .over = &kOverShutCave},
     {.path = "Ulmarek\\Graphics\\Bonus\\Arrow.bmp",
      .kind = Kind::Figure,
      .width = 24,
@@ -726,7 +734,8 @@ inline constexpr Art kBonusArt[] = {
      .accent = Rgb(0xFFD040),
      .ink = Rgb(0xFFFFFF),
      .label = "SUMMIT!",
-     .shape = Shape::Star},
+     .shape = Shape::Star,
+     .over = &kOverSummit},
     {.path = "Ulmarek\\Graphics\\Bonus\\ExtraC.bmp",
      .kind = Kind::Panel,
      .width = 224,
@@ -764,11 +773,9 @@ inline constexpr Art kBonusArt[] = {
      .width = 96,
      .height = 64,
      .base = Rgb(0x5A7A48),
-     .accent = Rgb(0x90B070),
-     .ink = Rgb(0xC8E0A0),
-     .glyph = "\u261D",
-     .shape = Shape::Glyph,
-     .motion = Motion::Grow},
+     .accent = Rgb(0xE8E0C0),
+     .ink = Rgb(0x040302),
+     .shape = Shape::CaveHand},
     {.path = "Ulmarek\\Graphics\\Bonus\\Beat.bmp",
      .kind = Kind::Figure,
      .width = 128,
@@ -783,13 +790,12 @@ inline constexpr Art kBonusArt[] = {
      .kind = Kind::Figure,
      .width = 160,
      .height = 176,
-     .base = Rgb(0xC02020),
-     .accent = Rgb(0xFFFFFF),
-     .ink = Rgb(0xFFFFFF),
+     .base = kClimberCoat,
+     .accent = Rgb(0xD04020),
+     .ink = kSkin,
      .label = "ULMAREK",
-     .glyph = "\u2691",
-     .shape = Shape::Glyph,
-     .motion = Motion::Grow},
+     .shape = Shape::Flag,
+     .motion = Motion::Open},
 };
 
 inline constexpr Placement kScreen[] = {

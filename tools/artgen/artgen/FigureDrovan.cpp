@@ -81,10 +81,159 @@ void Quiff(cairo_t* cr, const Head& g, Colour hair) {
     }
 }
 
+// How the host's face looks in one frame: where his pupils look (in eye radii from the eye's
+// centre), how far his upper lids are down (0 open .. 1 shut), how far his mouth is open.
+struct Face {
+    double look_x = 0.1, look_y = 0.1;  // at rest he looks a little down and outwards
+    bool mirror = true;                 // look_x points outwards on both eyes
+    double lid = 0, mouth = 0;
+};
+
+// Everything of the head from the face outline on: face, cheeks, sideburns, quiff, brows and eyes,
+// nose, mouth and moustache. Painting it again inside a part of the face repaints that part
+// exactly, so the eye and mouth frames join the head they stand on.
+void DrawDrovanFace(cairo_t* cr, const Art& art, const Head& g, const Face& face) {
+    const Colour hair = art.accent, skin = art.ink;
+    const double cx = g.cx, hy = g.hy, r = g.hr;
+    auto face_path = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, cx, hy);
+        cairo_scale(cr, 1.0, 1.12);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    auto skin_source = [&] { Radial(cr, cx, hy, r * 1.2, Lighten(skin, 0.3), Darken(skin, 0.15)); };
+    face_path();
+    skin_source();
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(skin, 0.5), 1.5);
+    // Rosy cheeks.
+    for (int side = -1; side <= 1; side += 2)
+        Glow(cr, cx + side * r * 0.55, hy + r * 0.35, r * 0.22, Rgb(0xE87060), 0.5);
+    // Bushy sideburns down to his ears (they fill the head's sides, so the eye frames show his
+    // hair there on every screen), and the quiff.
+    for (int side = -1; side <= 1; side += 2) {
+        const double in = cx + side * r * 0.78, out = cx + side * r * 1.18;
+        cairo_move_to(cr, in, hy - r * 0.66);
+        cairo_line_to(cr, out, hy - r * 0.66);
+        cairo_line_to(cr, out, hy - r * 0.05);
+        cairo_curve_to(cr, out, hy + r * 0.12, in, hy + r * 0.12, in, hy - r * 0.05);
+        cairo_close_path(cr);
+        SetColour(cr, Darken(hair, 0.1));
+        cairo_fill(cr);
+    }
+    Quiff(cr, g, hair);
+    // Bushy brows and the eyes under them; the upper lids come down in skin over the eyes.
+    for (int side = -1; side <= 1; side += 2) {
+        const double ex = cx + side * r * 0.4, ey = hy - r * 0.05, er = r * 0.2;
+        cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_arc(cr, ex, ey, er + (face.lid > 0 ? 0.8 : 0.0), 0, 2 * M_PI);
+        cairo_clip(cr);
+        const double px = ex + (face.mirror ? side : 1) * face.look_x * er, py = ey + face.look_y * er;
+        cairo_arc(cr, px, py, er * 0.5, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0x3A2A18));
+        cairo_fill(cr);
+        cairo_arc(cr, px - er * 0.15, py - er * 0.18, er * 0.14, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xFFFFFF), 0.8);
+        cairo_fill(cr);
+        if (face.lid > 0) {
+            // The lid's edge sags a little in the middle as it comes down.
+            const double edge = ey - er + 2.1 * er * std::min(face.lid, 1.0);
+            cairo_move_to(cr, ex - er * 1.1, ey - er * 1.1);
+            cairo_line_to(cr, ex + er * 1.1, ey - er * 1.1);
+            cairo_line_to(cr, ex + er * 1.1, edge - er * 0.25);
+            cairo_curve_to(cr, ex + er * 0.4, edge + er * 0.12, ex - er * 0.4, edge + er * 0.12, ex - er * 1.1,
+                           edge - er * 0.25);
+            cairo_close_path(cr);
+            skin_source();
+            cairo_fill_preserve(cr);
+            cairo_new_path(cr);
+            cairo_move_to(cr, ex + er * 1.1, edge - er * 0.25);
+            cairo_curve_to(cr, ex + er * 0.4, edge + er * 0.12, ex - er * 0.4, edge + er * 0.12, ex - er * 1.1,
+                           edge - er * 0.25);
+            Outline(cr, Darken(skin, 0.6), std::max(1.0, er * 0.22));
+        }
+        cairo_restore(cr);
+        // The eye's rim shows below the lid only.
+        cairo_save(cr);
+        if (face.lid > 0) {
+            cairo_rectangle(cr, ex - er * 2, ey - er + 2.1 * er * std::min(face.lid, 1.0), er * 4, er * 3);
+            cairo_clip(cr);
+        }
+        cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
+        Outline(cr, Darken(skin, 0.6), 1.0);
+        cairo_restore(cr);
+        cairo_move_to(cr, ex - er * 1.2, ey - er * 1.3 + (side < 0 ? er * 0.2 : -er * 0.1));
+        cairo_curve_to(cr, ex - er * 0.4, ey - er * 2.0, ex + er * 0.4, ey - er * 2.0, ex + er * 1.2,
+                       ey - er * 1.3 + (side > 0 ? er * 0.2 : -er * 0.1));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Outline(cr, hair, std::max(2.0, r * 0.13));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+    // A round nose.
+    cairo_arc(cr, cx, hy + r * 0.28, r * 0.16, 0, 2 * M_PI);
+    Radial(cr, cx, hy + r * 0.28, r * 0.2, Lighten(Rgb(0xE89070), 0.3), Rgb(0xC86850));
+    cairo_fill(cr);
+    // The smile, or the open mouth (teeth above, tongue below), then the handlebar moustache over
+    // it, its ends curled up.
+    if (face.mouth <= 0) {
+        cairo_arc(cr, cx, hy + r * 0.5, r * 0.3, M_PI * 0.2, M_PI * 0.8);
+        Outline(cr, Rgb(0x802020), std::max(1.5, r * 0.07));
+    } else {
+        const double top = hy + r * 0.5, depth = r * (0.1 + 0.3 * std::min(face.mouth, 1.0)), mw = r * 0.3;
+        cairo_move_to(cr, cx - mw, top);
+        cairo_curve_to(cr, cx - mw * 0.5, top - r * 0.04, cx + mw * 0.5, top - r * 0.04, cx + mw, top);
+        cairo_curve_to(cr, cx + mw * 0.8, top + depth * 1.2, cx - mw * 0.8, top + depth * 1.2, cx - mw, top);
+        cairo_close_path(cr);
+        SetColour(cr, Rgb(0x4A0C10));
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx - mw, top - r * 0.05, 2 * mw, r * 0.02 + depth * 0.3);
+        SetColour(cr, Rgb(0xFFFFF4));
+        cairo_fill(cr);
+        Ellipse(cr, cx, top + depth * 0.95, mw * 0.55, depth * 0.35);
+        SetColour(cr, Rgb(0xD05050));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        Outline(cr, Rgb(0x802020), std::max(1.2, r * 0.05));
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        const double my = hy + r * 0.44;
+        cairo_move_to(cr, cx, my - r * 0.06);
+        cairo_curve_to(cr, cx + side * r * 0.3, my - r * 0.14, cx + side * r * 0.6, my + r * 0.06,
+                       cx + side * r * 0.78, my - r * 0.2);
+        cairo_curve_to(cr, cx + side * r * 0.82, my - r * 0.3, cx + side * r * 0.72, my - r * 0.36,
+                       cx + side * r * 0.66, my - r * 0.28);
+        cairo_curve_to(cr, cx + side * r * 0.6, my - r * 0.1, cx + side * r * 0.3, my + r * 0.16, cx,
+                       my + r * 0.06);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, hair);
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(hair, 0.5), 1);
+}
+
+// Clips to the current path without smoothing its edge: a pixel is either painted again whole or
+// left as it was, so painting a part of the face again leaves no seam where the part ends.
+void HardClip(cairo_t* cr) {
+    const cairo_antialias_t was = cairo_get_antialias(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_antialias(cr, was);
+}
+
+// The head's box (124 x 120) as the eye and mouth pictures see it.
+constexpr double kHeadW = 124, kHeadH = 120;
+
 }  // namespace
 
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
-    const Colour coat = art.base, hair = art.accent, skin = art.ink;
+    const Colour coat = art.base, skin = art.ink;
     const Head g = HeadIn(x, y, w, h);
     const double cx = g.cx, hy = g.hy, r = g.hr;
     // Shoulders: white shirt under a waistcoat.
@@ -122,70 +271,58 @@ void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, d
     cairo_arc(cr, cx, ty, w * 0.025, 0, 2 * M_PI);
     SetColour(cr, Rgb(0x801018));
     cairo_fill(cr);
-    // Ears and face.
+    // Big ears, then the face.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_arc(cr, cx + side * r * 0.98, hy + r * 0.05, r * 0.2, 0, 2 * M_PI);
+        cairo_arc(cr, cx + side * r * 1.0, hy + r * 0.12, r * 0.3, 0, 2 * M_PI);
         SetColour(cr, Darken(skin, 0.08));
         cairo_fill_preserve(cr);
         Outline(cr, Darken(skin, 0.45), 1);
     }
-    cairo_save(cr);
-    cairo_translate(cr, cx, hy);
-    cairo_scale(cr, 1.0, 1.12);
-    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    cairo_restore(cr);
-    Radial(cr, cx, hy, r * 1.2, Lighten(skin, 0.3), Darken(skin, 0.15));
-    cairo_fill_preserve(cr);
-    Outline(cr, Darken(skin, 0.5), 1.5);
-    // Rosy cheeks.
-    for (int side = -1; side <= 1; side += 2)
-        Glow(cr, cx + side * r * 0.55, hy + r * 0.35, r * 0.22, Rgb(0xE87060), 0.5);
-    // Sideburns and the quiff.
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, cx + side * r * 0.92 - (side > 0 ? r * 0.14 : 0), hy - r * 0.45, r * 0.14,
-                        r * 0.5);
-        SetColour(cr, Darken(hair, 0.1));
-        cairo_fill(cr);
+    DrawDrovanFace(cr, art, g, Face{});
+}
+
+void DrawDrovanEyes(cairo_t* cr, const Art& art, const FigureState& st) {
+    // The picture stands 32 px right of and 24 px below the head's box.
+    const Head g = HeadIn(-32, -24, kHeadW, kHeadH);
+    const double t = st.t;
+    Face face;
+    switch (art.motion) {
+        case Motion::Blink:  // the lids come down over the frames
+            face.lid = static_cast<double>(st.frame + 1) / std::max(st.frames, 1);
+            break;
+        case Motion::Spin: {  // the eyes go once round, from rest back to rest
+            const double a = -M_PI / 2 + 2 * M_PI * t, k = 0.5 * std::sqrt(std::sin(M_PI * t));
+            face.mirror = false;
+            face.look_x = 0.1 + k * std::cos(a);
+            face.look_y = 0.1 + k * std::sin(a);
+            break;
+        }
+        default: {  // rolled: from rest round by his right up to the brows, the lids following
+            const double a = M_PI / 2 + M_PI * t, s = std::min(1.0, t * 3);
+            face.mirror = false;
+            face.look_x = 0.1 * (1 - s) + 0.5 * s * std::cos(a);
+            face.look_y = 0.1 * (1 - s) + 0.5 * s * std::sin(a);
+            face.lid = 0.3 * t;
+            break;
+        }
     }
-    Quiff(cr, g, hair);
-    // Bushy brows and the eyes under them.
+    // Only round the eyes is the face painted again.
     for (int side = -1; side <= 1; side += 2) {
-        const double ex = cx + side * r * 0.4, ey = hy - r * 0.05, er = r * 0.2;
-        cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
-        SetColour(cr, Rgb(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        Outline(cr, Darken(skin, 0.6), 1.0);
-        cairo_arc(cr, ex + side * er * 0.1, ey + er * 0.1, er * 0.5, 0, 2 * M_PI);
-        SetColour(cr, Rgb(0x3A2A18));
-        cairo_fill(cr);
-        cairo_move_to(cr, ex - er * 1.2, ey - er * 1.3 + (side < 0 ? er * 0.2 : -er * 0.1));
-        cairo_curve_to(cr, ex - er * 0.4, ey - er * 2.0, ex + er * 0.4, ey - er * 2.0, ex + er * 1.2,
-                       ey - er * 1.3 + (side > 0 ? er * 0.2 : -er * 0.1));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Outline(cr, hair, std::max(2.0, r * 0.13));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, g.cx + side * g.hr * 0.4, g.hy - g.hr * 0.05, g.hr * 0.26, 0, 2 * M_PI);
     }
-    // A round nose.
-    cairo_arc(cr, cx, hy + r * 0.28, r * 0.16, 0, 2 * M_PI);
-    Radial(cr, cx, hy + r * 0.28, r * 0.2, Lighten(Rgb(0xE89070), 0.3), Rgb(0xC86850));
-    cairo_fill(cr);
-    // The smile, then the handlebar moustache over it, its ends curled up.
-    cairo_arc(cr, cx, hy + r * 0.5, r * 0.3, M_PI * 0.2, M_PI * 0.8);
-    Outline(cr, Rgb(0x802020), std::max(1.5, r * 0.07));
-    for (int side = -1; side <= 1; side += 2) {
-        const double my = hy + r * 0.44;
-        cairo_move_to(cr, cx, my - r * 0.06);
-        cairo_curve_to(cr, cx + side * r * 0.3, my - r * 0.14, cx + side * r * 0.6, my + r * 0.06,
-                       cx + side * r * 0.78, my - r * 0.2);
-        cairo_curve_to(cr, cx + side * r * 0.82, my - r * 0.3, cx + side * r * 0.72, my - r * 0.36,
-                       cx + side * r * 0.66, my - r * 0.28);
-        cairo_curve_to(cr, cx + side * r * 0.6, my - r * 0.1, cx + side * r * 0.3, my + r * 0.16, cx,
-                       my + r * 0.06);
-        cairo_close_path(cr);
-    }
-    SetColour(cr, hair);
-    cairo_fill_preserve(cr);
-    Outline(cr, Darken(hair, 0.5), 1);
+    HardClip(cr);
+    DrawDrovanFace(cr, art, g, face);
+}
+
+void DrawDrovanMouth(cairo_t* cr, const Art& art, const FigureState& st) {
+    // The picture stands 29 px right of and 54 px below the head's box.
+    const Head g = HeadIn(-29, -54, kHeadW, kHeadH);
+    Face face;
+    face.mouth = static_cast<double>(st.frame + 1) / std::max(st.frames, 1);
+    Ellipse(cr, g.cx, g.hy + g.hr * 0.6, g.hr * 0.46, g.hr * 0.42);
+    HardClip(cr);
+    DrawDrovanFace(cr, art, g, face);
 }
 
 void DrawDrovanHair(cairo_t* cr, const Art& art) {
@@ -298,6 +435,191 @@ void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, doub
     s.outline_colour = Darken(art.accent, 0.6);
     DrawText(cr, mark, x + w * 0.1, y + 2 * ew, w * 0.8, band0 - y - 2 * ew - 2, s);
     DrawText(cr, mark, x + w * 0.1, band1 + 2, w * 0.8, y + h - 2 * ew - band1 - 2, s);
+}
+
+}  // namespace artgen::figures
+
+namespace artgen::figures {
+
+namespace {
+
+constexpr Colour kBottle = Rgb(0x1E5A30);
+
+// The bottle's neck and shoulders rising from the picture's foot to its mouth at (cx, mouth).
+void Bottle(cairo_t* cr, double x, double y, double w, double h, double mouth) {
+    const double cx = x + w / 2, nw = w * 0.17, sh = y + h * 0.72;
+    cairo_move_to(cr, x + w * 0.1, y + h);
+    cairo_line_to(cr, x + w * 0.1, sh + h * 0.1);
+    cairo_curve_to(cr, x + w * 0.1, sh, cx - nw, sh - h * 0.04, cx - nw, sh - h * 0.16);
+    cairo_line_to(cr, cx - nw, mouth + h * 0.03);
+    cairo_line_to(cr, cx + nw, mouth + h * 0.03);
+    cairo_line_to(cr, cx + nw, sh - h * 0.16);
+    cairo_curve_to(cr, cx + nw, sh - h * 0.04, x + w * 0.9, sh, x + w * 0.9, sh + h * 0.1);
+    cairo_line_to(cr, x + w * 0.9, y + h);
+    cairo_close_path(cr);
+    SetLinear3(cr, x, 0, x + w, 0, Darken(kBottle, 0.5), Lighten(kBottle, 0.35), 0.3, Darken(kBottle, 0.6));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(kBottle, 0.7), 1.2);
+    // The lip round the mouth and a gleam down the glass.
+    RoundRect(cr, cx - nw * 1.2, mouth, nw * 2.4, h * 0.035, 2);
+    SetColour(cr, Lighten(kBottle, 0.2));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(kBottle, 0.7), 1);
+    cairo_rectangle(cr, cx - nw * 0.6, mouth + h * 0.06, nw * 0.3, sh - mouth - h * 0.1);
+    SetColour(cr, Rgb(0xFFFFFF), 0.35);
+    cairo_fill(cr);
+    // The bottle's label on its shoulders.
+    cairo_rectangle(cr, x + w * 0.1, y + h * 0.86, w * 0.8, h * 0.1);
+    SetColour(cr, Rgb(0xE8D8B0));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x8A1A1A), 1.2);
+}
+
+// A cork of width cw standing with its foot at (cx, foot), tilted by turn radians.
+void CorkAt(cairo_t* cr, Colour cork, double cx, double foot, double cw, double ch, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, foot);
+    cairo_rotate(cr, turn);
+    // The stem in the bottle's mouth, then the rounded top over it.
+    cairo_rectangle(cr, -cw * 0.34, -ch * 0.45, cw * 0.68, ch * 0.45);
+    SetLinear3(cr, -cw / 2, 0, cw / 2, 0, Darken(cork, 0.3), Lighten(cork, 0.3), 0.35, Darken(cork, 0.35));
+    cairo_fill(cr);
+    cairo_move_to(cr, -cw / 2, -ch * 0.4);
+    cairo_curve_to(cr, -cw * 0.6, -ch * 1.05, cw * 0.6, -ch * 1.05, cw / 2, -ch * 0.4);
+    cairo_close_path(cr);
+    SetLinear3(cr, -cw / 2, 0, cw / 2, 0, Darken(cork, 0.25), Lighten(cork, 0.4), 0.35, Darken(cork, 0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(cork, 0.55), 1.2);
+    // Its grain: dark specks.
+    for (int i = 0; i < 14; ++i) {
+        const double sx = std::sin(i * 2.39) * cw * 0.36, sy = -ch * (0.1 + 0.06 * ((i * 7) % 11));
+        cairo_arc(cr, sx, sy, std::max(0.7, cw * 0.025), 0, 2 * M_PI);
+        SetColour(cr, Darken(cork, 0.5));
+        cairo_fill(cr);
+    }
+    // The wire cage over its top.
+    for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, k * cw * 0.36, 0);
+        cairo_curve_to(cr, k * cw * 0.5, -ch * 0.5, k * cw * 0.2, -ch * 0.8, 0, -ch * 0.8);
+        Outline(cr, Rgb(0xC8C8D0), 1.2);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void DrawCork(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // The niche, flat, so a cork opened in the picture stands exactly where the closed one stood.
+    cairo_rectangle(cr, x, y, w, h);
+    SetColour(cr, art.base);
+    cairo_fill(cr);
+    const double mouth = y + h * 0.42, cw = w * 0.42, ch = h * 0.3;
+    // Nothing reaches the niche's edges, so the pictures join it at every place.
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
+    cairo_clip(cr);
+    Bottle(cr, x, y, w, h, mouth);
+    const double cx = x + w / 2;
+    if (st.open <= 0) {
+        CorkAt(cr, art.accent, cx, mouth + h * 0.04, cw, ch, 0);
+        cairo_restore(cr);
+        return;
+    }
+    // Foam bubbling out of the mouth.
+    const double foam = std::min(1.0, st.open * 1.5);
+    for (int i = 0; i < 7; ++i) {
+        const double fx = cx + (i - 3) * w * 0.05 * (0.6 + foam), fy = mouth - h * 0.02 - foam * h * 0.05 * (1 + (i % 3));
+        cairo_arc(cr, fx, fy, w * (0.05 + 0.02 * (i % 2)) * (0.5 + foam), 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xFFFBEA));
+        cairo_fill(cr);
+    }
+    if (st.open < 1) {
+        // Popping: the cork flies up and turns, with a puff at the mouth.
+        const double t = st.open;
+        Glow(cr, cx, mouth, w * (0.2 + 0.25 * t), Rgb(0xFFFFFF), 0.8 * (1 - t));
+        CorkAt(cr, art.accent, cx + w * 0.12 * t, mouth + h * 0.04 - t * h * 0.16, cw * (1 - 0.3 * t),
+               ch * (1 - 0.3 * t), t * 1.6);
+        cairo_restore(cr);
+        return;
+    }
+    // Opened: a tag hangs on a string from the neck; the prize is written on it.
+    const double tx = x + w * 0.1, ty = y + h * 0.075, tw = w * 0.8, th = h * 0.34;
+    cairo_move_to(cr, cx + w * 0.17, mouth + h * 0.08);
+    cairo_curve_to(cr, cx + w * 0.35, mouth, cx + w * 0.3, ty + th, cx + w * 0.2, ty + th - 2);
+    Outline(cr, Rgb(0x8A1A1A), 1.5);
+    RoundRect(cr, tx, ty, tw, th, 5);
+    SetColour(cr, art.ink);
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.ink, 0.5), 1.5);
+    cairo_restore(cr);
+}
+
+void DrawCloche(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    // A silver dish cover standing on its rim at the picture's foot, its knob on top.
+    const double cx = x + w / 2, foot = y + h * 0.95, rim = h * 0.04;
+    const double top = y + h * 0.14, rw = w * 0.48, c = (top - 0.25 * foot) / 0.75;
+    auto dome = [&] {
+        cairo_move_to(cr, cx - rw, foot);
+        cairo_curve_to(cr, cx - rw, c, cx + rw, c, cx + rw, foot);
+        cairo_close_path(cr);
+    };
+    dome();
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - rw * 0.35, top + h * 0.25, rw * 0.05, cx, foot, rw * 1.3);
+    const Colour hi = Lighten(art.accent, 0.6), mid = art.base, lo = Darken(art.base, 0.45);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r / 255.0, mid.g / 255.0, mid.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Outline(cr, Darken(art.base, 0.6), 1.5);
+    // Reflections in the dome: a broad gleam and the room's window.
+    cairo_save(cr);
+    dome();
+    cairo_clip(cr);
+    cairo_move_to(cr, cx - rw * 0.72, foot - h * 0.1);
+    cairo_curve_to(cr, cx - rw * 0.72, top + h * 0.3, cx - rw * 0.45, top + h * 0.12, cx - rw * 0.15, top + h * 0.08);
+    Outline(cr, Rgb(0xFFFFFF), std::max(2.0, w * 0.025));
+    RoundRect(cr, cx + rw * 0.25, top + h * 0.2, rw * 0.22, h * 0.16, 3);
+    SetColour(cr, Rgb(0xFFFFFF), 0.5);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The rim band.
+    RoundRect(cr, cx - rw - w * 0.01, foot - rim, 2 * rw + w * 0.02, rim * 1.6, rim * 0.6);
+    SetVertical(cr, foot - rim, foot + rim * 0.6, Lighten(art.base, 0.3), Darken(art.base, 0.35));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1);
+    // The knob on its collar.
+    Ellipse(cr, cx, top + h * 0.01, w * 0.09, h * 0.025);
+    SetColour(cr, Darken(art.base, 0.2));
+    cairo_fill(cr);
+    Ellipse(cr, cx, top - h * 0.05, w * 0.07, h * 0.065);
+    Radial(cr, cx, top - h * 0.05, w * 0.08, Lighten(art.accent, 0.5), Darken(art.base, 0.3));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.base, 0.6), 1);
+}
+
+void DrawWords(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
+    TextStyle s;
+    s.size = h * 0.42;
+    s.ink = art.base;
+    s.wrap = art.label.find(' ') != std::string_view::npos;
+    DrawText(cr, art.label, x, y, w, h, s);
+}
+
+void DrawSteam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // Three wisps that rise from the picture's foot, swaying with the frames; they go on from the
+    // steam of the dish below.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = -1; i <= 1; ++i) {
+        const double sx = x + w / 2 + i * w * 0.33;
+        const double sway = w * 0.05 * std::sin(2 * M_PI * st.cycle + i * 1.7);
+        cairo_move_to(cr, sx, y + h);
+        cairo_curve_to(cr, sx + w * 0.06 + sway, y + h * 0.7, sx - w * 0.06 + sway, y + h * 0.4,
+                       sx + sway * 1.5, y + h * (0.15 + 0.1 * std::sin(2 * M_PI * st.cycle + i)));
+        Outline(cr, art.accent, std::max(1.5, w * 0.018));
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
 }  // namespace artgen::figures

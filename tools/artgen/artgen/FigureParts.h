@@ -44,18 +44,43 @@ void DrawFin(cairo_t* cr, const Art& art, double x, double y, double w, double h
 void DrawDolphin(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawShark(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawSea(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawSwimmer(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawHam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
 void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 
 void DrawRock(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawRope(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawCap(cairo_t* cr, const Art& art, double x, double y, double w, double h);
-void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut);
+void DrawCave(cairo_t* cr, const Art& art, double x, double y, double w, double h, bool shut, int variant);
+void DrawCaveEyes(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawCaveHand(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawClimber(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawFlag(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawPeaks(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawSummit(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 
 void DrawRoastChicken(cairo_t* cr, const Art& art, double x, double y, double w, double h,
                       const FigureState& st);
 void DrawSuitCan(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHead(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawDrovanHair(cairo_t* cr, const Art& art);
+void DrawDrovanEyes(cairo_t* cr, const Art& art, const FigureState& st);
+void DrawDrovanMouth(cairo_t* cr, const Art& art, const FigureState& st);
+void DrawCork(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+void DrawCloche(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawWords(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawSteam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+
+// Game 3's monkey and his world (FigureTabbun.cpp).
+void DrawTabbun(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st);
+// Game 5's: the man's pieces and the cat fill their whole picture; the rest draw into their box.
+void DrawFendorMan(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawCat(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawCar(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawSuperKey(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawGauge(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
+void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double h);
+void DrawBarnDoors(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
 
 // Game 7's figures (FigureYaskul.cpp), one entry for all of them.
 void DrawNorth(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,

@@ -334,3 +334,271 @@ void DrawSky(cairo_t* cr, const Art& art, double x, double y, double w, double h
 }
 
 }  // namespace artgen::figures
+
+namespace artgen::figures {
+
+void DrawHam(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // A smoked ham hanging by its string from the picture's top: the bone's knuckle up, the rind
+    // (base) darkening towards the round end. Cut (open) its end is sliced off, showing the cut
+    // face (accent) with its fat ring and the bone.
+    const double cx = x + w / 2, knuckle = y + h * 0.12, end = y + h * 0.8, bw = w * 0.42;
+    cairo_move_to(cr, cx, y);
+    cairo_line_to(cr, cx, knuckle);
+    Outline(cr, Rgb(0xE8DCC0), 2);
+    cairo_arc(cr, cx, knuckle + 4, 6, 0, 2 * M_PI);
+    SetColour(cr, Rgb(0xF4ECDC));
+    cairo_fill_preserve(cr);
+    Outline(cr, Rgb(0x8A7A60), 1);
+    const double cut = st.open > 0 ? end - h * 0.16 : end;
+    auto body = [&] {
+        cairo_move_to(cr, cx - w * 0.06, knuckle + 8);
+        cairo_curve_to(cr, cx - w * 0.12, y + h * 0.3, cx - bw * 1.1, y + h * 0.45, cx - bw, y + h * 0.62);
+        if (st.open > 0) {
+            cairo_curve_to(cr, cx - bw * 0.95, cut - h * 0.02, cx - bw * 0.6, cut, cx - bw * 0.5, cut);
+            cairo_line_to(cr, cx + bw * 0.5, cut + h * 0.03);
+            cairo_curve_to(cr, cx + bw * 0.6, cut + h * 0.03, cx + bw * 0.95, cut, cx + bw, y + h * 0.62);
+        } else {
+            cairo_curve_to(cr, cx - bw * 0.95, end, cx + bw * 0.95, end, cx + bw, y + h * 0.62);
+        }
+        cairo_curve_to(cr, cx + bw * 1.1, y + h * 0.45, cx + w * 0.12, y + h * 0.3, cx + w * 0.06, knuckle + 8);
+        cairo_close_path(cr);
+    };
+    body();
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - bw * 0.35, y + h * 0.45, w * 0.05, cx, y + h * 0.55, bw * 1.4);
+    const Colour hi = Lighten(art.base, 0.35), lo = Darken(art.base, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, art.base.r / 255.0, art.base.g / 255.0, art.base.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Outline(cr, Darken(art.base, 0.65), 1.5);
+    // The netting's string tied round it.
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double ly = y + h * (0.3 + i * 0.1);
+        cairo_move_to(cr, cx - bw * 1.2, ly + h * 0.02);
+        cairo_curve_to(cr, cx - bw * 0.4, ly + h * 0.05, cx + bw * 0.4, ly + h * 0.05, cx + bw * 1.2, ly + h * 0.02);
+        Outline(cr, Rgb(0xE8DCC0), 1);
+    }
+    cairo_restore(cr);
+    Shine(cr, cx - bw * 0.45, y + h * 0.45, bw * 0.12, h * 0.05);
+    if (st.open <= 0) return;
+    // The cut face: rind, fat ring, meat (accent) and the bone in the middle.
+    const double fy = cut + h * 0.015, rx = bw * 0.55, ry = h * 0.035;
+    auto face = [&](double k) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, fy);
+        cairo_rotate(cr, 0.06);
+        cairo_scale(cr, rx * k, ry * k);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    face(1.0);
+    SetColour(cr, Rgb(0xF8F0E0));
+    cairo_fill(cr);
+    face(0.82);
+    SetColour(cr, art.accent);
+    cairo_fill(cr);
+    face(0.2);
+    SetColour(cr, Rgb(0xF4ECDC));
+    cairo_fill(cr);
+}
+
+}  // namespace artgen::figures
+
+namespace artgen::figures {
+
+namespace {
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+// An arm from the shoulder (sx, sy) to the hand (hx, hy), bent at its elbow, in the shirt's sleeve.
+void Arm(cairo_t* cr, const Art& art, double sx, double sy, double hx, double hy, double t) {
+    const double ex = (sx + hx) / 2 + (hy - sy) * 0.25, ey = (sy + hy) / 2 - (hx - sx) * 0.25;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, sx, sy);
+    cairo_line_to(cr, ex, ey);
+    cairo_line_to(cr, hx, hy);
+    Outline(cr, Darken(art.ink, 0.45), t + 2);
+    cairo_move_to(cr, sx, sy);
+    cairo_line_to(cr, ex, ey);
+    cairo_line_to(cr, hx, hy);
+    Outline(cr, art.ink, t);
+    cairo_move_to(cr, sx, sy);
+    cairo_line_to(cr, (sx + ex) / 2, (sy + ey) / 2);
+    Outline(cr, art.base, t + 1);
+    cairo_arc(cr, hx, hy, t * 0.75, 0, 2 * M_PI);
+    SetColour(cr, art.ink);
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.ink, 0.45), 1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+void Splash(cairo_t* cr, double cx, double cy, double r, double phase) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = M_PI * (1.1 + 0.2 * i), d = r * (0.6 + 0.4 * std::sin(phase + i));
+        cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, std::max(1.2, r * 0.16), 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xF0FAFF));
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+void DrawSwimmer(cairo_t* cr, const Art& art, double x, double y, double w, double h, const FigureState& st) {
+    // The man in the water, up to his chest in the sea (accent), his head 24 px from his strip's
+    // right edge and 18 px below its top, where his cap (a picture of its own) sits on it; shirt
+    // base, skin ink. The motion picks what he does: Spin swims, Shake slaps the water, Rise
+    // fishes, Bounce kicks a leg up, Grow cheers; Blink (a 32 px strip over his face, the head 24 px
+    // into it) is his eyelids alone.
+    const double r = 15, phase = 2 * M_PI * st.cycle;
+    if (art.motion == Motion::Blink) {
+        const double hx = x + 24, hy = y + 18;
+        const double lid = static_cast<double>(st.frame + 1) / std::max(st.frames, 1);
+        for (int side = -1; side <= 1; side += 2) {
+            const double ex = hx + side * r * 0.4, ey = hy - r * 0.05, er = r * 0.22;
+            cairo_save(cr);
+            cairo_arc(cr, ex, ey, er + 0.8, 0, 2 * M_PI);
+            cairo_clip(cr);
+            cairo_rectangle(cr, ex - er * 2, ey - er * 2, er * 4, er * (1 + 2 * lid));
+            SetColour(cr, Darken(art.ink, 0.05));
+            cairo_fill(cr);
+            cairo_restore(cr);
+            cairo_move_to(cr, ex - er, ey - er + 2 * er * lid);
+            cairo_line_to(cr, ex + er, ey - er + 2 * er * lid);
+            Outline(cr, Darken(art.ink, 0.6), 1.2);
+        }
+        return;
+    }
+    const double hx = x + w - 24, hy = y + 18, water = y + h * 0.66;
+    const double bob = art.motion == Motion::Spin ? std::sin(phase) * 1.5 : 0;
+    // Below the waterline the sea of the screen behind him shows: nothing is drawn there.
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, water - y + 1);
+    cairo_clip(cr);
+    // The arms behind or beside him first, by what he does.
+    const double sl = hx - r * 1.2, sr = std::min(hx + r * 1.2, x + w - 4), sy = hy + r * 1.55 + bob;
+    switch (art.motion) {
+        case Motion::Spin: {  // a crawl stroke: the left arm reaching out over the water and back
+            const double a = phase;
+            Arm(cr, art, sl, sy, sl - 22 - 18 * std::cos(a), water - 6 - 16 * std::sin(a), 6);
+            break;
+        }
+        case Motion::Shake: {  // slapping the water beside him
+            const double dip = std::abs(std::sin(phase * 2));
+            Arm(cr, art, sl, sy, sl - 30, water - 4 - 14 * (1 - dip), 6);
+            if (dip > 0.6) Splash(cr, sl - 30, water, 10, phase);
+            break;
+        }
+        case Motion::Rise: {  // fishing: a rod held out to the left, its line into the water
+            const double tip_x = x + 6, tip_y = y + 10 + 4 * std::sin(phase), hand_x = sl - 14, hand_y = water - 12;
+            cairo_move_to(cr, hand_x, hand_y);
+            cairo_line_to(cr, tip_x, tip_y);
+            Outline(cr, Rgb(0x5A3A1A), 2.2);
+            cairo_move_to(cr, tip_x, tip_y);
+            cairo_curve_to(cr, tip_x - 2, tip_y + 20, tip_x + 8, water - 10, tip_x + 10, water + 2);
+            Outline(cr, Rgb(0xF0F0F0), 0.8);
+            cairo_arc(cr, tip_x + 10, water + 1, 2.2, 0, 2 * M_PI);
+            SetColour(cr, Rgb(0xE02020));
+            cairo_fill(cr);
+            Arm(cr, art, sl, sy, hand_x, hand_y, 6);
+            break;
+        }
+        case Motion::Bounce: {  // floating: a foot kicked up out of the water
+            const double up = std::sin(M_PI * st.t);
+            const double fx = x + 26, fy = water - 6 - 26 * up;
+            cairo_move_to(cr, fx + 14, water + 4);
+            cairo_line_to(cr, fx, fy);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            Outline(cr, Darken(art.ink, 0.45), 9);
+            cairo_move_to(cr, fx + 14, water + 4);
+            cairo_line_to(cr, fx, fy);
+            Outline(cr, art.ink, 7);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            Ellipse(cr, fx - 4, fy - 2, 7, 4);
+            SetColour(cr, art.ink);
+            cairo_fill_preserve(cr);
+            Outline(cr, Darken(art.ink, 0.45), 1);
+            Splash(cr, fx + 14, water + 2, 8, phase);
+            Arm(cr, art, sl, sy, sl - 14, water - 2, 6);
+            break;
+        }
+        default: {  // cheering: both fists up
+            const double up = std::min(1.0, st.t * 1.5);
+            Arm(cr, art, sl, sy, sl - 16, sy - 10 - 24 * up, 6);
+            break;
+        }
+    }
+    // His chest and shoulders above the water: a striped bathing shirt.
+    cairo_move_to(cr, sl - 4, water + 2);
+    cairo_curve_to(cr, sl - 5, sy - 2, hx - r * 0.4, sy - 5, hx, sy - 5);
+    cairo_curve_to(cr, hx + r * 0.4, sy - 5, sr + 3, sy - 2, sr + 2, water + 2);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(0xF4F4F0));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (double sy2 = sy - 2; sy2 < water + 2; sy2 += 7) {
+        cairo_rectangle(cr, sl - 8, sy2, sr - sl + 16, 3.5);
+        SetColour(cr, art.base);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    Outline(cr, Darken(art.base, 0.5), 1.2);
+    if (art.motion == Motion::Grow) {
+        const double up = std::min(1.0, st.t * 1.5);
+        Arm(cr, art, sr - 2, sy, std::min(sr + 2, x + w - 5), sy - 10 - 24 * up, 5);
+    }
+    // Neck and head, ears, a little hair under his cap, eyes, nose and a grin.
+    cairo_rectangle(cr, hx - r * 0.35, hy + r * 0.8, r * 0.7, r * 0.8);
+    SetColour(cr, Darken(art.ink, 0.1));
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, hx + side * r * 0.98, hy + r * 0.1, r * 0.22, 0, 2 * M_PI);
+        SetColour(cr, Darken(art.ink, 0.08));
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(art.ink, 0.45), 1);
+    }
+    Ellipse(cr, hx, hy, r, r * 1.12);
+    Radial(cr, hx, hy, r * 1.2, Lighten(art.ink, 0.3), Darken(art.ink, 0.15));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(art.ink, 0.5), 1.2);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_rectangle(cr, hx + side * r * 0.92 - (side > 0 ? r * 0.2 : 0), hy - r * 0.7, r * 0.2, r * 0.5);
+        SetColour(cr, Rgb(0x6A3A1A));
+        cairo_fill(cr);
+        const double ex = hx + side * r * 0.4, ey = hy - r * 0.05, er = r * 0.22;
+        cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0xFFFFFF));
+        cairo_fill_preserve(cr);
+        Outline(cr, Darken(art.ink, 0.6), 0.8);
+        cairo_arc(cr, ex + side * er * 0.1, ey + er * 0.1, er * 0.55, 0, 2 * M_PI);
+        SetColour(cr, Rgb(0x2A4A6A));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, hx, hy + r * 0.3, r * 0.16, 0, 2 * M_PI);
+    SetColour(cr, Darken(art.ink, 0.2));
+    cairo_fill(cr);
+    cairo_arc(cr, hx, hy + r * 0.45, r * 0.35, M_PI * 0.15, M_PI * 0.85);
+    Outline(cr, Rgb(0x802020), 1.4);
+    cairo_restore(cr);
+    // Foam rippling round his chest at the waterline.
+    cairo_move_to(cr, sl - 10, water);
+    for (double px = sl - 10; px <= std::min(sr + 6, x + w - 1); px += 3)
+        cairo_line_to(cr, px, water - 1 + std::sin(phase + px * 0.3) * 1.2);
+    Outline(cr, Rgb(0xE0F4FF), 2);
+}
+
+}  // namespace artgen::figures

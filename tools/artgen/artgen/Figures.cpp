@@ -842,6 +842,12 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Sea:
             DrawSea(cr, art, x, y, w, h, st);
             break;
+        case Shape::Swimmer:
+            DrawSwimmer(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Ham:
+            DrawHam(cr, art, x, y, w, h, st);
+            break;
         case Shape::Sky:
             DrawSky(cr, art, x, y, w, h);
             break;
@@ -856,7 +862,25 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::Cave:
         case Shape::CaveShut:
-            DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut);
+            DrawCave(cr, art, x, y, w, h, shape == Shape::CaveShut, st.number);
+            break;
+        case Shape::CaveEyes:
+            DrawCaveEyes(cr, art, x, y, w, h, st);
+            break;
+        case Shape::CaveHand:
+            DrawCaveHand(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Climber:
+            DrawClimber(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Flag:
+            DrawFlag(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Peaks:
+            DrawPeaks(cr, art, x, y, w, h);
+            break;
+        case Shape::Summit:
+            DrawSummit(cr, art, x, y, w, h);
             break;
         case Shape::RoastChicken:
             DrawRoastChicken(cr, art, x, y, w, h, st);
@@ -869,6 +893,48 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
             break;
         case Shape::DrovanHair:
             DrawDrovanHair(cr, art);
+            break;
+        case Shape::Tabbun:
+            DrawTabbun(cr, art, x, y, w, h, st);
+            break;
+        case Shape::FendorMan:
+            DrawFendorMan(cr, art, w, h, st);
+            break;
+        case Shape::Cat:
+            DrawCat(cr, art, w, h, st);
+            break;
+        case Shape::Car:
+            DrawCar(cr, art, x, y, w, h);
+            break;
+        case Shape::SuperKey:
+            DrawSuperKey(cr, art, w, h, st);
+            break;
+        case Shape::Gauge:
+            DrawGauge(cr, art, w, h, st);
+            break;
+        case Shape::Porch:
+            DrawPorch(cr, art, x, y, w, h);
+            break;
+        case Shape::BarnDoors:
+            DrawBarnDoors(cr, art, w, h, st);
+            break;
+        case Shape::DrovanEyes:
+            DrawDrovanEyes(cr, art, st);
+            break;
+        case Shape::DrovanMouth:
+            DrawDrovanMouth(cr, art, st);
+            break;
+        case Shape::Cork:
+            DrawCork(cr, art, x, y, w, h, st);
+            break;
+        case Shape::Cloche:
+            DrawCloche(cr, art, x, y, w, h);
+            break;
+        case Shape::Words:
+            DrawWords(cr, art, x, y, w, h);
+            break;
+        case Shape::Steam:
+            DrawSteam(cr, art, x, y, w, h, st);
             break;
         case Shape::Fisher:
         case Shape::FisherThrow:

@@ -17,6 +17,7 @@ struct FigureState {
     double cycle = 0;  // cyclic phase of the frame
     double spin = 0;   // how far a spinning figure has turned, radians (for figures that turn a part)
     int frame = 0, frames = 1;
+    int number = -1;   // the first number the picture's path pattern matched (which of a set), or -1
 };
 
 // Draws shape into the box (x, y, w, h) with the art's colours: base (body), accent (trim, gold,

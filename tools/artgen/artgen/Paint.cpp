@@ -174,7 +174,8 @@ void PaintBackground(cairo_t* cr, const Art& art, const Frame& f) {
             look.param = fig.param;
             DrawFigure(cr, look, fig.shape, fig.rect.x, fig.rect.y, fig.rect.w, fig.rect.h, FigureState{});
             if (!fig.label.empty() && fig.shape != Shape::Glyph && fig.shape != Shape::Can &&
-                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar) {
+                fig.shape != Shape::SuitCan && fig.shape != Shape::Bubble && fig.shape != Shape::Bar &&
+                fig.shape != Shape::Tabbun) {
                 TextStyle s;
                 s.size = 14;
                 s.ink = fig.ink;
@@ -304,6 +305,7 @@ FigureState FigureStateOf(Motion motion, const Frame& f) {
     st.cycle = f.cycle();
     st.frame = f.index;
     st.frames = f.count;
+    if (f.request) st.number = Number(*f.request, 0, -1);
     switch (motion) {
         case Motion::Blink:
             st.blink = f.count > 1 ? std::sin(M_PI * f.t()) : 0.0;
@@ -647,7 +649,12 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     if (!whole.transparent()) Backdrop(cr, art, whole);
     // param > 0: the figure stands in the frame's lower part, param rows below the frame's top, so
     // what the program draws under the frame's upper part stays in view.
-    const double top = art.param > 0 ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
+    // Game 5's figures fill their whole picture and give param a meaning of their own.
+    const bool own_picture = art.shape == Shape::FendorMan || art.shape == Shape::Cat ||
+                             art.shape == Shape::SuperKey || art.shape == Shape::Gauge ||
+                             art.shape == Shape::BarnDoors;
+    const double top =
+        art.param > 0 && !own_picture ? std::min(static_cast<double>(art.param), whole.h * 0.8) : 0.0;
     Frame f = whole;
     f.h -= top;
     cairo_save(cr);
@@ -663,6 +670,10 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     // move their own parts instead of moving as a whole.
     const bool whole_picture = art.shape == Shape::Glass || art.shape == Shape::HandGlass ||
                                art.shape == Shape::SuitCan || art.shape == Shape::DrovanHair ||
+                               art.shape == Shape::Tabbun || own_picture ||
+                               art.shape == Shape::DrovanEyes || art.shape == Shape::DrovanMouth ||
+                               art.shape == Shape::Cork || art.shape == Shape::Steam ||
+                               art.shape == Shape::Swimmer || art.shape == Shape::Climber ||
                                art.shape == Shape::PipCard || art.shape == Shape::CardCorner ||
                                art.shape == Shape::CardTurn;
     if (whole_picture) {
@@ -674,7 +685,8 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
                    f.w * 0.92, f.h * (1 - m - 0.04), st);
     }
     cairo_restore(cr);
-    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can &&
+    if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Words &&
+        art.shape != Shape::Flag &&
         art.shape != Shape::SuitCan && art.shape != Shape::Bar && art.shape != Shape::CardCorner) {
         TextStyle s;
         s.size = f.h * 0.14;

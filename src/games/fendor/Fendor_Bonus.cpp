@@ -1,0 +1,461 @@
+#include "games/fendor/Fendor_Bonus.h"
+
+#include <SDL2/SDL_surface.h>
+
+#include <algorithm>
+#include <string>
+
+#include "games/fendor/Fendor_BotMessage.h"
+#include "games/fendor/Fendor_Draw.h"
+#include "games/fendor/Fendor_FendorMan.h"
+#include "games/fendor/Fendor_GameApp.h"
+#include "games/fendor/Fendor_Math.h"
+#include "games/slot/Animation.h"
+#include "games/slot/Objects.h"
+#include "games/slot/SoundTable.h"
+#include "math/Random.h"
+
+namespace Fendor {
+
+using slot::NewAnim;
+using slot::NewPicture;
+using slot::OneShot;
+
+namespace {
+const std::string folder = "Fendor\\Graphics\\Bonus\\";
+const std::string fonts = "Fendor\\Fonts\\";
+}  // namespace
+
+// ---- TSuperKey -------------------------------------------------------------------------------------
+
+TSuperKey::TSuperKey(TGameModule* module, std::function<void()> on_step) : OnStep(std::move(on_step)) {
+    FPicture = NewPicture(module, folder + "SuperKey.bmp", false);
+    FTimer = slot::NewTimer(module, step_ticks, [this](TTimer*) { Step(); });
+}
+
+void TSuperKey::Hover() {
+    FMode = kmHigh;
+    FOffset = 0;
+    FDirection = 1;
+    FTimer->SetEnabled(true);
+}
+
+void TSuperKey::Drop() {
+    FMode = kmDropping;
+    FDirection = 1;
+    FTimer->SetEnabled(true);
+}
+
+void TSuperKey::Step() {
+    if (FMode == kmDropping) {
+        if (FDirection > 0) {
+            FOffset += 25;
+            if (FOffset > 240) FDirection = -1;
+        } else {
+            FOffset -= 15;
+            if (FOffset < 162) {
+                FMode = kmLow;
+                FOffset = 0;
+                FDirection = 1;
+            }
+        }
+    } else {
+        FOffset += FDirection;
+        if (FOffset > 24) FDirection = -1;
+        if (FOffset < 0) FDirection = 1;
+    }
+    if (OnStep) OnStep();
+}
+
+int32_t TSuperKey::Y() const {
+    switch (FMode) {
+        case kmHigh:
+            return FOffset / 3 + 64;
+        case kmLow:
+            return FOffset / 3 + 226;
+        default:
+            return FOffset + 64;
+    }
+}
+
+void TSuperKey::Draw() {
+    if (FVisible) Put(*FPicture, x, Y());
+}
+
+// ---- TBonus ----------------------------------------------------------------------------------------
+
+TBonus::TBonus(slot::TSlotGame& game)
+    : slot::TFeature(&game), game_(game), math_(static_cast<TMath*>(&game.Math())) {
+    TGameModule* m = &game;
+    FBack = NewPicture(m, folder + "Back.bmp", false);
+    FCar1 = NewPicture(m, folder + "Car1.bmp", false);
+    FCar2 = NewPicture(m, folder + "Car2.bmp", false);
+    FLock = NewPicture(m, folder + "Lock.bmp", false);
+    FLeftBox = NewPicture(m, folder + "LeftBox.bmp", false);
+    FRightBox = NewPicture(m, folder + "RightBox.bmp", false);
+    FPress3 = NewPicture(m, folder + "Press3.bmp", false);
+    FPress7 = NewPicture(m, folder + "Press7.bmp", false);
+    FNullBox = NewPicture(m, folder + "NullBox.bmp", false);
+    FRedBar = NewPicture(m, folder + "RedBar.bmp", false);
+    FRedKey = NewPicture(m, folder + "RedKey.bmp", false);
+    FLeftArrw = NewAnim(m, folder + "LeftArrw.bmp", 2, 40, true, true);
+    FRghtArrw = NewAnim(m, folder + "RghtArrw.bmp", 2, 40, true);
+    FFindAKey = NewAnim(m, folder + "FindAKey.bmp", 3, 14, true);
+    FLeftYKey = NewAnim(m, folder + "LeftYKey.bmp", 5, 10, false);
+    FRghtYKey = NewAnim(m, folder + "RghtYKey.bmp", 5, 10, false);
+    FLeftNKey = NewAnim(m, folder + "LeftNKey.bmp", 5, 10, false);
+    FRghtNKey = NewAnim(m, folder + "RghtNKey.bmp", 5, 10, false);
+    FLockOpen = NewAnim(m, folder + "LockOpen.bmp", 19, 10, false);
+    FDoors = NewAnim(m, folder + "Doors.bmp", 2, 30, true);
+    auto font = [m](const std::string& name, uint8_t align, bool transparent) {
+        auto f = std::make_unique<TDigitFont>(m);
+        f->SetFileName(fonts + name);
+        f->FAlignment = align;
+        if (transparent) {
+            f->SetTransparentColor(clTransparentKey);
+            f->SetTransparent(true);
+        }
+        return f;
+    };
+    FPanelFont = font("BnsFont.bmp", TDigitFont::faRight, false);
+    FPrizeFont = font("BonusFnt.bmp", TDigitFont::faCentre, true);
+    FCarFont = font("ExtraFnt.bmp", TDigitFont::faLeft, false);
+
+    FSuperKey = std::make_unique<TSuperKey>(m, [this] { FDirty = true; });
+    FDemoTimer = OneShot(m, demo_choice_ticks, [this] {
+        if (FPhase == phChoose) OpenBox(Random(2));
+    });
+    FFinishTimer = OneShot(m, finish_ticks, [this] {
+        FEnding = true;
+        FPhase = phBlank;
+        FTransitionTimer->SetEnabled(true);
+        FDirty = true;
+    });
+    FTransitionTimer = OneShot(m, transition_ticks, [this] { TransitionEnded(); });
+    FEmptyTimer = OneShot(m, empty_box_ticks, [this] {
+        Math().TakeBonusPrize();
+        FCountRow = 0;
+        CountNextPrize();
+    });
+    FKeyTimer = OneShot(m, super_key_ticks, [this] { StartLockOpen(); });
+    FDoorsTimer = OneShot(m, doors_hold_ticks, [this] {
+        Math().TakeSuperPrize();
+        CountNextPrize();
+    });
+    FCount = std::make_unique<slot::TCountUp>(m);
+    FCount->OnStep = [this] { slot::TSoundTable::Play(game_.FMoneySound); };
+    FCount->OnChange = [this] { FDirty = true; };
+    FCount->OnDone = [this] { CountDone(); };
+
+    for (TDXAnim* a : {FFindAKey.get(), FLockOpen.get(), FDoors.get()})
+        a->OnFrame = [this](TDXAnim*) { FDirty = true; };
+    FLeftArrw->OnFrame = [this](TDXAnim* a) {
+        FDirty = true;
+        if (FPhase == phChoose) Play(a->FFrame == 0 ? arrow1_ : arrow2_);
+    };
+    for (TDXAnim* a : {FLeftYKey.get(), FRghtYKey.get(), FLeftNKey.get(), FRghtNKey.get()}) {
+        a->OnFrame = [this](TDXAnim*) { FDirty = true; };
+        a->OnEnd = [this](TDXAnim*) { BoxEnded(); };
+    }
+    FLockOpen->OnEnd = [this](TDXAnim*) { LockOpened(); };
+    FDoors->OnEnd = [this](TDXAnim*) { FDoorsTimer->SetEnabled(true); };
+}
+
+TFendorMan& TBonus::Man() const { return *static_cast<TGameApplication&>(game_).FMan; }
+TBottomMessage& TBonus::Message() const { return static_cast<TGameApplication&>(game_).Message(); }
+
+void TBonus::Play(int sound) const {
+    if (sound >= 0) slot::TSoundTable::Play(sound);
+}
+
+void TBonus::Begin(bool demo) {
+    FDemo = demo;
+    const slot::TSoundTable& sounds = *game_.FSoundTable;
+    box_open_ = sounds.Index("BoxOpen");
+    lock_open_ = sounds.Index("LockOpen");
+    bonus_win_ = sounds.Index("BonusWin");
+    apply_key_ = sounds.Index("ApplySK");
+    arrow1_ = sounds.Index("Arrow1");
+    arrow2_ = sounds.Index("Arrow2");
+    // The game's man and message bar now redraw this screen.
+    Man().OnRedraw = [this] { FDirty = true; };
+    Message().OnChange = [this] { FDirty = true; };
+    Message().SetKind(slot::bmInfo);
+    Man().Reset();
+    FEnding = false;
+    FRememberedKey = 0;
+    TakeFocus();
+    FWin = Math().FWin;
+    Math().BeginBonus();
+
+    FCarStage = false;
+    FSuperKey->FVisible = Math().GameCountHigh();
+    FSuperKey->Hover();
+    FRowState.fill(rsUntouched);
+    FRowOutcome.fill(empty_box);
+    FRow = 0;
+    FKeyUsed = false;
+    FWin = Math().FWin;
+    FPhase = phBlank;
+    FTransitionTimer->SetEnabled(true);
+    FDirty = true;
+}
+
+void TBonus::TransitionEnded() {
+    if (!FEnding) {
+        AwaitChoice();
+        return;
+    }
+    FWin = Math().FWin;
+    Math().EndBonus();
+    if (OnFinish) OnFinish();
+}
+
+void TBonus::AwaitChoice() {
+    if (FDemo) FDemoTimer->SetEnabled(true);
+    FKeyUsed = false;
+    FPhase = phChoose;
+    slot::PlayPingPong(*FFindAKey, 0);
+    slot::PlayFromStart(*FLeftArrw, true);
+    FDirty = true;
+}
+
+void TBonus::KeyDown(uint16_t key) {
+    if (!FFocused) return;
+    if (FDemo) {
+        if (key == kExitKey) {
+            FRememberedKey = key;
+            StopAll();
+            Math().EndBonus();
+            if (OnFinish) OnFinish();
+        }
+        return;
+    }
+    Man().Wake();
+    if (FPhase != phChoose) return;
+    if (key == slot::kHold1 + 1) OpenBox(0);
+    if (key == slot::kHold1 + 3) OpenBox(1);
+    if (key == slot::kHold1 + 4) UseSuperKey();
+}
+
+TDXAnim& TBonus::BoxAnim() const {
+    const bool key = FRowOutcome[static_cast<size_t>(FRow)] >= 0;
+    if (FSide == 0) return key ? *FLeftYKey : *FLeftNKey;
+    return key ? *FRghtYKey : *FRghtNKey;
+}
+
+void TBonus::OpenBox(int32_t side) {
+    if (FPhase != phChoose || FRow >= rows) return;
+    const auto r = static_cast<size_t>(FRow);
+    if (FRowState[r] != rsUntouched) return;
+    FDemoTimer->SetEnabled(false);
+    FKeyUsed = false;
+    Math().DrawBonusPrize();
+    FSide = side;
+    FRowOutcome[r] = Math().FPrizeIndex;
+    FRowState[r] = rsOpened;
+    FPhase = phOpening;
+    Play(box_open_);
+    slot::PlayFromStart(BoxAnim(), true);
+    FDirty = true;
+}
+
+void TBonus::BoxEnded() {
+    if (FRowOutcome[static_cast<size_t>(FRow)] < 0) {
+        FEmptyTimer->SetEnabled(true);
+    } else {
+        StartLockOpen();
+    }
+}
+
+void TBonus::UseSuperKey() {
+    if (FPhase != phChoose || FRow >= rows) return;
+    const auto r = static_cast<size_t>(FRow);
+    if (FRowState[r] != rsUntouched || !Math().GameCountHigh()) return;
+    FDemoTimer->SetEnabled(false);
+    FKeyUsed = true;
+    Math().ResetGameCount();
+    FSuperKey->FVisible = false;
+    FRowState[r] = rsOpened;
+    FRowOutcome[r] = opened_with_key;
+    FPhase = phOpening;
+    Play(apply_key_);
+    FKeyTimer->SetEnabled(true);
+    FDirty = true;
+}
+
+void TBonus::StartLockOpen() {
+    FLockOpen->X = 304;
+    FLockOpen->Y = 304 - 48 * FRow;
+    slot::PlayFromStart(*FLockOpen, true);
+    Play(lock_open_);
+    FDirty = true;
+}
+
+void TBonus::LockOpened() {
+    if (!FKeyUsed) {
+        Math().TakeBonusPrize();
+        if (FRowOutcome[static_cast<size_t>(FRow)] >= 0) Play(bonus_win_);
+    }
+    ++FRow;
+    if (FRow == 3) FSuperKey->Drop();
+    if (FRow < rows) {
+        AwaitChoice();
+    } else {
+        FCountRow = 0;
+        CountNextPrize();
+    }
+}
+
+void TBonus::StartCount(int32_t amount) {
+    FCountPrize = amount;
+    FCount->Start(amount);
+    FPhase = phCounting;
+    FDirty = true;
+}
+
+void TBonus::CountNextPrize() {
+    if (FCarStage) {
+        FCountingRow = -1;
+        StartCount(Math().SuperPrize(FSuperIndex) * Math().TotalBet());
+        return;
+    }
+    for (int32_t i = FCountRow; i < rows; ++i) {
+        const auto r = static_cast<size_t>(i);
+        if (FRowOutcome[r] >= 0 && FRowState[r] == rsOpened) {
+            FRowState[r] = rsCounting;
+            FCountingRow = i;
+            StartCount(Math().BonusPrize(FRowOutcome[r]));
+            return;
+        }
+    }
+    if (FRow < rows) {
+        Finish();
+    } else {
+        DoorsStage();
+    }
+}
+
+void TBonus::CountDone() {
+    if (FCountingRow < 0) {
+        FWin += FCountPrize;
+        Finish();
+        return;
+    }
+    FWin += FCountPrize * Math().TotalBet();
+    FRowState[static_cast<size_t>(FCountingRow)] = rsCounted;
+    FCountRow = FCountingRow + 1;
+    CountNextPrize();
+}
+
+void TBonus::DoorsStage() {
+    FSuperKey->FVisible = false;
+    FCarStage = true;
+    Play(bonus_win_);
+    Math().DrawSuperPrize();
+    FSuperIndex = Math().FPrizeIndex;
+    slot::PlayFromStart(*FDoors, true);
+    FCar = Random(2);
+    FPhase = phDoors;
+    FDirty = true;
+}
+
+void TBonus::Finish() {
+    FPhase = phFinished;
+    FFinishTimer->SetEnabled(true);
+    FDirty = true;
+}
+
+void TBonus::StopAll() {
+    for (TTimer* t : {FDemoTimer.get(), FFinishTimer.get(), FTransitionTimer.get(), FEmptyTimer.get(),
+                      FKeyTimer.get(), FDoorsTimer.get(), FCount->FTimer.get()})
+        t->SetEnabled(false);
+    for (TDXAnim* a : {FLeftArrw.get(), FRghtArrw.get(), FFindAKey.get(), FLeftYKey.get(), FRghtYKey.get(),
+                       FLeftNKey.get(), FRghtNKey.get(), FLockOpen.get(), FDoors.get()})
+        a->SetPlaying(false);
+    FSuperKey->Stop();
+}
+
+void TBonus::Deactivated() { StopAll(); }
+
+int64_t TBonus::ShownWin() const {
+    if (FPhase == phFinished) return Math().FWin;
+    if (FPhase == phCounting) {
+        const int64_t counted = FCountPrize - FCount->FRemaining;
+        return FCountingRow < 0 ? FWin + counted : FWin + counted * Math().TotalBet();
+    }
+    return FWin;
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------------
+
+void TBonus::Redraw(bool full) {
+    if (!full && !FDirty) return;
+    FDirty = false;
+    if (FPhase == phBlank) {
+        if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
+        DXApplication->Flip();
+        return;
+    }
+    Put(FCarStage ? (FCar == 0 ? *FCar1 : *FCar2) : *FBack, 0, 0);
+    TMath& m = Math();
+    if (!FDemo) {
+        FPanelFont->DrawNumber(176, 0, m.TotalBet());
+        FPanelFont->DrawNumber(400, 0, std::max<int64_t>(ShownWin(), 0));
+    }
+    FPanelFont->DrawNumber(592, 0, std::max<int32_t>(m.FCredit, 0));
+    if (FCarStage) {
+        const int64_t car = FPhase == phFinished ? 0
+                            : FPhase == phCounting
+                                ? FCount->FRemaining
+                                : static_cast<int64_t>(m.SuperPrize(FSuperIndex)) * m.TotalBet();
+        FCarFont->DrawNumber(320, 288, car);
+    } else {
+        for (int32_t i = 0; i < rows; ++i) {
+            const auto r = static_cast<size_t>(i);
+            const int32_t y = 320 - 48 * i;
+            // A row opened with the super key is marked, not left blank.
+            if (FRowOutcome[r] == opened_with_key && FRowState[r] != rsUntouched) Put(*FRedKey, 304, y);
+            if (FRowState[r] == rsUntouched || FRowState[r] == rsCounted || FRowOutcome[r] < 0) continue;
+            Put(*FRedBar, 304, y);
+            const int64_t amount =
+                FRowState[r] == rsCounting ? FCount->FRemaining : m.BonusPrize(FRowOutcome[r]);
+            FPrizeFont->DrawNumber(312, y, amount);
+        }
+    }
+    if (FDoors->IsPlaying()) PutAnim(*FDoors, 0, 32);
+    if (FPhase != phDoors) DrawRows();
+    FSuperKey->Draw();
+    Man().Draw();
+    if (!FCarStage) Message().Draw();
+    DXApplication->Flip();
+}
+
+void TBonus::DrawRows() {
+    if (FRow >= rows || FPhase < phChoose || FPhase > phCounting) return;
+    const int32_t r = FRow;
+    const int32_t y = RowY(r);
+    if (!FKeyUsed) {
+        const int32_t hint_y = r == 0 ? 240 : 368 - 48 * r;
+        Put(*FPress3, 176, hint_y);
+        Put(*FPress7, 368, hint_y);
+    }
+    for (int32_t i = r; i < rows; ++i) Put(*FLock, 288, 304 - 48 * i);
+    if (!FKeyUsed) {
+        if (FPhase == phChoose || FSide == 0) Put(*FRightBox, right_box_x, y);
+        if (FPhase == phChoose || FSide == 1) Put(*FLeftBox, left_box_x, y);
+    }
+    if (FPhase == phChoose) {
+        PutAnim(*FLeftArrw, 272, 288 - 48 * r);
+        PutFrame(*FRghtArrw, 1 - FLeftArrw->FFrame, 336, 288 - 48 * r);
+        PutAnim(*FFindAKey, 272, 352 - 48 * r);
+    } else if (!FKeyUsed) {
+        PutAnim(BoxAnim(), FSide == 0 ? left_box_x : right_box_x, y);
+    }
+    if (FLockOpen->IsPlaying()) {
+        if (!FKeyUsed) Put(*FNullBox, 208 + 192 * FSide, 292 - 48 * r);
+        FLockOpen->Draw();
+    }
+}
+
+}  // namespace Fendor
