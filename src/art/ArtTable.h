@@ -197,6 +197,25 @@ enum class Shape : uint8_t {
     Cloche,        // a silver dish cover on its rim (accent: its shine)
     Words,         // the label alone, written large in base (a phrase inside a bubble drawn apart)
     Steam,         // wisps of steam rising from the picture's foot (accent), swaying over the frames
+    // Game 7's north: people, beasts and spirits of the ice (FigureYaskul.cpp).
+    Fisher,       // a fisher in a fur-trimmed parka (base; accent: the fur, ink: the face) with his harpoon
+    FisherThrow,  // the fisher throwing his harpoon into the water over the strip's frames
+    Catch,        // the fisher hauling up what param names: 0 fish, 1 catfish, 2 squid, 3 mermaid,
+                  // 4 drum, 5 walrus, 6 bear (the last two chase him off)
+    Catfish,      // a long whiskered catfish (base; accent: its belly)
+    Squid,        // a squid with curling arms (base; accent: its spots, ink: the suckers)
+    Mermaid,      // a mermaid with long hair (accent: skin, ink: the tail)
+    Tambourine,   // a shaman's drum: hide (base) on a painted rim (accent) with its beater (ink)
+    Walrus,       // a walrus with tusks and whiskers (ink: the hide)
+    Bear,         // a polar bear's head (ink: the fur)
+    IceHole,      // a hole in the ice (accent) with dark water (base) glittering over the frames
+    Aurora,       // northern lights opening like a curtain over the frames (accent); param 1: the right side
+    SpiritEyes,   // two glowing eyes (accent) in the dark; they close with Blink
+    Lightning,    // a bolt from a dark sky (accent); param 1: on the right side
+    Shaman,       // a drum spirit: a masked figure with a feathered headdress (accent)
+    PipCard,      // a card face with one large pip of suit param (0, 1 red; 2, 3 black) and empty corners
+    CardCorner,   // a card corner's rank (label) in accent on white; param 1: turned upside down
+    CardTurn,     // a card seen turning: frames 0..7 widen to full, 8..13 narrow away; param 1: the back
 };
 
 // How the frames of a Figure (or any strip) differ from one another.

@@ -34,6 +34,8 @@
 #include "games/ulmarek/Ulmarek_Art.h"
 #include "games/ulmarek/Ulmarek_GameApp.h"
 #include "games/ulmarek/Ulmarek_Math.h"
+#include "games/yaskul/Yaskul_Art.h"
+#include "games/yaskul/Yaskul_GameApp.h"
 #include "games/yaskul/Yaskul_GameConfig.h"
 #include "games/yaskul/Yaskul_Math.h"
 
@@ -114,7 +116,12 @@ constexpr std::array<TGameInfo, game_count> registry = FromConfigs({{
      .Slot = Lurra::kSlot,
      .Art = {Lurra::art::kArt},
      .Previews = Lurra::art::kPreviews},
-    {.Config = &Yaskul::GameConfig, .CreateMath = MathOf<Yaskul::TMath>},
+    {.Config = &Yaskul::GameConfig,
+     .CreateMath = MathOf<Yaskul::TMath>,
+     .CreateModule = ModuleOf<Yaskul::TGameApplication>,
+     .Slot = Yaskul::kSlot,
+     .Art = {Yaskul::art::kArt, Yaskul::art::kCardArt},
+     .Previews = Yaskul::art::kPreviews},
     {.Config = &Pomaro::GameConfig,
      .CreateMath = MathOf<Pomaro::TMath>,
      .CreateModule = ModuleOf<Pomaro::TGameApplication>,

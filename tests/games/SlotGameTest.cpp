@@ -43,7 +43,8 @@ TEST_P(SlotGameTest, SpinStopsReelsLeftToRightWithTheirSounds) {
     Insert(100);
     DXApplication->FSounds->ClearEvents();
     Press(kStart);
-    ASSERT_EQ(G().State(), gsStarting);
+    // A game without a start delay spins at once.
+    ASSERT_EQ(G().State(), G().Config().timers.start > 0 ? gsStarting : gsSpinning);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
     const TScreen result = M().FScreen;
     const slot::ReelMotion& motion = G().Config().motion;
@@ -85,8 +86,13 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
         if (e.kind == TSoundEvent::Play && e.index >= G().FToneSound && e.index < G().FToneSound + tone_count)
             tones.push_back(e.index - G().FToneSound);
     ASSERT_EQ(tones.size(), static_cast<size_t>(r.WinCount));
-    for (size_t k = 0; k < tones.size(); ++k)
-        EXPECT_EQ(tones[k], std::min<int>(static_cast<int>(k), tone_count - 1));
+    for (size_t k = 0; k < tones.size(); ++k) {
+        // The k-th line's tone, or the tone of the line's own number.
+        const int want = G().Config().roles.prize_line_by_number
+                             ? M().WinLine(static_cast<int>(k))
+                             : std::min<int>(static_cast<int>(k), tone_count - 1);
+        EXPECT_EQ(tones[k], want);
+    }
     EXPECT_EQ(G().State(), gsTakeOrRisk);
     // A game without the bottom bar says take-or-risk its own way.
     if (G().Config().art.bottom_message) {
@@ -124,6 +130,13 @@ TEST_P(SlotGameTest, LampsByState) {
     M().ApplyResult(r);
     G().PresentWin();
     ASSERT_EQ(G().State(), gsTakeOrRisk);
+    if (G().Config().lines.number_markers) {
+        // Number markers: only the winning line's marker stands in take-or-risk, steadily.
+        Frame();
+        EXPECT_NE(lamp_sum(2), dark);
+        EXPECT_EQ(lamp_sum(1), dark);
+        return;
+    }
     G().FBlinkPhase = true;
     Frame();
     const uint64_t l1 = lamp_sum(1), l2 = lamp_sum(2), l3 = lamp_sum(3);
@@ -159,7 +172,7 @@ TEST_P(SlotGameTest, ExitOnlyFromIdleExceptInDemo) {
     StartGame();
     Insert(100);
     Press(kStart);
-    ASSERT_EQ(G().State(), gsStarting);
+    ASSERT_EQ(G().State(), G().Config().timers.start > 0 ? gsStarting : gsSpinning);
     Press(kExit);
     EXPECT_TRUE(G().FActive);
     // A feature the spin brings is played through (a game's bonus may come often).
@@ -216,7 +229,14 @@ TEST_P(SlotGameTest, DemoCycleGoesWinDoubleBonusHelpIdle) {
     ASSERT_TRUE(Until([&] { return G().FDemo; }, 600));
     // A demonstration spins until it wins; every win goes through the whole cycle. (A spin that
     // brings the bonus without a line win goes to the bonus and the help without the double-up.)
-    if (G().Config().demo_alternates) {
+    if (G().Config().demo_double_only) {
+        // A win is doubled and the game goes back to idle; the help pages never show.
+        auto doubled = [&] {
+            return !order.empty() && order.back() == "double" && G().Focused() && G().State() == gsIdle;
+        };
+        ASSERT_TRUE(Until(doubled, 400000));
+        for (const std::string& o : order) EXPECT_NE(o, "help");
+    } else if (G().Config().demo_alternates) {
         // Demo spins and help pages take turns; a spin with a line win goes through double-up and
         // bonus and back to idle (a spin that brings the bonus itself plays only the bonus).
         auto won = [&] {
@@ -287,7 +307,11 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
         Press(kStart);
         auto settled = [&] { return G().Focused() && (G().State() == gsIdle || G().State() == gsTakeOrRisk); };
         // A feature that waits for the player: a bonus or extra screen, or a pick on the main screen.
-        auto waiting = [&] { return !G().Focused() || G().State() == gsMultiply; };
+        // (A pick may lead on to the bonus intro and the bonus.)
+        auto waiting = [&] {
+            return !G().Focused() || G().State() == gsMultiply || G().State() == gsMultiplyPicked ||
+                   G().State() == gsMultiplyClosing || G().State() == gsBonusIntro;
+        };
         ASSERT_TRUE(Until([&] { return settled() || waiting(); }, 20000))
             << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
         // Start and the number keys in turn until the game has the focus back and counts the win.

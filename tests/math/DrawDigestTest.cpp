@@ -88,11 +88,12 @@ uint64_t GameDigest(int game, bool batched) {
 
 // Recorded with the evaluation as it was before the restructuring; game 1's again when each turn of
 // its wheel came to be judged on its own (its bonus pays differently from then on); game 5's when
-// both bonus games of one spin came to be played one after the other.
+// both bonus games of one spin came to be played one after the other; game 7's when its fishing
+// came to end at the hidden pick's catch.
 constexpr uint64_t recorded[] = {
     0x4065a58a162f5073ull, 0x2cd661beb1c9be0full, 0x7cca00e089b5a797ull,
     0x3d5f4d98433249a2ull, 0xc468dd0d49031630ull, 0xaa52b72ff7cc57deull,
-    0xe1ceb60e5d0505abull, 0x82b17dca8e4fff13ull, 0x828c38354ca963b6ull,
+    0xe1ceb60e5d0505abull, 0x76aefb50f6cd1992ull, 0x828c38354ca963b6ull,
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 //   kalvero-shots [--game NAME] DIR   (NAME: a slot game of the build, Kolvat by default)
 //
 // idle, spinning, prize lines, take or risk, count-up, the double-up's states, the bonus's stages,
-// attendant, help, demo, locked; for Lurra also the multiplier pick and the extra game.
+// attendant, help, demo, locked; for Lurra also the multiplier pick and the extra game; game 7's
+// own double-up, re-spin, pick and bonus (YaskulShots.h).
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "YaskulShots.h"
 #include "engine/DXCore.h"
 #include "games/GameRegistry.h"
 #include "games/fendor/Fendor_Bonus.h"
@@ -581,8 +583,10 @@ int main(int argc, char** argv) {
         s.Save("count-up");
         s.Press(kStart);
     }
+    const bool own_double = dynamic_cast<TDoubleUp*>(game->FDouble.get()) == nullptr;
+    if (name == "Yaskul") yaskul_shots::Shoot(s);
     // The double-up: one risk through its states, then a take of what is left.
-    if (s.SpinToWin(1)) {
+    if (!own_double && s.SpinToWin(1)) {
         s.Until([&] { return game->State() == gsTakeOrRisk; }, 5000);
         s.Press(kDouble);
         auto& dbl = static_cast<TDoubleUp&>(*game->FDouble);
@@ -614,7 +618,7 @@ int main(int argc, char** argv) {
         s.Until([&] { return game->Focused(); }, 100);
     }
     // The bonus, as the math's draws lead it.
-    if (s.SpinToBonus()) {
+    if (!own_double && s.SpinToBonus()) {
         if (dynamic_cast<Kolvat::TBonus*>(game->FBonus.get())) {
             s.ShootBonus();
         } else if (dynamic_cast<Ulmarek::TBonus*>(game->FBonus.get())) {

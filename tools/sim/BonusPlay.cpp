@@ -88,9 +88,10 @@ void PlayGuesses(Lurra::TMath& m, int attempts) {
     m.EndBonus();
 }
 
-// Game 7: throws until a miss or the tambourine (index 4), whose second stage repeats its super
-// pick until that misses.
-void PlayFishing(TBaseMath& m) {
+// Game 7: throws until a miss, the hidden pick's catch or the tambourine (index 4), whose second
+// stage repeats its super pick until that misses. A catch of the hidden pick other than the
+// tambourine ends the bonus, so one guess pays.
+void PlayFishing(Yaskul::TMath& m) {
     constexpr int32_t tambourine = 4;
     m.BeginBonus();
     bool second_stage = false;
@@ -98,11 +99,11 @@ void PlayFishing(TBaseMath& m) {
         m.DrawBonusPrize();
         const int32_t index = m.FPrizeIndex;
         m.TakeBonusPrize();
-        if (index < 0) break;
         if (index == tambourine) {
             second_stage = true;
             break;
         }
+        if (index < 0 || index == m.FHiddenPick) break;
     }
     for (int pick = 0; second_stage && pick < max_picks; ++pick) {
         m.DrawSuperPrize();
@@ -188,7 +189,7 @@ bool PlayFeatures(TBaseMath& m, int game_id) {
             return bonus || multiplier;
         }
         case TFeatureKind::Yaskul:
-            if (bonus) PlayFishing(m);
+            if (bonus) PlayFishing(static_cast<Yaskul::TMath&>(m));
             return bonus;
         case TFeatureKind::Standard:
             break;

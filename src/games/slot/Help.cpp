@@ -12,7 +12,8 @@ THelp::THelp(TGameModule* module, std::string_view prefix, const HelpConfig& con
     : TFeature(module), config_(config) {
     for (int i = 1; i <= config.pages; ++i) {
         FPages.push_back(std::make_unique<TDXBitmap>(module));
-        FPages.back()->SetFileName(std::string(prefix) + "\\Graphics\\Help\\Page" + std::to_string(i) + ".bmp");
+        FPages.back()->SetFileName(std::string(prefix) + "\\Graphics\\Help\\" +
+                                   std::string(config.page_name) + std::to_string(i) + ".bmp");
     }
     FAutoTimer = std::make_unique<TTimer>(module);
     FAutoTimer->FInterval = config.auto_ticks;

@@ -115,7 +115,9 @@ int32_t TReelSet::SpinStep(int32_t spin_speed) {
         if (reel.FIndex == 0 && reel.FShiftsLeft == 0 && m.decay > 0)
             spin_speed = std::max(m.min_speed, spin_speed - m.decay);
         if (step.arrived && OnArrived) OnArrived(reel.FIndex);
-        if (step.settled) {
+        if (step.settled && FSettleReel >= 0) {
+            if (reel.FIndex == FSettleReel && OnAllSettled) OnAllSettled();
+        } else if (step.settled) {
             bool all = true;
             for (const TLine& other : reels_) all = all && other.FAmplitude <= 0;
             if (all && OnAllSettled) OnAllSettled();

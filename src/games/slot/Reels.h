@@ -66,6 +66,9 @@ class TReelSet {
 
     std::function<void(int)> OnArrived;
     std::function<void()> OnAllSettled;
+    // A reel number: only that reel is waited for (a single reel spinning again), and OnAllSettled
+    // fires when its bounce has died out; -1: every reel is waited for.
+    int FSettleReel = -1;
 
   private:
     const SlotConfig& config_;

@@ -47,9 +47,9 @@ struct Timers {
     int32_t result = 4, result_with_lines = 20;
     int32_t prize_line = 100;
     int32_t blink = 40;
-    int32_t auto_double = 500;
+    int32_t auto_double = 500;  // 0: a demonstration's win goes to the double-up at once
     int32_t check = 100;
-    int32_t start = 2;
+    int32_t start = 2;  // 0: Start spins at once, without the starting state
 };
 
 // The pay lines, their lamps and pictures.
@@ -68,6 +68,8 @@ struct LinesConfig {
     // Single lamps: when set, line L has one lamp, frame L - 1 at (lamp_x, lamp_y); otherwise a
     // pair, frames L - 1 and L - 1 + count at the left and right x.
     std::span<const int32_t> lamp_x = {};
+    // Number markers stand at the lamps' places instead of lamps and pictures; the game draws them.
+    bool number_markers = false;
 };
 
 // Where the main screen's numbers and pictures stand.
@@ -97,6 +99,7 @@ struct HelpConfig {
     int32_t auto_ticks = 200;
     int32_t blank_ticks = 30, blank_ticks_demo = 1;
     int32_t refresh_ticks = 16;
+    std::string_view page_name = "Page";  // page n is prefix\Graphics\Help\<page_name>n.bmp
 };
 
 // The bonus-symbol animation played over the bonus symbols before the bonus.
@@ -104,12 +107,15 @@ struct HelpConfig {
 struct IntroSpec {
     int32_t frames = 6, interval = 16, runs = 2;
     bool alternate = false;
+    std::string_view file = "Tile\\BonusAnm.bmp";  // the strip, in the game's Graphics folder
 };
 
 // The main screen's own pictures and fonts: names under prefix\Graphics\ and prefix\Fonts\; an
 // empty name: the game has no such piece.
 struct ScreenArt {
+    // Empty: the game has no line pictures.
     std::string_view win_lines = "Lines\\Normal\\", selection_lines = "Lines\\Stricted\\";
+    std::string_view lamps = "Lines\\Light.bmp";  // the line lamps' strip; empty: no lamps
     std::string_view win_caption = "WinCapt";
     std::string_view bet_font = "BetFont";
     bool bottom_message = true;  // the bar of BottomMessage.h
@@ -119,9 +125,11 @@ struct ScreenArt {
 struct SoundRoles {
     std::string_view prize_line = "Tone";  // prize_line1..N: the k-th prize line plays number min(k, N - 1)
     int32_t prize_lines = 4;
+    bool prize_line_by_number = false;  // the prize line of line L plays prize_line<L> instead
     std::string_view hold = "Hold";  // Hold1..Hold5 for the Hold buttons; empty: the game's PlayHold
     bool lines_key = true;           // the Lines button plays the first Hold sound
     std::string_view intro = "BnsIntro";
+    std::string_view rotate = "Rotate";  // plays from Start until the last reel arrives
     bool rotate_looped = true;
 };
 
@@ -144,6 +152,9 @@ struct SlotConfig {
     // false: a demonstration spins, doubles, plays the bonus and shows the help; true: demonstrations
     // alternate a demo spin (with its double-up and bonus) and the help pages.
     bool demo_alternates = false;
+    // true: a demonstration spins until a win, doubles it and goes back to idle; it shows neither
+    // the bonus after the double-up nor the help pages.
+    bool demo_double_only = false;
     // The main screen's background picture in prefix\Graphics, and whether the game shows the
     // high-bet indicator (FireBlwr.bmp, registered only then).
     std::string_view background = "MainBack.bmp";

@@ -38,10 +38,11 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
 
     FLineLamps = std::make_unique<TDXAnim>(this);
     const int lamps_per_line = config.lines.lamp_x.empty() ? 2 : 1;
-    FLineLamps->SetFileName(graphics + "Lines\\Light.bmp", lamps_per_line * config.lines.count);
+    if (!art.lamps.empty())
+        FLineLamps->SetFileName(graphics + std::string(art.lamps), lamps_per_line * config.lines.count);
     FLineLamps->FLooped = false;
     FBonusAnim = std::make_unique<TDXAnim>(this);
-    FBonusAnim->SetFileName(graphics + "Tile\\BonusAnm.bmp", config.intro.frames);
+    FBonusAnim->SetFileName(graphics + std::string(config.intro.file), config.intro.frames);
     FBonusAnim->SetInterval(config.intro.interval);
     FBonusAnim->FLooped = false;
     FBonusAnim->OnEnd = [this](TDXAnim*) { IntroEnded(); };
@@ -67,11 +68,11 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
         TSoundTable::Play(FStopSound);
     };
     FReels->OnAllSettled = [this] { ReelsStopped(); };
-    for (int l = 1; l <= config.lines.count; ++l)
+    for (int l = 1; l <= config.lines.count && !art.win_lines.empty(); ++l)
         FWinLinePictures.push_back(
             NewPicture(this, graphics + std::string(art.win_lines) + std::to_string(l) + ".bmp", true,
                        config.lines.picture_key));
-    for (int l = 1; l <= config.lines.count; ++l)
+    for (int l = 1; l <= config.lines.count && !art.selection_lines.empty(); ++l)
         FSelectionLinePictures.push_back(
             NewPicture(this, graphics + std::string(art.selection_lines) + std::to_string(l) + ".bmp", true,
                        config.lines.picture_key));
@@ -124,7 +125,7 @@ TSlotGame::TSlotGame(TIOManager* io, const SlotConfig& config, const TSlotParts&
     if (!roles.hold.empty()) FHoldSound = FSoundTable->Run(roles.hold, 5);
     FCreditSound = FSoundTable->Index("Credit");
     FBetSound = FSoundTable->Index("Bet");
-    FRotateSound = FSoundTable->Index("Rotate");
+    FRotateSound = FSoundTable->Index(roles.rotate);
     DXApplication->FSounds->Item(FRotateSound).SetLooped(roles.rotate_looped);
     FStopSound = FSoundTable->Index("Stop");
     FMoneySound = FSoundTable->Index("Money");
@@ -308,6 +309,11 @@ void TSlotGame::OnCashOut() {
 
 // ---- The round -------------------------------------------------------------------------------------
 
+void TSlotGame::SetState(TGameState state) {
+    FState = state;
+    OnStateSet(state);
+}
+
 bool TSlotGame::CheckPlayable() {
     if (FMath->IsPlayable()) return true;
     Lock();
@@ -321,7 +327,7 @@ void TSlotGame::ToIdle() {
     FLinesTimer->SetEnabled(true);
     if (ShowsInfo(TInfoMoment::imIdle, from)) SetMessage(bmInfo);
     FDemoTimer->SetEnabled(false);
-    FState = gsIdle;
+    SetState(gsIdle);
     if (FMath->FCredit <= 0) {
         FDemoTimer->FInterval = FDemo ? config_.timers.demo_in_demo : config_.timers.demo;
         FDemoTimer->SetEnabled(true);
@@ -334,13 +340,13 @@ void TSlotGame::ToIdle() {
 void TSlotGame::CallAttendant() {
     SetMessage(bmCallAttendant);
     OnAttendant();
-    FState = gsAttendant;
+    SetState(gsAttendant);
     FDirty = true;
 }
 
 void TSlotGame::Lock() {
     StopTimers();
-    FState = gsLocked;
+    SetState(gsLocked);
     FDirty = true;
 }
 
@@ -364,7 +370,12 @@ void TSlotGame::StartPressed() {
     FMath->FLineBet = FBet;
     if (FMath->FCredit >= FMath->TotalBet() || FDemo) {
         if (ShowsInfo(TInfoMoment::imStartAccepted, FState)) SetMessage(bmInfo);
-        FState = gsStarting;
+        // A game without a start delay spins at once.
+        if (config_.timers.start <= 0) {
+            StartSpin();
+            return;
+        }
+        SetState(gsStarting);
         FStartTimer->SetEnabled(true);
     }
 }
@@ -381,7 +392,7 @@ void TSlotGame::StartSpin() {
     FShowLines = false;
     FSpinSpeed = config_.motion.speed;
     FReels->LoadResult(FMath->FScreen, FSpinSpeed);
-    FState = gsSpinning;
+    SetState(gsSpinning);
     FSpinTimer->SetEnabled(true);
     OnReelsStarted();
 }
@@ -398,7 +409,7 @@ int32_t TSlotGame::LineWin(int i) const { return FMath->PayEntry(FMath->WinEntry
 void TSlotGame::ReelsStopped() {
     FSpinTimer->SetEnabled(false);
     if (ShowsInfo(TInfoMoment::imReelsStopped, FState)) SetMessage(bmInfo);
-    FState = gsReelsStopped;
+    SetState(gsReelsStopped);
     FMath->SaveRound();
     FResultTimer->FInterval = config_.timers.result;
     if (FMath->HasFlag(rfLineWin) && FMath->FWinCount > 0) {
@@ -435,13 +446,18 @@ bool TSlotGame::StartFeatures() {
 
 void TSlotGame::ShowPrizeLines() {
     FPrizeIndex = 0;
-    FState = gsPrizeLines;
+    SetState(gsPrizeLines);
     ShowPrizeLine();
 }
 
 void TSlotGame::ShowPrizeLine() {
     OnPrizeLine(FPrizeIndex);
-    TSoundTable::Play(FToneSound + std::min(FPrizeIndex, config_.roles.prize_lines - 1));
+    if (config_.roles.prize_line_by_number) {
+        TSoundTable::Play(FToneSound +
+                          std::clamp(FMath->WinLine(FPrizeIndex), 0, config_.roles.prize_lines - 1));
+    } else {
+        TSoundTable::Play(FToneSound + std::min(FPrizeIndex, config_.roles.prize_lines - 1));
+    }
     if (FBottomMessage) {
         FBottomMessage->FLineWin = LineWin(FPrizeIndex);
         FBottomMessage->FLineNumber = FMath->WinLine(FPrizeIndex) + 1;
@@ -465,10 +481,14 @@ void TSlotGame::PrizeLineTimer(TTimer* sender) {
 void TSlotGame::PresentWin() {
     if (FMath->FWin <= 0) {
         ToIdle();
+    } else if (FDemo && config_.timers.auto_double <= 0) {
+        // No pause before a demonstration's double-up: it starts at once.
+        StartDouble();
+        return;
     } else if (FDemo) {
         FBlinkTimer->SetEnabled(true);
         FBlinkPhase = true;
-        FState = gsTakeOrRisk;
+        SetState(gsTakeOrRisk);
         FAutoDoubleTimer->SetEnabled(true);
     } else if (FMath->DoubleLimitReached()) {
         TakeWin();
@@ -476,7 +496,7 @@ void TSlotGame::PresentWin() {
         FBlinkTimer->SetEnabled(true);
         FBlinkPhase = true;
         SetMessage(bmTakeRisk);
-        FState = gsTakeOrRisk;
+        SetState(gsTakeOrRisk);
     }
     FDirty = true;
 }
@@ -503,7 +523,7 @@ void TSlotGame::TakeWin() {
 
 void TSlotGame::CountUp(int32_t amount) {
     FCount->Start(amount);
-    FState = gsCountUp;
+    SetState(gsCountUp);
     FDirty = true;
     CheckPlayable();
 }
@@ -542,7 +562,7 @@ void TSlotGame::BonusIntro() {
     FBonusAnim->Rewind();
     FBonusAnim->SetPlaying(true);
     TSoundTable::Play(FIntroSound);
-    FState = gsBonusIntro;
+    SetState(gsBonusIntro);
     FDirty = true;
 }
 
@@ -565,7 +585,13 @@ void TSlotGame::BonusEnded() {
     OnFeatureEnded();
     TakeFocus();
     if (FDemo) {
-        ReplayOr(FBonus->FRememberedKey, [this] { ShowHelp(); });
+        ReplayOr(FBonus->FRememberedKey, [this] {
+            if (config_.demo_double_only) {
+                ToIdle();
+            } else {
+                ShowHelp();
+            }
+        });
     } else {
         CountUp(FBonus->TotalPrize());
     }

@@ -38,7 +38,10 @@ enum class TGameState : uint8_t {
     gsTakeOrRisk = 7,
     gsCountUp = 8,
     gsReelsStopped = 9,
-    gsMultiply = 14,  // a pick feature on the main screen (games that have one)
+    gsMultiply = 14,         // a pick feature on the main screen (games that have one)
+    gsRespin = 15,           // one reel spins again on the same symbols
+    gsMultiplyPicked = 16,   // the pick is made and shown
+    gsMultiplyClosing = 17,  // the pick closes again
 };
 using enum TGameState;
 
@@ -117,7 +120,7 @@ class TSlotGame : public TGameModule {
     virtual void StopTimers();
     void StartPressed();
     void StartSpin();
-    void ReelsStopped();
+    virtual void ReelsStopped();
     void ShowPrizeLines();
     void ShowPrizeLine();
     void PresentWin();
@@ -125,7 +128,7 @@ class TSlotGame : public TGameModule {
     void CountUp(int32_t amount);
     void FinishCountUp();
     void StartDouble();
-    void DoubleEnded();
+    virtual void DoubleEnded();
     void BonusIntro();
     void StartBonus();
     virtual void BonusEnded();
@@ -255,6 +258,9 @@ class TSlotGame : public TGameModule {
     void DrawNumbers();
     void DrawHighBet();
     void DrawLockScreen();
+    // Every change of the round's state goes through here; OnStateSet follows it.
+    void SetState(TGameState state);
+    virtual void OnStateSet(TGameState /*state*/) {}
     // Whether the math can be played; locks the game when not.
     bool CheckPlayable();
 

@@ -82,4 +82,8 @@ void DrawGauge(cairo_t* cr, const Art& art, double w, double h, const FigureStat
 void DrawPorch(cairo_t* cr, const Art& art, double x, double y, double w, double h);
 void DrawBarnDoors(cairo_t* cr, const Art& art, double w, double h, const FigureState& st);
 
+// Game 7's figures (FigureYaskul.cpp), one entry for all of them.
+void DrawNorth(cairo_t* cr, const Art& art, Shape shape, double x, double y, double w, double h,
+               const FigureState& st);
+
 }  // namespace artgen::figures

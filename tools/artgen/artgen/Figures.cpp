@@ -936,6 +936,25 @@ void DrawFigure(cairo_t* cr, const Art& art, Shape shape, double x, double y, do
         case Shape::Steam:
             DrawSteam(cr, art, x, y, w, h, st);
             break;
+        case Shape::Fisher:
+        case Shape::FisherThrow:
+        case Shape::Catch:
+        case Shape::Catfish:
+        case Shape::Squid:
+        case Shape::Mermaid:
+        case Shape::Tambourine:
+        case Shape::Walrus:
+        case Shape::Bear:
+        case Shape::IceHole:
+        case Shape::Aurora:
+        case Shape::SpiritEyes:
+        case Shape::Lightning:
+        case Shape::Shaman:
+        case Shape::PipCard:
+        case Shape::CardCorner:
+        case Shape::CardTurn:
+            DrawNorth(cr, art, shape, x, y, w, h, st);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 5; ++i) {
                 const double px = cx + (i - 2) * r * 0.35, py = cy + (i % 2 ? -r * 0.2 : r * 0.1);

@@ -673,7 +673,9 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
                                art.shape == Shape::Tabbun || own_picture ||
                                art.shape == Shape::DrovanEyes || art.shape == Shape::DrovanMouth ||
                                art.shape == Shape::Cork || art.shape == Shape::Steam ||
-                               art.shape == Shape::Swimmer || art.shape == Shape::Climber;
+                               art.shape == Shape::Swimmer || art.shape == Shape::Climber ||
+                               art.shape == Shape::PipCard || art.shape == Shape::CardCorner ||
+                               art.shape == Shape::CardTurn;
     if (whole_picture) {
         DrawFigure(cr, art, art.shape, 0, 0, f.w, f.h, st);
     } else {
@@ -685,7 +687,7 @@ void PaintFigure(cairo_t* cr, const Art& art, const Frame& whole) {
     cairo_restore(cr);
     if (!art.label.empty() && art.shape != Shape::Bubble && art.shape != Shape::Can && art.shape != Shape::Words &&
         art.shape != Shape::Flag &&
-        art.shape != Shape::SuitCan && art.shape != Shape::Bar) {
+        art.shape != Shape::SuitCan && art.shape != Shape::Bar && art.shape != Shape::CardCorner) {
         TextStyle s;
         s.size = f.h * 0.14;
         s.ink = art.ink;
