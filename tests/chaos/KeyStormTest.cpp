@@ -33,14 +33,19 @@ TEST_P(KeyStormTest, StormLosesNoCreditAndStakesOncePerStart) {
     std::vector<uint8_t> last_image(4 * controller::meter_cells, 0xFF);
     // Checks one step (keys or a tick): a stake is exactly one total bet, taken as a Start turns
     // into a spin; the meters balance.
+    // A game without a start delay goes from the accepted Start straight into the spin.
+    const bool start_delay = G().Config().timers.start > 0;
     auto check = [&](const char* step, int64_t tick) {
         const TGameState state = G().State();
-        if (state == gsStarting && last_state != gsStarting && !M().FDemoMode) ++starts;
+        const bool started = start_delay ? state == gsStarting && last_state != gsStarting
+                                         : state == gsSpinning && last_state != gsSpinning;
+        if (started && !M().FDemoMode) ++starts;
         const int32_t bet = M().FTotalBet;
         if (bet != last_bet) {
             ++stakes;
             ASSERT_EQ(bet - last_bet, M().TotalBet()) << step << " at tick " << tick << ": not one stake";
-            ASSERT_EQ(last_state, gsStarting) << step << " at tick " << tick << ": a stake without Start";
+            ASSERT_TRUE(start_delay ? last_state == gsStarting : started)
+                << step << " at tick " << tick << ": a stake without Start";
             ASSERT_EQ(state, gsSpinning) << step << " at tick " << tick << ": a stake without a spin";
         }
         ASSERT_EQ(chaos::Difference(M()), 0) << step << " at tick " << tick;
