@@ -312,15 +312,18 @@ TEST_P(SlotGameTest, TwoHundredRoundsBalanceInTheController) {
             return !G().Focused() || G().State() == gsMultiply || G().State() == gsMultiplyPicked ||
                    G().State() == gsMultiplyClosing || G().State() == gsBonusIntro;
         };
-        ASSERT_TRUE(Until([&] { return settled() || waiting(); }, 20000))
-            << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
-        // Start and the number keys in turn until the game has the focus back and counts the win.
-        static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5', '6'};
-        for (int k = 0; k < 800 && waiting(); ++k) {
-            Press(keys[k % 7]);
-            app->RunTicks(25);
+        // One spin may bring several features in turn (a count-up may lead on to the next one).
+        for (int feature = 0; feature < 4 && !settled(); ++feature) {
+            ASSERT_TRUE(Until([&] { return settled() || waiting(); }, 20000))
+                << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
+            // Start and the number keys in turn until the game has the focus back and counts the win.
+            static constexpr uint16_t keys[] = {kStart, '1', '2', '3', '4', '5', '6'};
+            for (int k = 0; k < 800 && waiting(); ++k) {
+                Press(keys[k % 7]);
+                app->RunTicks(25);
+            }
+            if (G().State() == gsCountUp) Press(kStart);
         }
-        if (G().State() == gsCountUp) Press(kStart);
         ASSERT_TRUE(Until(settled, 20000)) << "round " << rounds << " stuck in state " << static_cast<int>(G().State());
         if (G().State() == gsTakeOrRisk) {
             Press(kStart);
