@@ -31,10 +31,15 @@ class Locked {
 };
 
 // Copies n pixels, leaving out those whose colour is key. Written without branches over
-// non-overlapping rows so that it compiles to vector instructions.
-__attribute__((optimize("tree-vectorize"))) void CopyKeyed(uint32_t* __restrict dst,
-                                                           const uint32_t* __restrict src, int n,
-                                                           uint32_t key) {
+// non-overlapping rows so that it compiles to vector instructions (GCC is asked for them outright;
+// clang takes no such attribute and vectorises the loop by itself).
+#if defined(__clang__)
+#define KALVERO_VECTORIZE
+#else
+#define KALVERO_VECTORIZE __attribute__((optimize("tree-vectorize")))
+#endif
+KALVERO_VECTORIZE void CopyKeyed(uint32_t* __restrict dst, const uint32_t* __restrict src, int n,
+                                 uint32_t key) {
     for (int i = 0; i < n; ++i) {
         const uint32_t p = src[i];
         const uint32_t keep = ((p & 0xFFFFFF) == key) ? 0xFFFFFFFFu : 0u;

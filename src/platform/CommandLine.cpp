@@ -1,5 +1,7 @@
 #include "platform/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <iostream>
 #include <sstream>

@@ -3,9 +3,16 @@
 // messages a person can read.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <string>
+
+// Declared only: the programs that build a command line include CLI11 themselves, and the units that
+// merely pass an App along do not pay for compiling the whole library.
+namespace CLI {
+class App;
+class Error;
+class Validator;
+}  // namespace CLI
 
 namespace cmdline {
 

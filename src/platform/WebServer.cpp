@@ -1,5 +1,7 @@
 #include "platform/WebServer.h"
 
+#include <CLI/CLI.hpp>
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/eventfd.h>

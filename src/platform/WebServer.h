@@ -12,7 +12,6 @@
 // token is never logged, and requests are not logged at all.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,6 +23,14 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+// Declared only: the programs that build a command line include CLI11 themselves, and the units that
+// merely pass an App along do not pay for compiling the whole library.
+namespace CLI {
+class App;
+class Error;
+class Validator;
+}  // namespace CLI
 
 namespace web {
 

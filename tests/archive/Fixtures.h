@@ -94,10 +94,17 @@ inline void WriteFile(const std::filesystem::path& path, const std::vector<uint8
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// The whole file in one read: a character at a time is slow in a sanitized build, and the archives
+// and generated files are megabytes.
 inline std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) throw std::runtime_error("cannot read " + path.string());
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 // A fresh folder, removed with everything in it at the end of the test.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "../archive/Fixtures.h"
 #include "FixtureArt.h"
 #include "artgen/Canvas.h"
 #include "artgen/Image.h"
@@ -273,10 +274,8 @@ TEST(ArtgenProgram, WritesIdenticalFilesTwice) {
     for (const auto& e : fs::recursive_directory_iterator(root / "a")) {
         if (!e.is_regular_file()) continue;
         const fs::path other = root / "b" / fs::relative(e.path(), root / "a");
-        std::ifstream fa(e.path(), std::ios::binary), fb(other, std::ios::binary);
-        const std::string a((std::istreambuf_iterator<char>(fa)), {}),
-            b((std::istreambuf_iterator<char>(fb)), {});
-        EXPECT_EQ(a, b) << e.path();
+        ASSERT_TRUE(fs::is_regular_file(other)) << other;
+        EXPECT_TRUE(fixtures::ReadFile(e.path()) == fixtures::ReadFile(other)) << e.path();
         ++files;
     }
     EXPECT_GE(files, 5u);

@@ -46,6 +46,9 @@ TEST(ArtgenBmp, EncodesPixelsSdlReadsBack) {
 TEST(ArtgenBmp, RefusesWhatItCannotWriteOrRead) {
     EXPECT_THROW(artgen::EncodeBmp(Pattern(2, 2), 16), std::invalid_argument);
     EXPECT_THROW(artgen::EncodeBmp(artgen::Image(), 24), std::invalid_argument);
+    artgen::Image short_of_pixels = Pattern(4, 4);
+    short_of_pixels.pixels.pop_back();
+    EXPECT_THROW(artgen::EncodeBmp(short_of_pixels, 32), std::invalid_argument);
     std::vector<uint8_t> bytes = artgen::EncodeBmp(Pattern(4, 4), 24);
     EXPECT_THROW(artgen::DecodeBmp({bytes.begin(), bytes.begin() + 60}), std::runtime_error);
     bytes[0] = 'X';

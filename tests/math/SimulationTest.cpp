@@ -45,7 +45,8 @@ TEST(Simulation, PureChanceAgreesWithTheExactReturn) {
             for (size_t c = from; c <= to; ++c) rounds += t.BonusSymbolRounds[c];
             return static_cast<double>(rounds) / static_cast<double>(t.Rounds);
         };
-        for (const auto& [from, to] : {std::pair<size_t, size_t>{0, 0}, {1, 1}, {2, 2}, {3, 15}}) {
+        for (const auto& range : {std::pair<size_t, size_t>{0, 0}, {1, 1}, {2, 2}, {3, 15}}) {
+            const size_t from = range.first, to = range.second;  // named copies: lambdas capture them
             double p = 0;
             for (size_t c = from; c <= to; ++c) p += exact.BonusSymbols[c];
             const double half = r.BatchInterval95([&](const sim::TTally& b) { return share(b, from, to); });

@@ -1,5 +1,6 @@
 // The web server's address parsing, its request policy (token, page header, Host on loopback) and
 // the queue that hands requests to the owner's thread.
+#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>

@@ -169,8 +169,8 @@ class WebPages(unittest.TestCase):
             try:
                 frame = Image.open(os.path.join(self.frames, saved[-1])).convert("RGB")
                 expected = [list(frame.getpixel(p)) for p in points]
-            except OSError:
-                return False  # the file is being written
+            except (OSError, SyntaxError):
+                return False  # the file is being written (a PNG cut short reads as a broken chunk)
             return self.canvas_pixels(points) == expected
 
         # The picture moves (the demonstration starts after a while); at some moment the page and the

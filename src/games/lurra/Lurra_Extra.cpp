@@ -26,7 +26,7 @@ std::unique_ptr<TTimer> Timer(TGameModule* module, int32_t interval, std::functi
 }  // namespace
 
 TExtra::TExtra(slot::TSlotGame& game)
-    : slot::TFeature(&game), FReel(0, nullptr), game_(game), math_(static_cast<TMath&>(game.Math())) {
+    : slot::TFeature(&game), FReel(0, nullptr), math_(static_cast<TMath&>(game.Math())) {
     const std::string folder = "Lurra\\Graphics\\Extra\\";
     FStepTimer = Timer(&game, 1, [this] { Step(); });
     FEndTimer = Timer(&game, 300, [this] {

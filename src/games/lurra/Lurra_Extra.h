@@ -64,7 +64,6 @@ class TExtra final : public slot::TFeature {
     void Step();
     void Finish();
 
-    slot::TSlotGame& game_;
     TMath& math_;
     int intro_sound_, rotate_sound_, stop_sound_, zero_sound_, win_sound_;
 };

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -106,11 +107,18 @@ void HeadlessDisplay::Present() {
     if (!surface_) return;
     last_width_ = surface_->w;
     last_height_ = surface_->h;
+    const size_t row_bytes = static_cast<size_t>(last_width_) * 4;
     last_frame_.resize(static_cast<size_t>(last_width_) * static_cast<size_t>(last_height_));
-    for (int y = 0; y < last_height_; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                            static_cast<size_t>(y) * surface_->pitch);
-        std::copy(row, row + last_width_, last_frame_.begin() + static_cast<ptrdiff_t>(y) * last_width_);
+    // Plain memcpy rather than std::copy: the latter becomes memmove, which AddressSanitizer runs
+    // byte by byte, and every tick of a test presents a whole frame.
+    const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+    auto* frame = reinterpret_cast<uint8_t*>(last_frame_.data());
+    if (static_cast<size_t>(surface_->pitch) == row_bytes) {
+        std::memcpy(frame, pixels, row_bytes * static_cast<size_t>(last_height_));
+    } else {
+        for (int y = 0; y < last_height_; ++y)
+            std::memcpy(frame + static_cast<size_t>(y) * row_bytes,
+                        pixels + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch), row_bytes);
     }
     ++present_count_;
     if (frame_tap) frame_tap(*surface_);

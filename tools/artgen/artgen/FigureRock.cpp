@@ -96,7 +96,8 @@ void RockFace(cairo_t* cr, const Art& art, double x, double y, double w, double 
     const int cracks = static_cast<int>(w * h / 10000);
     for (int i = 0; i < cracks; ++i) {
         double px = x + rnd.Next() * w, py = y + rnd.Next() * h;
-        const double dir = (rnd.Next() < 0.7 ? M_PI / 2 : 0) + (rnd.Next() - 0.5) * 1.2;
+        const double down = rnd.Next() < 0.7 ? M_PI / 2 : 0;  // drawn first: a sum's order is the compiler's
+        const double dir = down + (rnd.Next() - 0.5) * 1.2;
         const int steps = 3 + static_cast<int>(rnd.Next() * 5);
         cairo_move_to(cr, px, py);
         for (int k = 0; k < steps; ++k) {

@@ -21,6 +21,8 @@ uint32_t Get32(const std::vector<uint8_t>& in, size_t at) { return Get16(in, at)
 std::vector<uint8_t> EncodeBmp(const Image& image, int depth) {
     if (depth != 24 && depth != 32) throw std::invalid_argument("BMP depth must be 24 or 32");
     if (image.width <= 0 || image.height <= 0) throw std::invalid_argument("BMP picture is empty");
+    if (image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+        throw std::invalid_argument("BMP picture's pixels do not fill its size");
     const uint32_t bytes_pp = static_cast<uint32_t>(depth) / 8;
     const uint32_t row = (static_cast<uint32_t>(image.width) * bytes_pp + 3) & ~3u;
     const uint32_t data = row * static_cast<uint32_t>(image.height);
@@ -43,16 +45,20 @@ std::vector<uint8_t> EncodeBmp(const Image& image, int depth) {
     Put32(out, 2835);
     Put32(out, 0);
     Put32(out, 0);
-    for (int y = image.height - 1; y >= 0; --y) {
-        const size_t start = out.size();
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = image.At(x, y);
-            out.push_back(static_cast<uint8_t>(p));
-            out.push_back(static_cast<uint8_t>(p >> 8));
-            out.push_back(static_cast<uint8_t>(p >> 16));
-            if (depth == 32) out.push_back(0xFF);
+    // The rows are written through plain pointers into the zeroed (so already padded) data: the
+    // pictures are large and a push per byte is slow in unoptimised and sanitized builds.
+    out.resize(kHeaders + data, 0);
+    uint8_t* dst = out.data() + kHeaders;
+    for (int y = image.height - 1; y >= 0; --y, dst += row) {
+        const uint32_t* src = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width);
+        uint8_t* d = dst;
+        for (int x = 0; x < image.width; ++x, d += bytes_pp) {
+            const uint32_t p = src[x];
+            d[0] = static_cast<uint8_t>(p);
+            d[1] = static_cast<uint8_t>(p >> 8);
+            d[2] = static_cast<uint8_t>(p >> 16);
+            if (depth == 32) d[3] = 0xFF;
         }
-        out.resize(start + row, 0);
     }
     return out;
 }

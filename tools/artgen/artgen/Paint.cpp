@@ -464,7 +464,10 @@ void PaintIcon(cairo_t* cr, const Art& art, const Frame& f) {
     RadialCell(cr, f.w, f.h, base);
     Scatter rnd{HashText(art.label)};
     for (int i = 0; i < 14; ++i) {
-        cairo_arc(cr, rnd.Next() * f.w, rnd.Next() * f.h * 0.7, 0.8 + rnd.Next() * 1.6, 0, 2 * M_PI);
+        // Drawn in order: a call's arguments are evaluated in an order each compiler picks, and the
+        // icon must not depend on the compiler.
+        const double r = 0.8 + rnd.Next() * 1.6, y = rnd.Next() * f.h * 0.7, x = rnd.Next() * f.w;
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         SetColour(cr, Lighten(accent, 0.7), grey ? 0.25 : 0.6);
         cairo_fill(cr);
     }
