@@ -171,7 +171,9 @@ TEST_F(YaskulTest, IdleAnimationRuleBySymbol) {
         // As when the idle timer fires: it has stopped itself.
         Y().FSymbolAnimTimer->SetEnabled(false);
         Y().StartSymbolAnim();
-        if (!c.runs.empty()) EXPECT_EQ(Y().FAnimSymbol, c.symbol);
+        if (!c.runs.empty()) {
+            EXPECT_EQ(Y().FAnimSymbol, c.symbol);
+        }
         Until([&] { return Y().FAnimSymbol < 0 || (c.stays && !anim.IsPlaying()); }, 2000);
         EXPECT_EQ(runs, c.runs) << c.symbol;
         EXPECT_EQ(Y().FAnimSymbol, c.stays ? c.symbol : -1) << c.symbol;

@@ -9,21 +9,12 @@
 namespace Drovan {
 
 namespace {
-slot::TSlotParts Parts(const TGameApplication::TMathFactory& math) {
-    return {
-        .math = math ? math : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-            return std::make_unique<TMath>(owner, manager);
-        },
-        .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-            return std::make_unique<TDouble>(game);
-        },
-        .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-            return std::make_unique<TBonus>(game);
-        },
-        .help = [](slot::TSlotGame& game) -> std::unique_ptr<slot::THelp> {
-            return std::make_unique<THelp>(&game, game.Config().help);
-        },
+slot::TSlotParts Parts(const slot::TMathFactory& math) {
+    slot::TSlotParts parts = slot::PartsOf<TMath, TDouble, TBonus>(math);
+    parts.help = [](slot::TSlotGame& game) -> std::unique_ptr<slot::THelp> {
+        return std::make_unique<THelp>(&game, game.Config().help);
     };
+    return parts;
 }
 }  // namespace
 

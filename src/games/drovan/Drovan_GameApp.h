@@ -48,7 +48,7 @@ inline constexpr int32_t kGramophoneFrames = 30, kGramophoneInterval = 20;
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+    using TMathFactory = slot::TMathFactory;
     // math: the game's mathematics object; empty: Drovan::TMath (tests give a scripted one).
     explicit TGameApplication(TIOManager* io, const TMathFactory& math = {});
     ~TGameApplication() override;

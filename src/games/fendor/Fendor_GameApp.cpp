@@ -13,19 +13,12 @@ namespace Fendor {
 using namespace slot;
 
 namespace {
-TSlotParts Parts(const TGameApplication::TMathFactory& math) {
-    return {
-        .math = math ? math : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-            return std::make_unique<TMath>(owner, manager);
-        },
-        .double_up = [](TSlotGame& game) -> std::unique_ptr<TFeature> {
-            return std::make_unique<TDouble>(game);
-        },
-        .bonus = [](TSlotGame& game) -> std::unique_ptr<TFeature> { return std::make_unique<TBonus>(game); },
-        .bottom_message = [](TSlotGame& game) -> std::unique_ptr<slot::TBottomMessage> {
-            return std::make_unique<TBottomMessage>(&game, &game.Math(), kSlot.message);
-        },
+TSlotParts Parts(const TMathFactory& math) {
+    TSlotParts parts = PartsOf<TMath, TDouble, TBonus>(math);
+    parts.bottom_message = [](TSlotGame& game) -> std::unique_ptr<slot::TBottomMessage> {
+        return std::make_unique<TBottomMessage>(&game, &game.Math(), kSlot.message);
     };
+    return parts;
 }
 }  // namespace
 

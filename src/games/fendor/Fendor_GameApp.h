@@ -54,7 +54,7 @@ inline constexpr slot::TGameState gsBonus2Intro = static_cast<slot::TGameState>(
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+    using TMathFactory = slot::TMathFactory;
     static constexpr int32_t key_show_ticks = 200, key_end_ticks = 30;
     static constexpr int32_t feature_frames = 14, feature_interval = 10;
 

@@ -60,15 +60,18 @@ class TSlotGame;
 
 // The moments at which the round may put up the bmInfo bottom message.
 enum class TInfoMoment : uint8_t {
-    imIdle,          // entering idle
-    imReelsStopped,  // the reels have settled
-    imStartAccepted, // Start was accepted (the state became gsStarting)
+    imIdle,           // entering idle
+    imReelsStopped,   // the reels have settled
+    imStartAccepted,  // Start was accepted (the state became gsStarting)
 };
 
 // What a game builds into the template at the places its objects take in the construction order.
+// Makes the game's mathematics object (owner, IO manager); tests give their own to script the draws.
+using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+
 struct TSlotParts {
-    // The game's mathematics object (owner, IO manager).
-    std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)> math = {};
+    // The game's mathematics object.
+    TMathFactory math = {};
     // The double-up and the bonus; empty: the stand-ins of Placeholders.h.
     std::function<std::unique_ptr<TFeature>(TSlotGame&)> double_up = {};
     std::function<std::unique_ptr<TFeature>(TSlotGame&)> bonus = {};
@@ -283,5 +286,20 @@ class TSlotGame : public TGameModule {
 
     const SlotConfig& config_;
 };
+
+// The parts of a game whose mathematics, double-up and bonus are classes of its own: the
+// mathematics from `math` when one is given, else a new Math.
+template <class Math, class Double, class Bonus>
+TSlotParts PartsOf(const TMathFactory& math = {}) {
+    return {
+        .math = math ? math : [](TGameModule* owner, TIOManager* io) -> std::unique_ptr<TBaseMath> {
+            return std::make_unique<Math>(owner, io);
+        },
+        .double_up = [](TSlotGame& game) -> std::unique_ptr<TFeature> {
+            return std::make_unique<Double>(game);
+        },
+        .bonus = [](TSlotGame& game) -> std::unique_ptr<TFeature> { return std::make_unique<Bonus>(game); },
+    };
+}
 
 }  // namespace slot

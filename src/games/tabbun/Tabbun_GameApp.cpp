@@ -6,24 +6,8 @@
 
 namespace Tabbun {
 
-namespace {
-slot::TSlotParts Parts(const TGameApplication::TMathFactory& math) {
-    return {
-        .math = math ? math : [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-            return std::make_unique<TMath>(owner, manager);
-        },
-        .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-            return std::make_unique<TDouble>(game);
-        },
-        .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-            return std::make_unique<TBonus>(game);
-        },
-    };
-}
-}  // namespace
-
 TGameApplication::TGameApplication(TIOManager* io, const TMathFactory& math)
-    : slot::TSlotGame(io, kSlot, Parts(math)) {
+    : slot::TSlotGame(io, kSlot, slot::PartsOf<TMath, TDouble, TBonus>(math)) {
     FCharacter = std::make_unique<TTabbun>(this, FMath.get());
     FCharacter->OnRedraw = [this] { FDirty = true; };
     Finish();

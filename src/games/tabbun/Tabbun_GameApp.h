@@ -56,7 +56,7 @@ static_assert(slot::Valid(kSlot));
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+    using TMathFactory = slot::TMathFactory;
     // math: the game's mathematics object; empty: Tabbun::TMath (tests give a scripted one).
     explicit TGameApplication(TIOManager* io, const TMathFactory& math = {});
     ~TGameApplication() override;

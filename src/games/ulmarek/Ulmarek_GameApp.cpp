@@ -6,27 +6,13 @@
 
 namespace Ulmarek {
 
-namespace {
-slot::TSlotParts Parts(const TGameApplication::MathFactory& math) {
-    return {
-        .math = math,
-        .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-            return std::make_unique<TDouble>(game);
-        },
-        .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-            return std::make_unique<TBonus>(game);
-        },
-    };
-}
-}  // namespace
-
 TGameApplication::TGameApplication(TIOManager* io)
     : TGameApplication(io, [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
           return std::make_unique<TMath>(owner, manager);
       }) {}
 
 TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
-    : slot::TSlotGame(io, kSlot, Parts(math)) {
+    : slot::TSlotGame(io, kSlot, slot::PartsOf<TMath, TDouble, TBonus>(math)) {
     FCharacter = std::make_unique<TMan>(this);
     ShowsMan();
     auto& dbl = static_cast<TDouble&>(*FDouble);
