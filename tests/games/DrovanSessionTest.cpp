@@ -1,36 +1,21 @@
 // A whole session of game 2 in the real multi-game core: entered from the selector, credit in,
 // spins, a double-up, a bonus from the reels played into its extra stage on scripted draws, a
 // cash-out; the controller's memory then balances.
-#include <filesystem>
 #include <functional>
 
-#include "../shell/CoreFixture.h"
 #include "DrovanScripted.h"
+#include "SessionFixture.h"
 #include "games/drovan/Drovan_Bonus.h"
 #include "games/drovan/Drovan_GameApp.h"
-#include "games/slot/DoubleUp.h"
 #include "math/Random.h"
 
 namespace {
 
 using drovan_test::ScriptedMath;
-using DrovanSessionTest = CoreTest;
+using DrovanSessionTest = SessionTest;
 
 TEST_F(DrovanSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
-    std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Drovan.dat", folder + "/Drovan.dat");
-    StartEmulator();
-    shell::TCoreOptions o;
-    o.program_folder = folder;
-    o.games[2].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
-        return std::make_unique<Drovan::TGameApplication>(
-            io, [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-                return std::make_unique<ScriptedMath>(owner, manager);
-            });
-    };
-    o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
-    core = std::make_unique<shell::TMultiCore>(o);
-    ASSERT_EQ(core->ModuleCount(), 1);
-    auto* game = dynamic_cast<Drovan::TGameApplication*>(core->Modules(0));
+    auto* game = StartScriptedGame<Drovan::TGameApplication, ScriptedMath>(2, "Drovan.dat");
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
     // The bonus: five prizes, then a chicken.
@@ -67,20 +52,14 @@ TEST_F(DrovanSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
             ASSERT_FALSE(bonus.Focused());
             EXPECT_EQ(game->FCharacter->FMode, 0);
             Press(platform::VK_DOWN);  // the count-up
-        } else if (game->State() == slot::gsTakeOrRisk && !risked) {
-            risked = true;
-            Press(platform::VK_UP);
-            auto& dbl = static_cast<slot::TDoubleUp&>(*game->FDouble);
-            ASSERT_TRUE(until([&] { return dbl.State() == slot::dsPick; }, 200));
-            EXPECT_EQ(game->FCharacter->FMode, 1);
-            Press('3');
-            ASSERT_TRUE(until([&] { return game->Focused() || dbl.State() == slot::dsPick; }, 600));
-            if (!game->Focused()) Press(platform::VK_DOWN);
-            ASSERT_TRUE(until([&] { return game->Focused(); }, 2000));
-            EXPECT_EQ(game->FCharacter->FMode, 0);
-        } else if (game->State() == slot::gsTakeOrRisk) {
-            Press(platform::VK_DOWN);
-            Press(platform::VK_DOWN);
+        } else {
+            // The host is lent to the double-up while it waits for the pick and comes back after.
+            const bool risking = !risked;
+            ASSERT_NO_FATAL_FAILURE(
+                TakeOrRiskOnce(*game, risked, [&] { EXPECT_EQ(game->FCharacter->FMode, 1); }));
+            if (risking && risked) {
+                EXPECT_EQ(game->FCharacter->FMode, 0);
+            }
         }
         ASSERT_TRUE(until(settled, 5000)) << "round " << rounds;
         ASSERT_EQ(game->State(), slot::gsIdle) << "round " << rounds;
@@ -90,11 +69,7 @@ TEST_F(DrovanSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
     EXPECT_TRUE(m.bonus_draws.empty());
     EXPECT_TRUE(m.super_draws.empty());
 
-    const int32_t credit = CashOutBalanced(m);
-    const std::vector<int32_t> meters = emulator->Meters(0);
-    EXPECT_EQ(meters[0], 2000);
-    EXPECT_EQ(meters[1], credit);
-    EXPECT_EQ(meters[2], 0);
+    CashOutAndCheckMeters(m, 2000);
 }
 
 }  // namespace

@@ -1,38 +1,23 @@
 // A whole session of game 5 in the real multi-game core: entered from the selector, credit in,
 // spins, a key part, a double-up, both bonus games on one spin (its draw scripted as the reels
 // settle), a cash-out; the controller's memory then balances.
-#include <filesystem>
 #include <functional>
 
-#include "../shell/CoreFixture.h"
 #include "FendorScripted.h"
 #include "GameFixture.h"
+#include "SessionFixture.h"
 #include "games/fendor/Fendor_Bonus.h"
 #include "games/fendor/Fendor_Bonus2.h"
 #include "games/fendor/Fendor_GameApp.h"
-#include "games/slot/DoubleUp.h"
 #include "math/Random.h"
 
 namespace {
 
 using fendor_test::ScriptedMath;
-using FendorSessionTest = CoreTest;
+using FendorSessionTest = SessionTest;
 
 TEST_F(FendorSessionTest, FromTheSelectorThroughKeyPartDoubleAndBothBonusesToCashOut) {
-    std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Fendor.dat", folder + "/Fendor.dat");
-    StartEmulator();
-    shell::TCoreOptions o;
-    o.program_folder = folder;
-    o.games[5].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
-        return std::make_unique<Fendor::TGameApplication>(
-            io, [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-                return std::make_unique<ScriptedMath>(owner, manager);
-            });
-    };
-    o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
-    core = std::make_unique<shell::TMultiCore>(o);
-    ASSERT_EQ(core->ModuleCount(), 1);
-    auto* game = dynamic_cast<Fendor::TGameApplication*>(core->Modules(0));
+    auto* game = StartScriptedGame<Fendor::TGameApplication, ScriptedMath>(5, "Fendor.dat");
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
     auto& locks = static_cast<Fendor::TBonus&>(*game->FBonus);
@@ -77,19 +62,7 @@ TEST_F(FendorSessionTest, FromTheSelectorThroughKeyPartDoubleAndBothBonusesToCas
             app->RunTicks(50);
         }
         ASSERT_TRUE(settled()) << "round " << rounds;
-        if (game->State() == slot::gsTakeOrRisk && !risked) {
-            risked = true;
-            Press(platform::VK_UP);
-            auto& dbl = static_cast<slot::TDoubleUp&>(*game->FDouble);
-            ASSERT_TRUE(until([&] { return dbl.State() == slot::dsPick; }, 200));
-            Press('3');
-            ASSERT_TRUE(until([&] { return game->Focused() || dbl.State() == slot::dsPick; }, 500));
-            if (!game->Focused()) Press(platform::VK_DOWN);
-            ASSERT_TRUE(until([&] { return game->Focused(); }, 2000));
-        } else if (game->State() == slot::gsTakeOrRisk) {
-            Press(platform::VK_DOWN);
-            Press(platform::VK_DOWN);
-        }
+        ASSERT_NO_FATAL_FAILURE(TakeOrRiskOnce(*game, risked));
         ASSERT_TRUE(until([&] { return game->Focused() && game->State() == slot::gsIdle; }, 5000)) << rounds;
     }
     EXPECT_TRUE(risked);
@@ -99,10 +72,7 @@ TEST_F(FendorSessionTest, FromTheSelectorThroughKeyPartDoubleAndBothBonusesToCas
     EXPECT_TRUE(m.box_draws.empty());
     EXPECT_GE(m.FGameCounter, 1);
 
-    const int32_t credit = CashOutBalanced(m);
-    const std::vector<int32_t> meters = emulator->Meters(0);
-    EXPECT_EQ(meters[0], 2000);
-    EXPECT_EQ(meters[1], credit);
+    CashOutAndCheckMeters(m, 2000);
 }
 
 }  // namespace

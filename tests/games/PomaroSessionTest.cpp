@@ -2,14 +2,12 @@
 // spins, a double-up, a bonus from the reels played through its extra stage on scripted draws, a
 // cash-out; the controller's memory then balances.
 #include <deque>
-#include <filesystem>
 #include <functional>
 
-#include "../shell/CoreFixture.h"
 #include "PomaroScripted.h"
+#include "SessionFixture.h"
 #include "games/pomaro/Pomaro_Bonus.h"
 #include "games/pomaro/Pomaro_GameApp.h"
-#include "games/slot/DoubleUp.h"
 #include "math/Random.h"
 #include "math/StandardMath.h"
 
@@ -17,22 +15,10 @@ namespace {
 
 using pomaro_test::ScriptedMath;
 
-using PomaroSessionTest = CoreTest;
+using PomaroSessionTest = SessionTest;
 
 TEST_F(PomaroSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
-    std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Pomaro.dat", folder + "/Pomaro.dat");
-    StartEmulator();
-    shell::TCoreOptions o;
-    o.program_folder = folder;
-    o.games[8].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
-        return std::make_unique<Pomaro::TGameApplication>(io, [](TGameModule* owner, TIOManager* manager) {
-            return std::make_unique<ScriptedMath>(owner, manager);
-        });
-    };
-    o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
-    core = std::make_unique<shell::TMultiCore>(o);
-    ASSERT_EQ(core->ModuleCount(), 1);
-    auto* game = dynamic_cast<Pomaro::TGameApplication*>(core->Modules(0));
+    auto* game = StartScriptedGame<Pomaro::TGameApplication, ScriptedMath>(8, "Pomaro.dat");
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
     // The bonus: five dolphins, then a super prize and nothing.
@@ -66,18 +52,8 @@ TEST_F(PomaroSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
             }
             ASSERT_FALSE(bonus.Focused());
             Press(platform::VK_DOWN);  // the count-up
-        } else if (game->State() == slot::gsTakeOrRisk && !risked) {
-            risked = true;
-            Press(platform::VK_UP);
-            auto& dbl = static_cast<slot::TDoubleUp&>(*game->FDouble);
-            ASSERT_TRUE(until([&] { return dbl.State() == slot::dsPick; }, 200));
-            Press('3');
-            ASSERT_TRUE(until([&] { return game->Focused() || dbl.State() == slot::dsPick; }, 500));
-            if (!game->Focused()) Press(platform::VK_DOWN);
-            ASSERT_TRUE(until([&] { return game->Focused(); }, 2000));
-        } else if (game->State() == slot::gsTakeOrRisk) {
-            Press(platform::VK_DOWN);
-            Press(platform::VK_DOWN);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TakeOrRiskOnce(*game, risked));
         }
         ASSERT_TRUE(until(settled, 5000)) << "round " << rounds;
         ASSERT_EQ(game->State(), slot::gsIdle) << "round " << rounds;
@@ -87,11 +63,7 @@ TEST_F(PomaroSessionTest, FromTheSelectorThroughDoubleAndExtraStageToCashOut) {
     EXPECT_TRUE(m.bonus_draws.empty());
     EXPECT_TRUE(m.super_draws.empty());
 
-    const int32_t credit = CashOutBalanced(m);
-    const std::vector<int32_t> meters = emulator->Meters(0);
-    EXPECT_EQ(meters[0], 2000);
-    EXPECT_EQ(meters[1], credit);
-    EXPECT_EQ(meters[2], 0);
+    CashOutAndCheckMeters(m, 2000);
 }
 
 }  // namespace

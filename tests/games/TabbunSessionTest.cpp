@@ -1,12 +1,10 @@
 // A whole session of game 3 in the real multi-game core: entered from the selector, credit in,
 // spins, a double-up, a bonus from the reels played to the boards on scripted draws, a cash-out;
 // the controller's memory then balances.
-#include <filesystem>
 #include <functional>
 
-#include "../shell/CoreFixture.h"
+#include "SessionFixture.h"
 #include "TabbunScripted.h"
-#include "games/slot/DoubleUp.h"
 #include "games/tabbun/Tabbun_Bonus.h"
 #include "games/tabbun/Tabbun_GameApp.h"
 #include "math/Random.h"
@@ -15,22 +13,10 @@ namespace {
 
 using tabbun_test::ScriptedMath;
 
-using TabbunSessionTest = CoreTest;
+using TabbunSessionTest = SessionTest;
 
 TEST_F(TabbunSessionTest, FromTheSelectorThroughDoubleAndTheBoardsToCashOut) {
-    std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Tabbun.dat", folder + "/Tabbun.dat");
-    StartEmulator();
-    shell::TCoreOptions o;
-    o.program_folder = folder;
-    o.games[3].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
-        return std::make_unique<Tabbun::TGameApplication>(io, [](TGameModule* owner, TIOManager* manager) {
-            return std::make_unique<ScriptedMath>(owner, manager);
-        });
-    };
-    o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
-    core = std::make_unique<shell::TMultiCore>(o);
-    ASSERT_EQ(core->ModuleCount(), 1);
-    auto* game = dynamic_cast<Tabbun::TGameApplication*>(core->Modules(0));
+    auto* game = StartScriptedGame<Tabbun::TGameApplication, ScriptedMath>(3, "Tabbun.dat");
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
     // The bonus: five bananas, then a super prize on the boards.
@@ -68,18 +54,8 @@ TEST_F(TabbunSessionTest, FromTheSelectorThroughDoubleAndTheBoardsToCashOut) {
             }
             ASSERT_FALSE(bonus.Focused());
             Press(platform::VK_DOWN);  // the count-up
-        } else if (game->State() == slot::gsTakeOrRisk && !risked) {
-            risked = true;
-            Press(platform::VK_UP);
-            auto& dbl = static_cast<slot::TDoubleUp&>(*game->FDouble);
-            ASSERT_TRUE(until([&] { return dbl.State() == slot::dsPick; }, 200));
-            Press('3');
-            ASSERT_TRUE(until([&] { return game->Focused() || dbl.State() == slot::dsPick; }, 500));
-            if (!game->Focused()) Press(platform::VK_DOWN);
-            ASSERT_TRUE(until([&] { return game->Focused(); }, 2000));
-        } else if (game->State() == slot::gsTakeOrRisk) {
-            Press(platform::VK_DOWN);
-            Press(platform::VK_DOWN);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TakeOrRiskOnce(*game, risked));
         }
         ASSERT_TRUE(until(settled, 5000)) << "round " << rounds;
         ASSERT_EQ(game->State(), slot::gsIdle) << "round " << rounds;
@@ -89,11 +65,7 @@ TEST_F(TabbunSessionTest, FromTheSelectorThroughDoubleAndTheBoardsToCashOut) {
     EXPECT_TRUE(m.bonus_draws.empty());
     EXPECT_TRUE(m.super_draws.empty());
 
-    const int32_t credit = CashOutBalanced(m);
-    const std::vector<int32_t> meters = emulator->Meters(0);
-    EXPECT_EQ(meters[0], 2000);
-    EXPECT_EQ(meters[1], credit);
-    EXPECT_EQ(meters[2], 0);
+    CashOutAndCheckMeters(m, 2000);
 }
 
 }  // namespace

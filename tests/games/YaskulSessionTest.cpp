@@ -2,10 +2,9 @@
 // credit in, spins, a re-spin, a double-up with a redeal, a pick, a bonus played through its
 // second stage on scripted draws, a cash-out; the controller's memory then balances, and leaving
 // for the selector gives 640 x 480 again.
-#include <filesystem>
 #include <functional>
 
-#include "../shell/CoreFixture.h"
+#include "SessionFixture.h"
 #include "YaskulScripted.h"
 #include "games/yaskul/Yaskul_Bonus.h"
 #include "games/yaskul/Yaskul_DblGame.h"
@@ -15,20 +14,12 @@
 namespace {
 
 using yaskul_test::ScriptedMath;
-using YaskulSessionTest = CoreTest;
+using YaskulSessionTest = SessionTest;
 
 TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOut) {
-    std::filesystem::copy_file(std::string(KALVERO_BIN_DIR) + "/Yaskul.dat", folder + "/Yaskul.dat");
-    StartEmulator();
-    shell::TCoreOptions o;
-    o.program_folder = folder;
-    o.games[7].create = [](TIOManager* io) -> std::unique_ptr<TGameModule> {
-        return yaskul_test::NewGame(io);
-    };
-    o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
-    core = std::make_unique<shell::TMultiCore>(o);
-    ASSERT_EQ(core->ModuleCount(), 1);
-    auto* game = dynamic_cast<Yaskul::TGameApplication*>(core->Modules(0));
+    auto* game = StartGameAlone<Yaskul::TGameApplication>(
+        7, "Yaskul.dat",
+        [](TIOManager* io) -> std::unique_ptr<TGameModule> { return yaskul_test::NewGame(io); });
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
     // The bonus: the drum at once, then a prize and nothing on the spirit drums.
@@ -108,11 +99,7 @@ TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOu
     EXPECT_TRUE(m.bonus_draws.empty());
     EXPECT_TRUE(m.super_draws.empty());
 
-    const int32_t credit = CashOutBalanced(m);
-    const std::vector<int32_t> meters = emulator->Meters(0);
-    EXPECT_EQ(meters[0], 3000);
-    EXPECT_EQ(meters[1], credit);
-    EXPECT_EQ(meters[2], 0);
+    CashOutAndCheckMeters(m, 3000);
     // Leaving the game for the selector gives the selector's screen.
     Press('P');
     EXPECT_TRUE(Selector().FActive);
