@@ -17,7 +17,7 @@ class KeyStormTest : public SlotGameTest {};
 
 TEST_P(KeyStormTest, StormLosesNoCreditAndStakesOncePerStart) {
     StartGame();
-    const int64_t ticks = chaos::RunCount("KALVERO_CHAOS_STORM_TICKS", 50000, 10000);
+    const int64_t ticks = chaos::RunCount("KALVERO_CHAOS_STORM_TICKS", 100000, 10000);
     const uint64_t seed = chaos::RunSeed(20270102);
     std::mt19937_64 rng(seed);
     RandSeed = static_cast<uint32_t>(seed);
