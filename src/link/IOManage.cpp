@@ -260,6 +260,7 @@ void TIOManager::Enqueue(const TQueuedMessage& message) {
                 if (pending.Type != mtWriteMemory) break;
                 if (pending.Address == message.Address && pending.Length == message.Length) {
                     pending = message;
+                    ++writes_asked_;
                     return;
                 }
                 const bool overlaps = pending.Address < message.Address + message.Length &&
@@ -275,7 +276,10 @@ void TIOManager::Enqueue(const TQueuedMessage& message) {
     }
     FQueue[(FQueueHead + FQueueCount) % queue_capacity] = message;
     ++FQueueCount;
-    if (message.Type == mtWriteMemory) ++writes_queued_;
+    if (message.Type == mtWriteMemory) {
+        ++writes_queued_;
+        ++writes_asked_;
+    }
 }
 
 bool TIOManager::Dequeue(TQueuedMessage& message) {
@@ -386,9 +390,11 @@ void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payl
                     last_credit_ms_ = now_ms;
                 }
                 if (amount > 0 && OnCreditIn) {
-                    const uint64_t queued = writes_queued_;
+                    const uint64_t asked = writes_asked_;
                     OnCreditIn(amount, payload);
-                    if (writes_queued_ != queued) {
+                    // A write taken into one already queued (a full queue) is stored with it, so
+                    // the answer waits for every write queued so far.
+                    if (writes_asked_ != asked) {
                         // Answered once the meter image holding it is stored: a link that fails
                         // before then leaves the credit undelivered in the controller's eyes, not
                         // confirmed and missing from its memory.

@@ -157,6 +157,8 @@ class TIOManager : public TDXObject {
     // credit-in whose answers (one per copy received) wait until the write queued with it is stored.
     uint64_t writes_queued_ = 0;
     uint64_t writes_stored_ = 0;
+    // Meter images asked to be written: queued, or taken into a write already queued.
+    uint64_t writes_asked_ = 0;
     int credit_answer_due_ = 0;
     uint8_t credit_answer_seq_ = 0;
     uint64_t credit_answer_after_ = 0;

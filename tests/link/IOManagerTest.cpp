@@ -227,6 +227,25 @@ TEST_F(LinkTest, CreditInIsAnsweredOnceItsMetersAreStored) {
     EXPECT_EQ(emulator->Meters(0)[0], 70);
 }
 
+TEST_F(LinkTest, CreditInWaitsForItsImageInAFullQueue) {
+    // With the queue full, the credit's image takes the place of an older one waiting to be
+    // written; the answer still waits until that write is stored.
+    StartRegistered();
+    io->OnCreditIn = [this](int32_t amount, const std::vector<uint8_t>&) {
+        meters[0] += amount;
+        meters[2] += amount;
+        io->SaveMemory();
+    };
+    emulator->Options().answer_requests = false;  // no write is stored
+    for (int i = 0; i < TIOManager::queue_capacity; ++i) io->SaveMemory();
+    ASSERT_EQ(io->QueueCount(), TIOManager::queue_capacity - 1);
+    sent.clear();
+    emulator->InsertCredit(0, 30);
+    ASSERT_TRUE(app->RunUntil([&] { return meters[0] == 30 || exit_code.has_value(); }, 200));
+    app->RunTicks(20);
+    EXPECT_EQ(SentCount(mtCreditIn, true), 0u) << "answered before its image was stored";
+}
+
 TEST_F(LinkTest, MoneyRequestsDuringAMemoryLoadWaitForTheRetransmission) {
     // A second mathematics object declares its cells and loads them while the first one's handlers
     // are still attached. Handled now, a credit-in or cash-out would save the new, not yet loaded
