@@ -124,9 +124,7 @@ void TBonus2::EmptyPause() {
         Finish();
         return;
     }
-    FCountingBoxes = true;
-    FCountIndex = 0;
-    CountNextPrize();
+    CountBoxes();
 }
 
 void TBonus2::SymbolEnded() {
@@ -142,14 +140,22 @@ void TBonus2::SymbolEnded() {
             return;
         }
     }
+    NextChoice();
+}
+
+void TBonus2::NextChoice() {
     if (FPickCount < boxes) {
         AwaitChoice();
     } else {
         // Every box held a prize (the math's rules never allow it; a scripted draw might): count them.
-        FCountingBoxes = true;
-        FCountIndex = 0;
-        CountNextPrize();
+        CountBoxes();
     }
+}
+
+void TBonus2::CountBoxes() {
+    FCountingBoxes = true;
+    FCountIndex = 0;
+    CountNextPrize();
 }
 
 void TBonus2::CountNextPrize() {
@@ -178,13 +184,7 @@ void TBonus2::CountDone() {
         FWin += Math().GameValue(FIndicator);
         Math().CollectBox(FIndicator);
         FDirty = true;
-        if (FPickCount < boxes) {
-            AwaitChoice();
-        } else {
-            FCountingBoxes = true;
-            FCountIndex = 0;
-            CountNextPrize();
-        }
+        NextChoice();
         return;
     }
     const auto b = static_cast<size_t>(FPickOrder[static_cast<size_t>(FCountIndex)]);

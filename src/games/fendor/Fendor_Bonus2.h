@@ -66,6 +66,10 @@ class TBonus2 final : public TBonusScreen {
     void AwaitChoice();
     void EmptyPause();
     void SymbolEnded();
+    // The next choice while a box is closed, else the count of the prize boxes.
+    void NextChoice();
+    // Counts the opened prize boxes into the win, in the order of opening.
+    void CountBoxes();
     void CountNextPrize();
     void DrawIndicators();
     void DrawBoxes();
