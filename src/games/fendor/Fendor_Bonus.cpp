@@ -1,8 +1,5 @@
 #include "games/fendor/Fendor_Bonus.h"
 
-#include <SDL2/SDL_surface.h>
-
-#include <algorithm>
 #include <string>
 
 #include "games/fendor/Fendor_BotMessage.h"
@@ -23,7 +20,6 @@ using slot::OneShot;
 
 namespace {
 const std::string folder = "Fendor\\Graphics\\Bonus\\";
-const std::string fonts = "Fendor\\Fonts\\";
 }  // namespace
 
 // ---- TSuperKey -------------------------------------------------------------------------------------
@@ -84,8 +80,7 @@ void TSuperKey::Draw() {
 
 // ---- TBonus ----------------------------------------------------------------------------------------
 
-TBonus::TBonus(slot::TSlotGame& game)
-    : slot::TFeature(&game), game_(game), math_(static_cast<TMath*>(&game.Math())) {
+TBonus::TBonus(slot::TSlotGame& game) : TBonusScreen(game) {
     TGameModule* m = &game;
     FBack = NewPicture(m, folder + "Back.bmp", false);
     FCar1 = NewPicture(m, folder + "Car1.bmp", false);
@@ -107,31 +102,16 @@ TBonus::TBonus(slot::TSlotGame& game)
     FRghtNKey = NewAnim(m, folder + "RghtNKey.bmp", 5, 10, false);
     FLockOpen = NewAnim(m, folder + "LockOpen.bmp", 19, 10, false);
     FDoors = NewAnim(m, folder + "Doors.bmp", 2, 30, true);
-    auto font = [m](const std::string& name, uint8_t align, bool transparent) {
-        auto f = std::make_unique<TDigitFont>(m);
-        f->SetFileName(fonts + name);
-        f->FAlignment = align;
-        if (transparent) {
-            f->SetTransparentColor(clTransparentKey);
-            f->SetTransparent(true);
-        }
-        return f;
-    };
-    FPanelFont = font("BnsFont.bmp", TDigitFont::faRight, false);
-    FPrizeFont = font("BonusFnt.bmp", TDigitFont::faCentre, true);
-    FCarFont = font("ExtraFnt.bmp", TDigitFont::faLeft, false);
+    FPanelFont = NewFont("BnsFont.bmp", TDigitFont::faRight, false);
+    FPrizeFont = NewFont("BonusFnt.bmp", TDigitFont::faCentre, true);
+    FCarFont = NewFont("ExtraFnt.bmp", TDigitFont::faLeft, false);
 
     FSuperKey = std::make_unique<TSuperKey>(m, [this] { FDirty = true; });
     FDemoTimer = OneShot(m, demo_choice_ticks, [this] {
         if (FPhase == phChoose) OpenBox(Random(2));
     });
-    FFinishTimer = OneShot(m, finish_ticks, [this] {
-        FEnding = true;
-        FPhase = phBlank;
-        FTransitionTimer->SetEnabled(true);
-        FDirty = true;
-    });
-    FTransitionTimer = OneShot(m, transition_ticks, [this] { TransitionEnded(); });
+    FFinishTimer = NewFinishTimer(finish_ticks);
+    FTransitionTimer = NewTransitionTimer(transition_ticks);
     FEmptyTimer = OneShot(m, empty_box_ticks, [this] {
         Math().TakeBonusPrize();
         FCountRow = 0;
@@ -142,10 +122,7 @@ TBonus::TBonus(slot::TSlotGame& game)
         Math().TakeSuperPrize();
         CountNextPrize();
     });
-    FCount = std::make_unique<slot::TCountUp>(m);
-    FCount->OnStep = [this] { slot::TSoundTable::Play(game_.FMoneySound); };
-    FCount->OnChange = [this] { FDirty = true; };
-    FCount->OnDone = [this] { CountDone(); };
+    FCount = NewCount();
 
     for (TDXAnim* a : {FFindAKey.get(), FLockOpen.get(), FDoors.get()})
         a->OnFrame = [this](TDXAnim*) { FDirty = true; };
@@ -161,15 +138,7 @@ TBonus::TBonus(slot::TSlotGame& game)
     FDoors->OnEnd = [this](TDXAnim*) { FDoorsTimer->SetEnabled(true); };
 }
 
-TFendorMan& TBonus::Man() const { return *static_cast<TGameApplication&>(game_).FMan; }
-TBottomMessage& TBonus::Message() const { return static_cast<TGameApplication&>(game_).Message(); }
-
-void TBonus::Play(int sound) const {
-    if (sound >= 0) slot::TSoundTable::Play(sound);
-}
-
 void TBonus::Begin(bool demo) {
-    FDemo = demo;
     const slot::TSoundTable& sounds = *game_.FSoundTable;
     box_open_ = sounds.Index("BoxOpen");
     lock_open_ = sounds.Index("LockOpen");
@@ -177,15 +146,7 @@ void TBonus::Begin(bool demo) {
     apply_key_ = sounds.Index("ApplySK");
     arrow1_ = sounds.Index("Arrow1");
     arrow2_ = sounds.Index("Arrow2");
-    // The game's man and message bar now redraw this screen.
-    Man().OnRedraw = [this] { FDirty = true; };
-    Message().OnChange = [this] { FDirty = true; };
-    Message().SetKind(slot::bmInfo);
-    Man().Reset();
-    FEnding = false;
-    FRememberedKey = 0;
-    TakeFocus();
-    FWin = Math().FWin;
+    Enter(demo);
     Math().BeginBonus();
 
     FCarStage = false;
@@ -196,20 +157,12 @@ void TBonus::Begin(bool demo) {
     FRow = 0;
     FKeyUsed = false;
     FWin = Math().FWin;
-    FPhase = phBlank;
-    FTransitionTimer->SetEnabled(true);
-    FDirty = true;
+    StartTransition();
 }
 
-void TBonus::TransitionEnded() {
-    if (!FEnding) {
-        AwaitChoice();
-        return;
-    }
-    FWin = Math().FWin;
-    Math().EndBonus();
-    if (OnFinish) OnFinish();
-}
+void TBonus::Entered() { AwaitChoice(); }
+
+void TBonus::EndMath() { Math().EndBonus(); }
 
 void TBonus::AwaitChoice() {
     if (FDemo) FDemoTimer->SetEnabled(true);
@@ -220,18 +173,7 @@ void TBonus::AwaitChoice() {
     FDirty = true;
 }
 
-void TBonus::KeyDown(uint16_t key) {
-    if (!FFocused) return;
-    if (FDemo) {
-        if (key == kExitKey) {
-            FRememberedKey = key;
-            StopAll();
-            Math().EndBonus();
-            if (OnFinish) OnFinish();
-        }
-        return;
-    }
-    Man().Wake();
+void TBonus::PlayerKey(uint16_t key) {
     if (FPhase != phChoose) return;
     if (key == slot::kHold1 + 1) OpenBox(0);
     if (key == slot::kHold1 + 3) OpenBox(1);
@@ -360,50 +302,22 @@ void TBonus::DoorsStage() {
     FDirty = true;
 }
 
-void TBonus::Finish() {
-    FPhase = phFinished;
-    FFinishTimer->SetEnabled(true);
-    FDirty = true;
-}
-
 void TBonus::StopAll() {
-    for (TTimer* t : {FDemoTimer.get(), FFinishTimer.get(), FTransitionTimer.get(), FEmptyTimer.get(),
-                      FKeyTimer.get(), FDoorsTimer.get(), FCount->FTimer.get()})
-        t->SetEnabled(false);
+    StopTimers();
+    FKeyTimer->SetEnabled(false);
+    FDoorsTimer->SetEnabled(false);
     for (TDXAnim* a : {FLeftArrw.get(), FRghtArrw.get(), FFindAKey.get(), FLeftYKey.get(), FRghtYKey.get(),
                        FLeftNKey.get(), FRghtNKey.get(), FLockOpen.get(), FDoors.get()})
         a->SetPlaying(false);
     FSuperKey->Stop();
 }
 
-void TBonus::Deactivated() { StopAll(); }
-
-int64_t TBonus::ShownWin() const {
-    if (FPhase == phFinished) return Math().FWin;
-    if (FPhase == phCounting) {
-        const int64_t counted = FCountPrize - FCount->FRemaining;
-        return FCountingRow < 0 ? FWin + counted : FWin + counted * Math().TotalBet();
-    }
-    return FWin;
-}
-
 // ---- Drawing ---------------------------------------------------------------------------------------
 
-void TBonus::Redraw(bool full) {
-    if (!full && !FDirty) return;
-    FDirty = false;
-    if (FPhase == phBlank) {
-        if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
-        DXApplication->Flip();
-        return;
-    }
+void TBonus::DrawScreen() {
     Put(FCarStage ? (FCar == 0 ? *FCar1 : *FCar2) : *FBack, 0, 0);
+    DrawPanel();
     TMath& m = Math();
-    if (!FDemo) {
-        FPanelFont->DrawNumber(176, 0, m.TotalBet());
-        FPanelFont->DrawNumber(400, 0, std::max<int64_t>(ShownWin(), 0));
-    }
-    FPanelFont->DrawNumber(592, 0, std::max<int32_t>(m.FCredit, 0));
     if (FCarStage) {
         const int64_t car = FPhase == phFinished ? 0
                             : FPhase == phCounting
@@ -428,7 +342,6 @@ void TBonus::Redraw(bool full) {
     FSuperKey->Draw();
     Man().Draw();
     if (!FCarStage) Message().Draw();
-    DXApplication->Flip();
 }
 
 void TBonus::DrawRows() {

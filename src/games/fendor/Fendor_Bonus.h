@@ -11,18 +11,9 @@
 #include <memory>
 
 #include "engine/DXCore.h"
-#include "games/slot/CountUp.h"
-#include "games/slot/Feature.h"
-
-namespace slot {
-class TSlotGame;
-}
+#include "games/fendor/Fendor_BonusScreen.h"
 
 namespace Fendor {
-
-class TMath;
-class TFendorMan;
-class TBottomMessage;
 
 // The floating super key: it hovers high above the locks, drops when the third lock is reached
 // and hovers low from then on.
@@ -50,22 +41,15 @@ class TSuperKey {
     std::function<void()> OnStep;
 };
 
-class TBonus final : public slot::TFeature {
+class TBonus final : public TBonusScreen {
   public:
-    enum TPhase : uint8_t {
-        phBlank = 0,
-        phChoose = 1,
-        phFinished = 2,
-        phOpening = 3,
-        phCounting = 4,
-        phDoors = 5
-    };
+    // After the fifth lock: the doors open on the car.
+    static constexpr uint8_t phDoors = 5;
     enum TRowState : int32_t { rsUntouched = 0, rsOpened = 2, rsCounting = 3, rsCounted = 4 };
     static constexpr int32_t rows = 5, empty_box = -1, opened_with_key = -2;
     static constexpr int32_t demo_choice_ticks = 50, finish_ticks = 200, transition_ticks = 30;
     static constexpr int32_t empty_box_ticks = 140, super_key_ticks = 100, doors_hold_ticks = 300;
     static constexpr int32_t left_box_x = 80, right_box_x = 368;
-    static constexpr uint16_t kExitKey = 'P';
 
     static int32_t RowY(int32_t r) { return 284 - 48 * r; }
 
@@ -73,20 +57,10 @@ class TBonus final : public slot::TFeature {
     explicit TBonus(slot::TSlotGame& game);
 
     void Begin(bool demo) override;
-    void KeyDown(uint16_t key) override;
-    void Redraw(bool full) override;
-    void Deactivated() override;
-    int32_t TotalPrize() const override { return FWin; }
 
     // The player's moves at the current row: a box (0 left, 1 right), the super key.
     void OpenBox(int32_t side);
     void UseSuperKey();
-    // The win the panel shows now.
-    int64_t ShownWin() const;
-
-    uint8_t FPhase = phBlank;
-    bool FEnding = false;
-    int32_t FWin = 0;
     int32_t FRow = 0;
     std::array<int32_t, rows> FRowState{};
     std::array<int32_t, rows> FRowOutcome{};
@@ -94,42 +68,36 @@ class TBonus final : public slot::TFeature {
     bool FKeyUsed = false;
     int32_t FCountRow = 0;
     int32_t FCountingRow = -1;  // the row being counted; -1 for the car
-    int32_t FCountPrize = 0;
     bool FCarStage = false;
     int32_t FCar = 0;
     int32_t FSuperIndex = -1;
-    bool FDirty = false;
     std::unique_ptr<TSuperKey> FSuperKey;
 
     std::unique_ptr<TDXBitmap> FBack, FCar1, FCar2, FLock, FLeftBox, FRightBox, FPress3, FPress7, FNullBox;
-    std::unique_ptr<TDXBitmap> FRedBar, FRedKey;
+    std::unique_ptr<TDXBitmap> FRedKey;
     std::unique_ptr<TDXAnim> FLeftArrw, FRghtArrw, FFindAKey, FLeftYKey, FRghtYKey, FLeftNKey, FRghtNKey;
     std::unique_ptr<TDXAnim> FLockOpen, FDoors;
-    std::unique_ptr<TDigitFont> FPanelFont, FPrizeFont, FCarFont;
-    std::unique_ptr<TTimer> FDemoTimer, FFinishTimer, FTransitionTimer, FEmptyTimer, FKeyTimer, FDoorsTimer;
-    std::unique_ptr<slot::TCountUp> FCount;
+    std::unique_ptr<TDigitFont> FPrizeFont, FCarFont;
+    std::unique_ptr<TTimer> FKeyTimer, FDoorsTimer;
 
   private:
-    TMath& Math() const { return *math_; }
-    TFendorMan& Man() const;
-    TBottomMessage& Message() const;
+    void EndMath() override;
+    void Entered() override;
+    void StopAll() override;
+    void PlayerKey(uint16_t key) override;
+    void CountDone() override;
+    bool CountingInBets() const override { return FCountingRow >= 0; }
+    void DrawScreen() override;
     void AwaitChoice();
     void BoxEnded();
     void StartLockOpen();
     void LockOpened();
     void CountNextPrize();
     void StartCount(int32_t amount);
-    void CountDone();
     void DoorsStage();
-    void Finish();
-    void TransitionEnded();
-    void StopAll();
     TDXAnim& BoxAnim() const;
-    void Play(int sound) const;
     void DrawRows();
 
-    slot::TSlotGame& game_;
-    TMath* math_;
     int box_open_ = -1, lock_open_ = -1, bonus_win_ = -1, apply_key_ = -1, arrow1_ = -1, arrow2_ = -1;
 };
 

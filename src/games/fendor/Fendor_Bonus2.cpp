@@ -1,8 +1,5 @@
 #include "games/fendor/Fendor_Bonus2.h"
 
-#include <SDL2/SDL_surface.h>
-
-#include <algorithm>
 #include <string>
 
 #include "games/fendor/Fendor_BotMessage.h"
@@ -22,11 +19,9 @@ using slot::OneShot;
 
 namespace {
 const std::string folder = "Fendor\\Graphics\\Bonus2\\";
-const std::string fonts = "Fendor\\Fonts\\";
 }  // namespace
 
-TBonus2::TBonus2(slot::TSlotGame& game)
-    : slot::TFeature(&game), game_(game), math_(static_cast<TMath*>(&game.Math())) {
+TBonus2::TBonus2(slot::TSlotGame& game) : TBonusScreen(game) {
     TGameModule* m = &game;
     FBack = NewPicture(m, folder + "Back.bmp", false);
     FBox = NewPicture(m, folder + "Box.bmp", true);
@@ -42,14 +37,8 @@ TBonus2::TBonus2(slot::TSlotGame& game)
     FMent = NewAnim(m, folder + "Ment.bmp", 12, 10, true);
     FBottom = NewAnim(m, folder + "Indictor\\Bottom.bmp", 3, 1, false);
     FCommon = NewAnim(m, folder + "Indictor\\Common.bmp", 5, 1, false);
-    FPanelFont = std::make_unique<TDigitFont>(m);
-    FPanelFont->SetFileName(fonts + "Bns2Font.bmp");
-    FPanelFont->FAlignment = TDigitFont::faRight;
-    FAmountFont = std::make_unique<TDigitFont>(m);
-    FAmountFont->SetFileName(fonts + "Bons2Fnt.bmp");
-    FAmountFont->FAlignment = TDigitFont::faCentre;
-    FAmountFont->SetTransparentColor(clTransparentKey);
-    FAmountFont->SetTransparent(true);
+    FPanelFont = NewFont("Bns2Font.bmp", TDigitFont::faRight, false);
+    FAmountFont = NewFont("Bons2Fnt.bmp", TDigitFont::faCentre, true);
 
     FExplBox->OnFrame = [this](TDXAnim*) { FDirty = true; };
     FExplBox->OnEnd = [this](TDXAnim*) {
@@ -63,47 +52,23 @@ TBonus2::TBonus2(slot::TSlotGame& game)
         if (FPhase != phChoose || FDemoBox >= boxes) return;
         OpenBox(FDemoBox++);
     });
-    FTransitionTimer = OneShot(m, transition_ticks, [this] { TransitionEnded(); });
-    FFinishTimer = OneShot(m, finish_ticks, [this] {
-        FEnding = true;
-        FPhase = phBlank;
-        FTransitionTimer->SetEnabled(true);
-        FDirty = true;
-    });
+    FTransitionTimer = NewTransitionTimer(transition_ticks);
+    FFinishTimer = NewFinishTimer(finish_ticks);
     FEmptyTimer = OneShot(m, empty_box_ticks, [this] { EmptyPause(); });
     FIndicatorTimer = OneShot(m, indicator_ticks, [this] {
         FCountingBoxes = false;
         CountNextPrize();
     });
-    FCount = std::make_unique<slot::TCountUp>(m);
-    FCount->OnStep = [this] { slot::TSoundTable::Play(game_.FMoneySound); };
-    FCount->OnChange = [this] { FDirty = true; };
-    FCount->OnDone = [this] { CountDone(); };
-}
-
-TFendorMan& TBonus2::Man() const { return *static_cast<TGameApplication&>(game_).FMan; }
-TBottomMessage& TBonus2::Message() const { return static_cast<TGameApplication&>(game_).Message(); }
-
-void TBonus2::Play(int sound) const {
-    if (sound >= 0) slot::TSoundTable::Play(sound);
+    FCount = NewCount();
 }
 
 void TBonus2::Begin(bool demo) {
-    FDemo = demo;
     const slot::TSoundTable& sounds = *game_.FSoundTable;
     open_box_ = sounds.Index("OpenBox2");
     ment_box_ = sounds.Index("MentBox");
     ind_add_ = sounds.Index("IndAdd");
     prize_box_ = sounds.Index("PrizeBx2");
-    // The game's man and message bar now redraw this screen.
-    Man().OnRedraw = [this] { FDirty = true; };
-    Message().OnChange = [this] { FDirty = true; };
-    Message().SetKind(slot::bmInfo);
-    Man().Reset();
-    FEnding = false;
-    FRememberedKey = 0;
-    TakeFocus();
-    FWin = Math().FWin;
+    Enter(demo);
     Math().BeginBoxBonus();
 
     FDemoBox = 0;
@@ -112,21 +77,15 @@ void TBonus2::Begin(bool demo) {
     FBoxState.fill(bxClosed);
     FBoxOutcome.fill(-1);
     FPickOrder.fill(-1);
-    FPhase = phBlank;
-    FTransitionTimer->SetEnabled(true);
-    FDirty = true;
+    StartTransition();
 }
 
-void TBonus2::TransitionEnded() {
-    if (FEnding) {
-        FWin = Math().FWin;
-        Math().EndBoxBonus();
-        if (OnFinish) OnFinish();
-        return;
-    }
+void TBonus2::Entered() {
     FBoxState.fill(bxClosed);
     AwaitChoice();
 }
+
+void TBonus2::EndMath() { Math().EndBoxBonus(); }
 
 void TBonus2::AwaitChoice() {
     if (FDemo) FDemoTimer->SetEnabled(true);
@@ -134,18 +93,7 @@ void TBonus2::AwaitChoice() {
     FDirty = true;
 }
 
-void TBonus2::KeyDown(uint16_t key) {
-    if (!FFocused) return;
-    if (FDemo) {
-        if (key == kExitKey) {
-            FRememberedKey = key;
-            StopAll();
-            Math().EndBoxBonus();
-            if (OnFinish) OnFinish();
-        }
-        return;
-    }
-    Man().Wake();
+void TBonus2::PlayerKey(uint16_t key) {
     if (FPhase == phChoose && key >= slot::kHold1 && key < slot::kHold1 + boxes) OpenBox(key - slot::kHold1);
 }
 
@@ -176,9 +124,7 @@ void TBonus2::EmptyPause() {
         Finish();
         return;
     }
-    FCountingBoxes = true;
-    FCountIndex = 0;
-    CountNextPrize();
+    CountBoxes();
 }
 
 void TBonus2::SymbolEnded() {
@@ -194,14 +140,22 @@ void TBonus2::SymbolEnded() {
             return;
         }
     }
+    NextChoice();
+}
+
+void TBonus2::NextChoice() {
     if (FPickCount < boxes) {
         AwaitChoice();
     } else {
         // Every box held a prize (the math's rules never allow it; a scripted draw might): count them.
-        FCountingBoxes = true;
-        FCountIndex = 0;
-        CountNextPrize();
+        CountBoxes();
     }
+}
+
+void TBonus2::CountBoxes() {
+    FCountingBoxes = true;
+    FCountIndex = 0;
+    CountNextPrize();
 }
 
 void TBonus2::CountNextPrize() {
@@ -230,13 +184,7 @@ void TBonus2::CountDone() {
         FWin += Math().GameValue(FIndicator);
         Math().CollectBox(FIndicator);
         FDirty = true;
-        if (FPickCount < boxes) {
-            AwaitChoice();
-        } else {
-            FCountingBoxes = true;
-            FCountIndex = 0;
-            CountNextPrize();
-        }
+        NextChoice();
         return;
     }
     const auto b = static_cast<size_t>(FPickOrder[static_cast<size_t>(FCountIndex)]);
@@ -246,58 +194,28 @@ void TBonus2::CountDone() {
     CountNextPrize();
 }
 
-void TBonus2::Finish() {
-    FPhase = phFinished;
-    FFinishTimer->SetEnabled(true);
-    FDirty = true;
-}
-
 void TBonus2::StopAll() {
-    for (TTimer* t : {FDemoTimer.get(), FTransitionTimer.get(), FFinishTimer.get(), FEmptyTimer.get(),
-                      FIndicatorTimer.get(), FCount->FTimer.get()})
-        t->SetEnabled(false);
+    StopTimers();
+    FIndicatorTimer->SetEnabled(false);
     FExplBox->SetPlaying(false);
     FMent->SetPlaying(false);
     for (auto& a : FSymbolAnims) a->SetPlaying(false);
 }
 
-void TBonus2::Deactivated() { StopAll(); }
-
-int64_t TBonus2::ShownWin() const {
-    if (FPhase == phFinished) return Math().FWin;
-    if (FPhase == phCounting) {
-        const int64_t counted = FCountPrize - FCount->FRemaining;
-        return FCountingBoxes ? FWin + counted * Math().TotalBet() : FWin + counted;
-    }
-    return FWin;
-}
-
 // ---- Drawing ---------------------------------------------------------------------------------------
 
-void TBonus2::Redraw(bool full) {
-    if (!full && !FDirty) return;
-    FDirty = false;
-    if (FPhase == phBlank) {
-        if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
-        DXApplication->Flip();
-        return;
-    }
+void TBonus2::DrawScreen() {
     Put(*FBack, 0, 0);
     DrawIndicators();
     DrawBoxes();
+    DrawPanel();
     TMath& m = Math();
-    if (!FDemo) {
-        FPanelFont->DrawNumber(176, 0, m.TotalBet());
-        FPanelFont->DrawNumber(400, 0, std::max<int64_t>(ShownWin(), 0));
-    }
-    FPanelFont->DrawNumber(592, 0, std::max<int32_t>(m.FCredit, 0));
     for (int32_t k = 0; k < indicators; ++k) {
         const bool counting = FPhase == phCounting && !FCountingBoxes && FIndicator == k;
         FAmountFont->DrawNumber(IndicatorX(k) + 8, 96, counting ? FCount->FRemaining : m.GameValue(k));
     }
     Man().Draw();
     Message().Draw();
-    DXApplication->Flip();
 }
 
 void TBonus2::DrawIndicators() {
