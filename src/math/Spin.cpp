@@ -348,6 +348,12 @@ inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
 void TBaseMath::DrawReels() {
     const math::TEvalTable& t = EvalTable();
     if (FBatchDraws && TakeBatchedDraw(t)) return;
+    DrawOne(t);
+}
+
+// Kept out of DrawReels, so that taking a batched draw (most draws of a simulation) does not pay
+// for saving and restoring the registers this one uses.
+[[gnu::noinline]] void TBaseMath::DrawOne(const math::TEvalTable& t) {
     uint8_t pos[reel_count];
     for (int i = 0; i < reel_count; ++i) {
         const int32_t step = Random(11) + 15 * (i + 1) + 2;
