@@ -342,6 +342,8 @@ class TBaseMath {
     // The complete evaluation, for screens with symbols outside the run table or above 20 wins.
     void EvaluateDirect(const TScreen& screen, TSpinResult& result) const;
     void FillScreen(const math::TEvalTable& t);
+    // One reel draw evaluated on its own (DrawReels without a batch).
+    void DrawOne(const math::TEvalTable& t);
     void FillDrawBatch(const math::TEvalTable& t);
     // The next draw from the batch (refilled when it no longer follows on); false when the batch
     // cannot give it.

@@ -348,6 +348,12 @@ inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
 void TBaseMath::DrawReels() {
     const math::TEvalTable& t = EvalTable();
     if (FBatchDraws && TakeBatchedDraw(t)) return;
+    DrawOne(t);
+}
+
+// Kept out of DrawReels, so that taking a batched draw (most draws of a simulation) does not pay
+// for saving and restoring the registers this one uses.
+[[gnu::noinline]] void TBaseMath::DrawOne(const math::TEvalTable& t) {
     uint8_t pos[reel_count];
     for (int i = 0; i < reel_count; ++i) {
         const int32_t step = Random(11) + 15 * (i + 1) + 2;
@@ -370,9 +376,15 @@ void TBaseMath::DrawReels() {
 }
 
 KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
-    if (!FBatch) FBatch = std::make_unique<math::TDrawBatch>();
-    math::TDrawBatch& b = *FBatch;
     constexpr int n = math::TDrawBatch::size;
+    if (!FBatch) {
+        // What a batch's results hold besides their sums is the same in every batch: no cells (they
+        // are made from the codes), never complete, and each slot's own codes.
+        FBatch = std::make_unique<math::TDrawBatch>();
+        for (int d = 0; d < n; ++d)
+            FBatch->Results[static_cast<size_t>(d)].Codes = FBatch->Codes[static_cast<size_t>(d)].data();
+    }
+    math::TDrawBatch& b = *FBatch;
     b.Count = 0;
     b.Next = 0;
     b.Generation = t.Generation;
@@ -447,9 +459,6 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
         c.Wins = wins;
         c.Roles = roles[d];
-        c.Cells = 0;
-        c.Full = false;
-        c.Codes = b.Codes[static_cast<size_t>(d)].data();
     }
     b.Count = count;
 }

@@ -157,15 +157,16 @@ TFeatureKind FeatureKind(TBaseMath& m) {
 }  // namespace
 
 bool PlayFeatures(TBaseMath& m, int game_id) {
-    // The registry gives the game's numbers; the mathematics' own class tells its bonus games apart.
-    const int picks = games::Games().at(static_cast<size_t>(game_id)).Config->BonusPicks;
-    // Most spins start nothing: each kind of game plays only on its own flags.
+    // Most spins start nothing: each kind of game plays only on its own flags, looked at before
+    // anything else.
     constexpr uint8_t bonus_flag = 1u << rfBonus;
     constexpr std::array<uint8_t, 5> plays_on{
         bonus_flag, static_cast<uint8_t>(bonus_flag | 1u << rfFeatureB | 1u << rfTwoBonus),
         static_cast<uint8_t>(bonus_flag | 1u << rfFeatureC), bonus_flag, bonus_flag};
     const TFeatureKind kind = FeatureKind(m);
     if ((m.FFlags & plays_on[static_cast<size_t>(kind)]) == 0) return false;
+    // The registry gives the game's numbers; the mathematics' own class tells its bonus games apart.
+    const int picks = games::Games().at(static_cast<size_t>(game_id)).Config->BonusPicks;
     const bool bonus = m.HasFlag(rfBonus);
     switch (kind) {
         case TFeatureKind::Pelunda:
