@@ -148,7 +148,8 @@ TEST_F(DrovanTest, OneGesturePerSeriesOfLines) {
             Until(
                 [&] {
                     if (game->State() == gsTakeOrRisk || game->State() == gsCountUp) Press(kStart);
-                    if (!game->Focused()) Press('1');
+                    // A bonus wants every cork (and a side on its extra stage), not cork 1 alone.
+                    if (!game->Focused()) PlayOwnFeatures();
                     return game->State() == gsIdle && game->Focused();
                 },
                 20000);
