@@ -75,9 +75,12 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     M().FLineBet = G().FBet;
     TSpinResult r;
     // No feature may follow the lines: a bonus, the boxes or keys, or a pick on the main screen.
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) {
-        return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus && !x.FeatureC;
-    }, r));
+    ASSERT_TRUE(FindScreen(
+        M(),
+        [](const TSpinResult& x) {
+            return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus && !x.FeatureC;
+        },
+        r));
     M().ApplyResult(r);
     DXApplication->FSounds->ClearEvents();
     const int tone_count = G().Config().roles.prize_lines;
