@@ -145,13 +145,15 @@ TEST_F(DrovanTest, OneGesturePerSeriesOfLines) {
             },
             2000));
         if (game->State() != gsPrizeLines || M().FWinCount < 2 || M().HasFlag(rfBonus)) {
-            Until(
+            ASSERT_TRUE(Until(
                 [&] {
                     if (game->State() == gsTakeOrRisk || game->State() == gsCountUp) Press(kStart);
-                    if (!game->Focused()) Press('1');
+                    // A bonus wants every cork (and a side on its extra stage), not cork 1 alone.
+                    if (!game->Focused()) PlayOwnFeatures();
                     return game->State() == gsIdle && game->Focused();
                 },
-                20000);
+                20000))
+                << "round " << round << " stuck in state " << static_cast<int>(game->State());
             continue;
         }
         ASSERT_TRUE(Until(

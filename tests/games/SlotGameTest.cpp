@@ -75,7 +75,13 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     M().FPlayedLines = G().FLines;
     M().FLineBet = G().FBet;
     TSpinResult r;
-    ASSERT_TRUE(FindScreen(M(), [](const TSpinResult& x) { return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus; }, r));
+    // No feature may follow the lines: a bonus, the boxes or keys, or a pick on the main screen.
+    ASSERT_TRUE(FindScreen(
+        M(),
+        [](const TSpinResult& x) {
+            return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus && !x.FeatureC;
+        },
+        r));
     M().ApplyResult(r);
     DXApplication->FSounds->ClearEvents();
     const int tone_count = G().Config().roles.prize_lines;
