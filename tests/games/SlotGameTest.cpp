@@ -75,11 +75,14 @@ TEST_P(SlotGameTest, PrizeLinesPlayRisingTonesThenOfferTheRisk) {
     M().FPlayedLines = G().FLines;
     M().FLineBet = G().FBet;
     TSpinResult r;
-    // No feature may follow the lines: a bonus, the boxes or keys, or a pick on the main screen.
+    // No feature may follow the lines (a bonus, the boxes or keys, or a pick on the main screen), and
+    // the win must be one the player may risk.
+    const int32_t limit = M().DoubleLimit();
     ASSERT_TRUE(FindScreen(
         M(),
-        [](const TSpinResult& x) {
-            return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus && !x.FeatureC;
+        [limit](const TSpinResult& x) {
+            return x.WinCount >= 5 && !x.Bonus && !x.FeatureB && !x.TwoBonus && !x.FeatureC &&
+                   (limit < 0 || x.Win < limit);
         },
         r));
     M().ApplyResult(r);
