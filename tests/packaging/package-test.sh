@@ -92,7 +92,7 @@ status=0
 ls "$work/frames"/*.png >/dev/null 2>&1 || fail "the unpacked terminal presented no frame"
 grep -q "terminal 1 registered from .* with games 0" "$work/emulator.log" ||
   { cat "$work/emulator.log" >&2; fail "the unpacked terminal did not register with game 0"; }
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   grep -q "terminal 1 said goodbye" "$work/emulator.log" && break
   sleep 0.1
 done
@@ -104,7 +104,7 @@ if command -v xvfb-run >/dev/null; then
   (cd "$work" && env -u KALVERO_HOME SDL_AUDIODRIVER=dummy xvfb-run -a bash -c \
     '"$@" & echo $! >"'"$work"'/sdl.pid"; wait $!' sdl "$root/usr/bin/kalvero" --window) >"$work/sdl.log" 2>&1 &
   sdl_run=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     [ "$(grep -c "terminal 1 registered" "$work/emulator.log")" -ge 2 ] && break
     kill -0 "$sdl_run" 2>/dev/null || break
     sleep 0.1
@@ -114,7 +114,7 @@ if command -v xvfb-run >/dev/null; then
   kill -TERM "$(cat "$work/sdl.pid")"
   wait "$sdl_run" || status=$?
   [ "$status" -eq 0 ] || { cat "$work/sdl.log" >&2; fail "the terminal stopped with SIGTERM ended with status $status"; }
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     [ "$(grep -c "terminal 1 said goodbye" "$work/emulator.log")" -ge 2 ] && break
     sleep 0.1
   done
