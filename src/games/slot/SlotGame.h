@@ -65,10 +65,10 @@ enum class TInfoMoment : uint8_t {
     imStartAccepted,  // Start was accepted (the state became gsStarting)
 };
 
-// What a game builds into the template at the places its objects take in the construction order.
 // Makes the game's mathematics object (owner, IO manager); tests give their own to script the draws.
 using TMathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
 
+// What a game builds into the template at the places its objects take in the construction order.
 struct TSlotParts {
     // The game's mathematics object.
     TMathFactory math = {};
