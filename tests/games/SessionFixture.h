@@ -63,6 +63,48 @@ class SessionTest : public CoreTest {
         }
     }
 
+    // How PlayRounds plays a bonus the reels bring and what it checks on the way.
+    struct TRoundPlay {
+        // Called while the bonus has the focus, every `bonus_ticks` ticks, at most 400 times: it
+        // presses the bonus's keys.
+        std::function<void()> bonus_step;
+        int bonus_ticks = 50;
+        // The bonus has given the focus back (before its count-up is taken).
+        std::function<void()> after_bonus = {};
+        // The double-up waits for the pick, and the risked win is back on the main screen.
+        std::function<void()> on_pick = {};
+        std::function<void()> after_risk = {};
+    };
+
+    // Spins from the main screen until `done` holds (at most 1,500 rounds, while the credit
+    // lasts), taking every win but risking the first one once; every round ends in idle.
+    void PlayRounds(slot::TSlotGame& game, TBaseMath& m, TGameObject& bonus, const TRoundPlay& play,
+                    const std::function<bool()>& done, bool& risked, int& rounds) {
+        auto settled = [&] {
+            return game.Focused() && (game.State() == slot::gsIdle || game.State() == slot::gsTakeOrRisk);
+        };
+        for (rounds = 0; rounds < 1500 && !(risked && done()) && m.FCredit >= m.TotalBet(); ++rounds) {
+            Press(platform::VK_DOWN);
+            ASSERT_TRUE(app->RunUntil([&] { return settled() || bonus.Focused(); }, 5000))
+                << "round " << rounds;
+            if (bonus.Focused()) {
+                for (int k = 0; k < 400 && bonus.Focused(); ++k) {
+                    play.bonus_step();
+                    app->RunTicks(static_cast<uint64_t>(play.bonus_ticks));
+                }
+                ASSERT_FALSE(bonus.Focused()) << "round " << rounds;
+                if (play.after_bonus) play.after_bonus();
+                Press(platform::VK_DOWN);  // the count-up
+            } else {
+                const bool risking = !risked;
+                ASSERT_NO_FATAL_FAILURE(TakeOrRiskOnce(game, risked, play.on_pick));
+                if (risking && risked && play.after_risk) play.after_risk();
+            }
+            ASSERT_TRUE(app->RunUntil(settled, 5000)) << "round " << rounds;
+            ASSERT_EQ(game.State(), slot::gsIdle) << "round " << rounds;
+        }
+    }
+
     // Cashes the credit out and checks the controller's meters: `inserted` in, all of it that was
     // left paid out, nothing on the credit.
     void CashOutAndCheckMeters(TBaseMath& m, int32_t inserted) {

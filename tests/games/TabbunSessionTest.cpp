@@ -1,7 +1,6 @@
 // A whole session of game 3 in the real multi-game core: entered from the selector, credit in,
 // spins, a double-up, a bonus from the reels played to the boards on scripted draws, a cash-out;
 // the controller's memory then balances.
-#include <functional>
 
 #include "SessionFixture.h"
 #include "TabbunScripted.h"
@@ -23,7 +22,6 @@ TEST_F(TabbunSessionTest, FromTheSelectorThroughDoubleAndTheBoardsToCashOut) {
     m.bonus_draws = {0, 1, 2, 3, 4};
     m.super_draws = {3};
     auto& bonus = static_cast<Tabbun::TBonus&>(*game->FBonus);
-    auto until = [&](const std::function<bool()>& done, int ticks) { return app->RunUntil(done, ticks); };
 
     EnterAgainWithCredit(*game, m, 2000);
     ASSERT_FALSE(HasFatalFailure());
@@ -32,34 +30,21 @@ TEST_F(TabbunSessionTest, FromTheSelectorThroughDoubleAndTheBoardsToCashOut) {
     // Spins, taking every win, until one win has been risked once and a bonus reached the boards.
     bool risked = false, boards = false;
     int rounds = 0;
-    for (; rounds < 1500 && !(risked && boards) && m.FCredit >= m.TotalBet(); ++rounds) {
-        Press(platform::VK_DOWN);
-        auto settled = [&] {
-            return game->Focused() && (game->State() == slot::gsIdle || game->State() == slot::gsTakeOrRisk);
-        };
-        ASSERT_TRUE(until([&] { return settled() || bonus.Focused(); }, 5000)) << "round " << rounds;
-        if (bonus.Focused()) {
-            for (int k = 0; k < 400 && bonus.Focused(); ++k) {
-                if (bonus.Phase() == Tabbun::TBonus::phChoice) {
-                    uint16_t key = '2';
-                    if (!bonus.FSuperGame) {
-                        for (int r = Tabbun::TBonus::ropes - 1; r >= 0; --r)
-                            if (bonus.FRopeState[static_cast<size_t>(r)] == 0)
-                                key = static_cast<uint16_t>('1' + r);
-                    }
-                    Press(key);
-                }
-                boards = boards || bonus.FSuperGame;
-                app->RunTicks(50);
+    TRoundPlay play;
+    // The ropes from the left, then the second board.
+    play.bonus_step = [&] {
+        if (bonus.Phase() == Tabbun::TBonus::phChoice) {
+            uint16_t key = '2';
+            if (!bonus.FSuperGame) {
+                for (int r = Tabbun::TBonus::ropes - 1; r >= 0; --r)
+                    if (bonus.FRopeState[static_cast<size_t>(r)] == 0) key = static_cast<uint16_t>('1' + r);
             }
-            ASSERT_FALSE(bonus.Focused());
-            Press(platform::VK_DOWN);  // the count-up
-        } else {
-            ASSERT_NO_FATAL_FAILURE(TakeOrRiskOnce(*game, risked));
+            Press(key);
         }
-        ASSERT_TRUE(until(settled, 5000)) << "round " << rounds;
-        ASSERT_EQ(game->State(), slot::gsIdle) << "round " << rounds;
-    }
+        boards = boards || bonus.FSuperGame;
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayRounds(
+        *game, m, bonus, play, [&] { return boards; }, risked, rounds));
     EXPECT_TRUE(risked);
     EXPECT_TRUE(boards) << rounds << " rounds";
     EXPECT_TRUE(m.bonus_draws.empty());
