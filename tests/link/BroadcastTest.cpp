@@ -70,12 +70,13 @@ class BroadcastDiscovery : public LinkTest {
 };
 
 TEST_F(BroadcastDiscovery, FindsTheControllerOnTheOtherSideWithDefaultSettings) {
-    Enter(controller_ns);
+    // A failed move must end the test here: a broadcast from this namespace would leave the test's.
+    ASSERT_NO_FATAL_FAILURE(Enter(controller_ns));
     options.listen_address = "0.0.0.0";
     options.port = 6002;
     options.raw = controller::RawMode::Auto;
     StartEmulator();
-    Enter(terminal_ns);
+    ASSERT_NO_FATAL_FAILURE(Enter(terminal_ns));
     StartTerminal(udplink::TLinkSettings{});  // 255.255.255.255:6002, random destination ports
     ASSERT_EQ(setns(original, CLONE_NEWNET), 0);
 
