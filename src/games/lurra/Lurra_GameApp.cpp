@@ -37,16 +37,7 @@ TMath& LurraMath(slot::TSlotGame& game) { return static_cast<TMath&>(game.Math()
 }  // namespace
 
 TGameApplication::TGameApplication(TIOManager* io)
-    : slot::TSlotGame(io, kSlot,
-                      {.math = [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-                           return std::make_unique<TMath>(owner, manager);
-                       },
-                       .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-                           return std::make_unique<TDouble>(game);
-                       },
-                       .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-                           return std::make_unique<TBonus>(game);
-                       }}) {
+    : slot::TSlotGame(io, kSlot, slot::PartsOf<TMath, TDouble, TBonus>()) {
     const std::string graphics = "Lurra\\Graphics\\";
     const int32_t values = FMath->FExtraCount;
 

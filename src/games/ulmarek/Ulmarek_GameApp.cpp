@@ -6,10 +6,7 @@
 
 namespace Ulmarek {
 
-TGameApplication::TGameApplication(TIOManager* io)
-    : TGameApplication(io, [](TGameModule* owner, TIOManager* manager) -> std::unique_ptr<TBaseMath> {
-          return std::make_unique<TMath>(owner, manager);
-      }) {}
+TGameApplication::TGameApplication(TIOManager* io) : TGameApplication(io, MathFactory{}) {}
 
 TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
     : slot::TSlotGame(io, kSlot, slot::PartsOf<TMath, TDouble, TBonus>(math)) {

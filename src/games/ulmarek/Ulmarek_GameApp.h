@@ -42,7 +42,7 @@ static_assert(slot::Valid(kSlot));
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    using MathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+    using MathFactory = slot::TMathFactory;
 
     explicit TGameApplication(TIOManager* io);
     // The game on another math (tests script its draws); math must build a TMath or a derived one.

@@ -36,18 +36,8 @@ void Run(TDXAnim& anim, int32_t first, int32_t last, bool forward, int32_t inter
 }
 }  // namespace
 
-TGameApplication::TGameApplication(TIOManager* io, MathFactory math)
-    : slot::TSlotGame(
-          io, kSlot,
-          {.math = math ? std::move(math) : MathFactory([](TGameModule* owner, TIOManager* manager) {
-               return std::make_unique<TMath>(owner, manager);
-           }),
-           .double_up = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-               return std::make_unique<TDouble>(game);
-           },
-           .bonus = [](slot::TSlotGame& game) -> std::unique_ptr<slot::TFeature> {
-               return std::make_unique<TBonus>(game);
-           }}) {
+TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
+    : slot::TSlotGame(io, kSlot, slot::PartsOf<TMath, TDouble, TBonus>(math)) {
     const std::string graphics = "Yaskul\\Graphics\\";
     const std::string fonts = "Yaskul\\Fonts\\";
 

@@ -115,7 +115,7 @@ inline constexpr std::array<int32_t, 12> kSymbolAnimFrames = {17, 37, 0, 14, 13,
 
 class TGameApplication final : public slot::TSlotGame {
   public:
-    using MathFactory = std::function<std::unique_ptr<TBaseMath>(TGameModule*, TIOManager*)>;
+    using MathFactory = slot::TMathFactory;
     static constexpr int32_t no_symbol = -1;
     static constexpr int32_t symbol_anim_ticks = 180;
     static constexpr int32_t multiply_ticks = 300;
@@ -123,7 +123,7 @@ class TGameApplication final : public slot::TSlotGame {
     static constexpr int32_t smoke_ticks = 300;
 
     // math: the game's mathematics (empty: Yaskul's own).
-    explicit TGameApplication(TIOManager* io, MathFactory math = {});
+    explicit TGameApplication(TIOManager* io, const MathFactory& math = {});
     ~TGameApplication() override;
 
     // Also stops the pick, the symbol animations and the pick's loop.
