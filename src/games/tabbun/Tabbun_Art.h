@@ -99,12 +99,14 @@ inline constexpr ScenePanel kMainPanels[] = {
     {.rect = {8, 46, 28, 26}, .label = "", .paper = kPaper},
     {.rect = {590, 46, 28, 26}, .label = "", .paper = kPaper},
     {.rect = {36, 4, 60, 14}, .label = "BET", .paper = kLeaf},
-    {.rect = {96, 14, 66, 36}, .label = "", .paper = kPaper},
-    {.rect = {300, 2, 56, 12}, .label = "LINES", .paper = kLeaf},
-    {.rect = {316, 14, 40, 36}, .label = "", .paper = kPaper},
-    {.rect = {380, 14, 100, 36}, .label = "", .paper = kPaper},
+    // The digit boxes hold their numbers: the total bet ends at 176, the lines (or in their place
+    // the win) at 370 (402), the credit at 610.
+    {.rect = {92, 14, 90, 36}, .label = "", .paper = kPaper},
+    // The lines' label lies where the win caption covers it while a win is shown.
+    {.rect = {240, 0, 52, 16}, .label = "LINES", .paper = kLeaf},
+    {.rect = {296, 14, 112, 36}, .label = "", .paper = kPaper},
     {.rect = {490, 4, 60, 14}, .label = "CREDIT", .paper = kLeaf},
-    {.rect = {486, 14, 110, 36}, .label = "", .paper = kPaper},
+    {.rect = {486, 14, 130, 34}, .label = "", .paper = kPaper},
 };
 // The jungle floor below the reels and the monkey standing in it.
 inline constexpr SceneFigure kMainFigures[] = {
@@ -434,11 +436,11 @@ inline constexpr Art kDoubleArt[] = {
 
 inline constexpr ScenePanel kBonusPanels[] = {
     {.rect = {40, 4, 60, 14}, .label = "BET", .paper = kLeaf},
-    {.rect = {96, 14, 84, 36}, .label = "", .paper = kPaper},
+    {.rect = {96, 14, 102, 36}, .label = "", .paper = kPaper},
     {.rect = {250, 4, 60, 14}, .label = "WIN", .paper = kLeaf},
-    {.rect = {300, 14, 104, 36}, .label = "", .paper = kPaper},
+    {.rect = {300, 14, 122, 36}, .label = "", .paper = kPaper},
     {.rect = {490, 4, 60, 14}, .label = "CREDIT", .paper = kLeaf},
-    {.rect = {486, 14, 110, 36}, .label = "", .paper = kPaper},
+    {.rect = {486, 14, 128, 36}, .label = "", .paper = kPaper},
 };
 inline constexpr SceneFigure kJungle[] = {
     {.shape = Shape::Tabbun,
