@@ -31,8 +31,9 @@ inline constexpr SceneFigure kPorchOnly[] = {kPorch};
 
 // The top panel's numbers: total bet right-aligned at 176, lines at 352, win at 384, credit at 592.
 inline constexpr ScenePanel kPanels[] = {
-    {.rect = {96, 0, 100, 34}, .label = "", .paper = kPaper},  {.rect = {300, 0, 72, 34}, .label = "", .paper = kPaper},
-    {.rect = {376, 0, 30, 34}, .label = "", .paper = kPaper},  {.rect = {500, 0, 112, 34}, .label = "", .paper = kPaper},
+    // The lines and, in their place, the win (ending at 402) share one box.
+    {.rect = {96, 0, 100, 34}, .label = "", .paper = kPaper},  {.rect = {300, 0, 110, 34}, .label = "", .paper = kPaper},
+    {.rect = {500, 0, 112, 34}, .label = "", .paper = kPaper},
     {.rect = {0, 36, 34, 26}, .label = "", .paper = kPaper},   {.rect = {606, 36, 34, 26}, .label = "", .paper = kPaper},
 };
 inline constexpr Scene kScene = {.title = "FENDOR",

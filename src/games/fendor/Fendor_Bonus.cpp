@@ -353,7 +353,8 @@ void TBonus::DrawRows() {
         Put(*FPress3, 176, hint_y);
         Put(*FPress7, 368, hint_y);
     }
-    for (int32_t i = r; i < rows; ++i) Put(*FLock, 288, 304 - 48 * i);
+    // While the current row's lock opens, its opening picture takes the closed lock's place.
+    for (int32_t i = FLockOpen->IsPlaying() ? r + 1 : r; i < rows; ++i) Put(*FLock, 288, 304 - 48 * i);
     if (!FKeyUsed) {
         if (FPhase == phChoose || FSide == 0) Put(*FRightBox, right_box_x, y);
         if (FPhase == phChoose || FSide == 1) Put(*FLeftBox, left_box_x, y);
