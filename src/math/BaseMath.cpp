@@ -193,9 +193,11 @@ int32_t TBaseMath::TargetPercent() const { return EntryOrFirst(target_percents, 
 bool TBaseMath::IsPlayable() const {
     const auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
     // A negative credit is a damaged memory like any other negative meter: played on, it would
-    // swallow the next credit-in.
+    // swallow the next credit-in. A demonstration's win is no money and never saved, so however
+    // large it grows it cannot lock the terminal.
     return FBank >= 0 && FTotalIn >= 0 && FTotalOut >= 0 && FPayback >= 0 && FTotalWon >= 0 &&
-           FTotalBet >= 0 && FCredit >= 0 && FWin <= max_playable_win && in(FCreditLimitIndex, 0, 7) &&
+           FTotalBet >= 0 && FCredit >= 0 && (FDemoMode || FWin <= max_playable_win) &&
+           in(FCreditLimitIndex, 0, 7) &&
            in(FDoubleLimitIndex, 0, 7) && in(FPercentIndex, 0, 5) && in(FHighBetIndex, 0, 21) &&
            in(FDenomIndex, 0, 1) && in(FMinBetIndex, 0, 49) && in(FMaxBetIndex, 0, 49);
 }

@@ -113,7 +113,9 @@ TEST_F(YaskulTest, PrizeLinesSoundTheirOwnNumberThirtyTicksApart) {
 
 TEST_F(YaskulTest, RespinTurnsOneReelOnceBackToItsSymbols) {
     Insert(1000);
-    Result([](const TSpinResult& r) { return r.WinCount >= 1 && !r.Bonus && !r.FeatureC; });
+    // A win below the double limit, so that take or risk is offered.
+    const int32_t limit = M().DoubleLimit();
+    Result([limit](const TSpinResult& r) { return r.WinCount >= 1 && (limit < 0 || r.Win < limit) && !r.Bonus && !r.FeatureC; });
     const TScreen screen = M().FScreen;
     const int32_t win = M().FWin;
     Settle();

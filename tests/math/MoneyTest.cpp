@@ -187,6 +187,11 @@ TEST(Settings, IsPlayableChecksEveryMeterAndSetting) {
     fine->FPercentIndex = 5;
     fine->FHighBetIndex = 21;
     EXPECT_TRUE(fine->IsPlayable());
+    // A demonstration's win is no money: above the limit it keeps the terminal playable.
+    auto demo = Game(0);
+    demo->FDemoMode = true;
+    demo->FWin = 557500;
+    EXPECT_TRUE(demo->IsPlayable());
     for (size_t i = 0; i < faults.size(); ++i) {
         auto m = Game(0);
         faults[i](*m);
