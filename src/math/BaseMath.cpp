@@ -327,7 +327,7 @@ void TBaseMath::SetWildFor(int32_t symbol, bool on) {
 int32_t TBaseMath::ScreenSymbol(int row, int reel) const {
     CheckIndex(row, math::row_count, "screen row");
     CheckIndex(reel, reel_count, "reel");
-    return FScreen[math::Cell(row, reel)];
+    return Screen()[math::Cell(row, reel)];
 }
 
 int32_t TBaseMath::GameValue(int k) const {
@@ -429,7 +429,7 @@ void TBaseMath::ResolveDouble() {
 
 void TBaseMath::BeginBonus() {
     int32_t bonus_symbols = 0;
-    for (const uint8_t s : FScreen) bonus_symbols += s == FBonusSymbol ? 1 : 0;
+    for (const uint8_t s : Screen()) bonus_symbols += s == FBonusSymbol ? 1 : 0;
     BonusLives = std::max(0, FDemoMode ? Random(3) + 1 : bonus_symbols - 2);
     FSavedReelPos = FReelPos;
     PrepareBonusBudget();

@@ -134,10 +134,9 @@ class TBaseMath {
     void Evaluate(const TScreen& screen, TSpinResult& result) const;
     // A random screen with no win, no flag and three different symbols on every reel.
     void InitialScreen(TSpinResult& result) const;
-    // Advances the five reels by a random step each, fills FScreen and evaluates it; FCandidateWin
-    // is the draw's win. With FBatchDraws the draws come from a batch evaluated ahead, with the
-    // same generator states, positions and results as one draw at a time, and FScreen shows the
-    // draw once DrawResult applies it.
+    // Advances the five reels by a random step each and evaluates the screen they show (Screen());
+    // FCandidateWin is the draw's win. With FBatchDraws the draws come from a batch evaluated
+    // ahead, with the same generator states, positions and results as one draw at a time.
     void DrawReels();
     // Copies an evaluation into FScreen, the flags and the win fields.
     void ApplyResult(const TSpinResult& result);
@@ -165,6 +164,13 @@ class TBaseMath {
     void SetExtraCount(int32_t count);
     void SetBonusCount(int32_t count);
     void SetWildFor(int32_t symbol, bool on);
+    // The screen and win cells of the latest draw or applied result. After a reel draw they are
+    // made from its positions and run codes on the first read, which a simulation never makes;
+    // the mutable forms give them to be written as they stand.
+    const TScreen& Screen() const;
+    TScreen& Screen();
+    const std::array<uint8_t, math::cell_count>& WinCells() const;
+    std::array<uint8_t, math::cell_count>& WinCells();
     // Symbol at (row, reel) of FScreen; raises ERangeError outside 0..2 / 0..4.
     int32_t ScreenSymbol(int row, int reel) const;
     // The draws are plain random: in demo, or with the regulation switched off.
@@ -214,8 +220,6 @@ class TBaseMath {
     TIOManager* FIO = nullptr;
     int32_t FLineBet = 0;
     int32_t FPlayedLines = 0;
-    TScreen FScreen{};
-    std::array<uint8_t, math::cell_count> FWinCells{};
     int32_t FWin = 0;
     uint8_t FFlags = 0;
     int32_t FWinCount = 0;
@@ -329,9 +333,22 @@ class TBaseMath {
     void AddPrize(int32_t value);
 
   private:
+    // Read through Screen() and WinCells(), which make them when FLazy says they are pending.
+    mutable TScreen FScreen{};
+    mutable std::array<uint8_t, math::cell_count> FWinCells{};
+    static constexpr uint8_t lazy_screen = 1, lazy_cells = 2;
+    mutable uint8_t FLazy = 0;
+    // The reel positions the pending screen shows, and the lines of FWinListCodes its cells come from.
+    std::array<int32_t, math::reel_count> FShownPos{};
+    int32_t FCellLines = 0;
+    void MakeScreen() const;
+    void MakeCells() const;
+
     const math::TEvalTable& EvalTable() const { return FEvalTable ? *FEvalTable : BuildEvalTable(); }
     const math::TEvalTable& BuildEvalTable() const;
-    void InvalidateEval() { FEvalTable.reset(); }
+    // Drops the evaluation tables; what is still to be made of the standing result is made first,
+    // from the tables it was drawn with.
+    void InvalidateEval();
     void DeclareCells();
     void ConnectIO();
     // This object's cells are the ones the IO manager mirrors.
@@ -341,7 +358,11 @@ class TBaseMath {
     void ForEachCarried(TCommonVariables& variables, TCopy copy);
     // The complete evaluation, for screens with symbols outside the run table or above 20 wins.
     void EvaluateDirect(const TScreen& screen, TSpinResult& result) const;
-    void FillScreen(const math::TEvalTable& t);
+    // The pending screen shows the reels where they are now.
+    void ShowReels() {
+        FShownPos = FReelPos;
+        FLazy |= lazy_screen;
+    }
     // One reel draw evaluated on its own (DrawReels without a batch).
     void DrawOne(const math::TEvalTable& t);
     void FillDrawBatch(const math::TEvalTable& t);
@@ -373,7 +394,7 @@ class TBaseMath {
     std::array<uint8_t, table_capacity> FDrawCodes{};
     TSpinResult FFullDraw;
     std::unique_ptr<math::TDrawBatch> FBatch;
-    // Run codes of the applied result's lines, until its list of wins is made.
+    // Run codes of the applied result's lines, read by its list of wins and its win cells.
     std::array<uint8_t, table_capacity> FWinListCodes{};
     mutable int32_t FWinListLines = 0;
     TCommonVariables* FVariablesOverride = nullptr;

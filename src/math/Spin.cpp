@@ -319,29 +319,29 @@ static inline bool EvaluateColumns(const math::TEvalTable& t, const uint8_t* pos
     return wins <= TBaseMath::max_wins;
 }
 
-inline void TBaseMath::FillScreen(const math::TEvalTable& t) {
+// The screen the columns at the given reel positions show.
+static inline void FillScreen(const math::TEvalTable& t, const std::array<int32_t, reel_count>& pos,
+                              TScreen& screen) {
     if constexpr (std::endian::native == std::endian::little) {
         uint64_t low = 0, high = 0;
 #pragma GCC unroll 5
         for (int r = 0; r < reel_count; ++r) {
-            const auto& part =
-                t.ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
+            const auto& part = t.ScreenParts[static_cast<size_t>(r)][static_cast<size_t>(pos[static_cast<size_t>(r)])];
             low |= part[0];
             high |= part[1];
         }
         // Bytes 7-14 as one word overlapping the first in byte 7, as for the win cells.
         const uint64_t top = (low >> 56) | (high << 8);
-        std::memcpy(FScreen.data(), &low, 8);
-        std::memcpy(FScreen.data() + cell_count - 8, &top, 8);
+        std::memcpy(screen.data(), &low, 8);
+        std::memcpy(screen.data() + cell_count - 8, &top, 8);
         return;
     }
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
-        const math::TColumn& column =
-            t.Columns[static_cast<size_t>(r)][static_cast<size_t>(FReelPos[static_cast<size_t>(r)])];
-        FScreen[math::Cell(0, r)] = column.Rows[0];
-        FScreen[math::Cell(1, r)] = column.Rows[1];
-        FScreen[math::Cell(2, r)] = column.Rows[2];
+        const math::TColumn& column = t.Columns[static_cast<size_t>(r)][static_cast<size_t>(pos[static_cast<size_t>(r)])];
+        screen[math::Cell(0, r)] = column.Rows[0];
+        screen[math::Cell(1, r)] = column.Rows[1];
+        screen[math::Cell(2, r)] = column.Rows[2];
     }
 }
 
@@ -364,11 +364,13 @@ void TBaseMath::DrawReels() {
         FReelPos[static_cast<size_t>(i)] = p;
         pos[i] = static_cast<uint8_t>(p);
     }
-    FillScreen(t);
     const int32_t lines = std::min(FPlayedLines, FLineCount);
     if (EvaluateColumns(t, pos, lines, FDraw, FDrawCodes.data())) {
         FCandidateWin = FDraw.Multiplier * FLineBet;
+        ShowReels();
     } else {
+        FillScreen(t, FReelPos, FScreen);
+        FLazy &= static_cast<uint8_t>(~lazy_screen);
         EvaluateDirect(FScreen, FFullDraw);
         FDraw.Full = true;
         FCandidateWin = FFullDraw.Win;
@@ -495,24 +497,17 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     RandSeed = b.Seeds[k + 1];
     const math::TCompactResult& draw = b.Results[k];
     FDraw = draw;
-    // The screen is filled when the spin's result is applied; a regulation redraw never reads it.
     FCandidateWin = draw.Multiplier * FLineBet;
+    ShowReels();
     return true;
 }
 
 [[gnu::always_inline]] inline void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
-    const math::TEvalTable& t = EvalTable();
-    // Screen, roles and cells of the draw that stands, from its positions and run codes.
-    FillScreen(t);
+    // The screen is pending since the draw; the flags come from the roles, the cells are made
+    // from the codes when read.
     const uint32_t roles = FDraw.Roles;
-    uint32_t cells = 0;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
-    if (FDraw.Wins > 0) {
-#pragma GCC unroll 4
-        for (int32_t l = 0; l < lines; ++l)
-            cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FDraw.Codes[l]]];
-    }
     const bool bonus = math::RoleCount(roles, 0) >= 3;
     const bool feature_b = math::RoleCount(roles, 1) >= 3;
     const bool two_bonus = math::RoleCount(roles, 0) == 2;
@@ -523,10 +518,11 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
                                   (feature_c ? 1u << rfFeatureC : 0u));
     FFeatures = {bonus, feature_b, two_bonus, feature_c};
     FBonusSymbols = static_cast<int32_t>(math::RoleCount(roles, 0));
-    ExpandCells(cells, FWinCells);
     FWinCount = FDraw.Wins;
     // The ordered list of the wins is made when it is read (WinLine, WinEntry).
     FWinListLines = FWinCount > 0 ? lines : 0;
+    FCellLines = FWinListLines;
+    FLazy |= lazy_cells;
     // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
     // play at most 32 lines, whose codes are two.
     constexpr size_t short_list = 32;
@@ -539,6 +535,49 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     }
 }
 
+void TBaseMath::MakeScreen() const {
+    FillScreen(EvalTable(), FShownPos, FScreen);
+    FLazy &= static_cast<uint8_t>(~lazy_screen);
+}
+
+void TBaseMath::MakeCells() const {
+    const math::TEvalTable& t = EvalTable();
+    uint32_t cells = 0;
+    for (int32_t l = 0; l < FCellLines; ++l)
+        cells |= t.LineMask[static_cast<size_t>(l)][t.Slot[FWinListCodes[static_cast<size_t>(l)]]];
+    ExpandCells(cells, FWinCells);
+    FLazy &= static_cast<uint8_t>(~lazy_cells);
+}
+
+const TScreen& TBaseMath::Screen() const {
+    if (FLazy & lazy_screen) MakeScreen();
+    return FScreen;
+}
+
+TScreen& TBaseMath::Screen() {
+    if (FLazy & lazy_screen) MakeScreen();
+    return FScreen;
+}
+
+const std::array<uint8_t, cell_count>& TBaseMath::WinCells() const {
+    if (FLazy & lazy_cells) MakeCells();
+    return FWinCells;
+}
+
+std::array<uint8_t, cell_count>& TBaseMath::WinCells() {
+    if (FLazy & lazy_cells) MakeCells();
+    return FWinCells;
+}
+
+void TBaseMath::InvalidateEval() {
+    if (FEvalTable) {
+        if (FLazy & lazy_screen) MakeScreen();
+        if (FLazy & lazy_cells) MakeCells();
+        MakeWinList();
+    }
+    FEvalTable.reset();
+}
+
 void TBaseMath::MakeWinList() const {
     if (FWinListLines == 0) return;
     const math::TEvalTable& t = EvalTable();
@@ -549,6 +588,7 @@ void TBaseMath::MakeWinList() const {
 }
 
 void TBaseMath::ApplyResult(const TSpinResult& result) {
+    FLazy = 0;
     FScreen = result.Screen;
     FFlags = 0;
     if (result.Bonus) FFlags |= 1u << rfBonus;

@@ -49,7 +49,7 @@ inline bool FindScreen(TBaseMath& m, const std::function<bool(const TSpinResult&
     for (int i = 0; i < 200000; ++i) {
         m.DrawReels();
         TSpinResult r;
-        m.Evaluate(m.FScreen, r);
+        m.Evaluate(m.Screen(), r);
         if (wanted(r)) {
             found = r;
             return true;

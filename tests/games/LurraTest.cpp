@@ -41,7 +41,7 @@ class LurraTest : public GameTest {
         for (int j = 0; j < TGameApplication::columns; ++j)
             screen[math::Cell(1, j)] = static_cast<uint8_t>(4 + j);
         for (int c : columns) screen[math::Cell(0, c)] = static_cast<uint8_t>(M().FFeatureSymbolC);
-        M().FScreen = screen;
+        M().Screen() = screen;
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(LurraTest, ReelSpeedFallsOnceReelZeroLands) {
     Insert(100);
     Press(kStart);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
-    EXPECT_EQ(G().Reels().Reel(4).FStrip[79], M().FScreen[math::Cell(0, 4)]);
+    EXPECT_EQ(G().Reels().Reel(4).FStrip[79], M().Screen()[math::Cell(0, 4)]);
     std::vector<int32_t> speeds;
     int steps = 0;
     uint64_t presents = headless->GetDisplay().PresentCount();

@@ -46,7 +46,7 @@ TEST_P(SlotGameTest, SpinStopsReelsLeftToRightWithTheirSounds) {
     // A game without a start delay spins at once.
     ASSERT_EQ(G().State(), G().Config().timers.start > 0 ? gsStarting : gsSpinning);
     ASSERT_TRUE(UntilState(gsSpinning, 10));
-    const TScreen result = M().FScreen;
+    const TScreen result = M().Screen();
     const slot::ReelMotion& motion = G().Config().motion;
     const int entry = motion.entry_base - motion.entry_step * 4;
     EXPECT_EQ(G().Reels().Reel(4).FStrip[static_cast<size_t>(entry)], result[math::Cell(0, 4)]);

@@ -116,7 +116,7 @@ TEST_F(YaskulTest, RespinTurnsOneReelOnceBackToItsSymbols) {
     // A win below the double limit, so that take or risk is offered.
     const int32_t limit = M().DoubleLimit();
     Result([limit](const TSpinResult& r) { return r.WinCount >= 1 && (limit < 0 || r.Win < limit) && !r.Bonus && !r.FeatureC; });
-    const TScreen screen = M().FScreen;
+    const TScreen screen = M().Screen();
     const int32_t win = M().FWin;
     Settle();
     ASSERT_TRUE(UntilState(gsTakeOrRisk, 1000));

@@ -20,8 +20,8 @@ struct TDigest {
 };
 
 void AddSpin(TDigest& d, const TBaseMath& m) {
-    for (const uint8_t s : m.FScreen) d.Add(s);
-    for (const uint8_t c : m.FWinCells) d.Add(c);
+    for (const uint8_t s : m.Screen()) d.Add(s);
+    for (const uint8_t c : m.WinCells()) d.Add(c);
     for (const int32_t p : m.FReelPos) d.Add(p);
     d.Add(m.FWin);
     d.Add(m.FFlags);

@@ -90,7 +90,7 @@ TEST(GameTables, SpotChecksOfLinesAndPays) {
 TEST(StandardBonus, LivesFollowTheHighBetAndTheReelsComeBack) {
     for (const int id : {0, 3}) {
         auto m = Game(id, 9, 1);
-        m->FScreen = mathtest::Screen("00034 56780 34567");
+        m->Screen() = mathtest::Screen("00034 56780 34567");
         m->FHighBetIndex = 0;  // threshold 0: every bet is high
         m->BeginBonus();
         EXPECT_EQ(m->BonusLives, 1);
@@ -102,7 +102,7 @@ TEST(StandardBonus, LivesFollowTheHighBetAndTheReelsComeBack) {
     base->ApplyConfig(*games::Games()[0].Math);
     base->FLineBet = 1;
     base->FPlayedLines = 9;
-    base->FScreen = mathtest::Screen("00034 56780 34567");  // four bonus symbols: two lives
+    base->Screen() = mathtest::Screen("00034 56780 34567");  // four bonus symbols: two lives
     base->FReelPos = {1, 2, 3, 4, 5};
     base->BeginBonus();
     EXPECT_EQ(base->BonusLives, 2);
@@ -151,7 +151,7 @@ TEST(Pelunda, WheelEndAndTheThreeMatchCase) {
     auto m = std::make_unique<Pelunda::TMath>(nullptr, nullptr);
     m->FLineBet = 1;
     m->FPlayedLines = 9;
-    m->FScreen = mathtest::Screen("45678 53335 67845");  // middle cells of reels 2..4 show 3
+    m->Screen() = mathtest::Screen("45678 53335 67845");  // middle cells of reels 2..4 show 3
     m->FWheelPos = 0;  // the next turn (+1, +5) stops on position 6: symbol 3
     EXPECT_EQ(m->WheelSpin(1000), 210);
     EXPECT_EQ(m->FPrizeIndex, 3);
@@ -176,7 +176,7 @@ TEST(Pelunda, AWheelTurnOverTheLimitLeavesNothingForTheNext) {
     m->FPlayedLines = 9;
     // Middle cells of reels 2..4 show 3, 8, 8. From position 0 the wheel stops on 6 (symbol 3,
     // 70: over a limit of 69), then on 12 (symbol 8, two matches, 2 x 2 = 4).
-    m->FScreen = mathtest::Screen("45678 53885 67845");
+    m->Screen() = mathtest::Screen("45678 53885 67845");
     m->FWheelPos = 0;
     EXPECT_EQ(m->WheelSpin(69), 4);
     EXPECT_EQ(m->FWheelPos, 12);
@@ -196,7 +196,7 @@ TEST(Pelunda, DrawsRespinTheMiddleReelsOnly) {
     m->BeginBonus();
     for (int i = 0; i < 300; ++i) {
         const auto before = m->FReelPos;
-        const TScreen screen = m->FScreen;
+        const TScreen screen = m->Screen();
         m->DrawBonusPrize();
         EXPECT_EQ(m->FReelPos[0], before[0]);
         EXPECT_EQ(m->FReelPos[4], before[4]);

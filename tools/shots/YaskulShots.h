@@ -19,7 +19,7 @@ inline bool Show(slot::TSlotGame& g, const std::function<bool(const TSpinResult&
     for (int i = 0; i < 200000; ++i) {
         m.DrawReels();
         TSpinResult r;
-        m.Evaluate(m.FScreen, r);
+        m.Evaluate(m.Screen(), r);
         if (!wanted(r)) continue;
         m.ApplyResult(r);
         g.Reels().SetVisible(r.Screen);

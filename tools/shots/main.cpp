@@ -183,7 +183,7 @@ struct Shooter {
         TScreen screen = g.Reels().Visible();
         for (int c : {0, 1, 3, 4})
             screen[math::Cell(c % 3, c)] = static_cast<uint8_t>(g.Math().FFeatureSymbolC);
-        g.Math().FScreen = screen;
+        g.Math().Screen() = screen;
         g.Reels().SetVisible(screen);
         g.Math().FPlayedLines = g.FLines;
         g.Math().FLineBet = g.FBet;
@@ -303,7 +303,7 @@ struct Shooter {
         for (int i = 0; i < 200000; ++i) {
             m.DrawReels();
             TSpinResult r;
-            m.Evaluate(m.FScreen, r);
+            m.Evaluate(m.Screen(), r);
             if (!wanted(r)) continue;
             m.ApplyResult(r);
             g.Reels().SetVisible(r.Screen);

@@ -187,7 +187,7 @@ void TGameApplication::DrawIntro(TDXAnim& anim, int32_t symbol) {
     const ReelGeometry& g = kSlot.reels;
     for (int r = 0; r < math::row_count; ++r) {
         for (int j = 0; j < math::reel_count; ++j) {
-            if (FMath->FScreen[math::Cell(r, j)] != symbol) continue;
+            if (FMath->Screen()[math::Cell(r, j)] != symbol) continue;
             anim.X = g.x0 + g.dx * j;
             anim.Y = g.y + g.cell_h * r;
             anim.Draw();

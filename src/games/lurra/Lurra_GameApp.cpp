@@ -177,7 +177,7 @@ void TGameApplication::StartMultiply() {
 
 bool TGameApplication::ColumnHasMultiplier(int c) const {
     for (int r = 0; r < math::row_count; ++r)
-        if (FMath->FScreen[math::Cell(r, c)] == FMath->FFeatureSymbolC) return true;
+        if (FMath->Screen()[math::Cell(r, c)] == FMath->FFeatureSymbolC) return true;
     return false;
 }
 
@@ -265,7 +265,7 @@ void TGameApplication::DrawMultiply() {
     for (int j = 0; j < columns; ++j) {
         const int32_t value = FColumnValue[static_cast<size_t>(j)];
         for (int r = 0; r < math::row_count; ++r) {
-            if (FMath->FScreen[math::Cell(r, j)] != FMath->FFeatureSymbolC) continue;
+            if (FMath->Screen()[math::Cell(r, j)] != FMath->FFeatureSymbolC) continue;
             const slot::Point at{g.x0 + g.dx * j, g.y + g.cell_h * r};
             if (value == no_value) {
                 if (!FMultiplyEndTimer->FEnabled) {

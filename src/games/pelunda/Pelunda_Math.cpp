@@ -30,7 +30,7 @@ void TMath::SpinMiddleReels() {
         pos = (pos + step) % math::strip_length;
         for (int row = 0; row < math::row_count; ++row) {
             // The bottom row shows the strip at the position, the rows above the next positions.
-            FScreen[math::Cell(row, i)] =
+            Screen()[math::Cell(row, i)] =
                 static_cast<uint8_t>(StripSymbol(i, (pos + 2 - row) % math::strip_length));
         }
     }
@@ -52,7 +52,7 @@ int32_t TMath::WheelSpin(int32_t limit) {
         int32_t s = WheelSymbol(FWheelPos);
         int32_t matches = 0;
         if (s != 0) {
-            for (const int cell : middle_cells) matches += FScreen[static_cast<size_t>(cell)] == s ? 1 : 0;
+            for (const int cell : middle_cells) matches += Screen()[static_cast<size_t>(cell)] == s ? 1 : 0;
             if (matches == 0) {
                 ++misses;
                 if (misses < 3 && Random(256) >= 32 * misses + 46) continue;

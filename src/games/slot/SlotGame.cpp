@@ -391,7 +391,7 @@ void TSlotGame::StartSpin() {
     FMath->Spin();
     FShowLines = false;
     FSpinSpeed = config_.motion.speed;
-    FReels->LoadResult(FMath->FScreen, FSpinSpeed);
+    FReels->LoadResult(FMath->Screen(), FSpinSpeed);
     SetState(gsSpinning);
     FSpinTimer->SetEnabled(true);
     OnReelsStarted();
@@ -706,7 +706,7 @@ void TSlotGame::DrawBonusSymbols() {
     const ReelGeometry& g = config_.reels;
     for (int r = 0; r < math::row_count; ++r) {
         for (int j = 0; j < math::reel_count; ++j) {
-            if (FMath->FScreen[math::Cell(r, j)] != FMath->FBonusSymbol) continue;
+            if (FMath->Screen()[math::Cell(r, j)] != FMath->FBonusSymbol) continue;
             FBonusAnim->X = g.x0 + g.dx * j;
             FBonusAnim->Y = g.y + g.cell_h * r;
             FBonusAnim->Draw();

@@ -246,7 +246,7 @@ void TGameApplication::RespinReel(int j) {
     reel.FPhase = 0;
     reel.FAmplitude = 1.0;
     for (int r = 0; r < math::row_count; ++r)
-        reel.FStrip[static_cast<size_t>(m.entry_base + r)] = FMath->FScreen[math::Cell(r, j)];
+        reel.FStrip[static_cast<size_t>(m.entry_base + r)] = FMath->Screen()[math::Cell(r, j)];
     FSpinSpeed = m.speed;
     FReels->FSettleReel = j;
     SetState(gsRespin);
