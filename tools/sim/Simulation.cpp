@@ -188,6 +188,12 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     t.BonusWon += won - line - doubled;
     t.Hits += won > 0 ? 1 : 0;
     t.MaxWin = std::max(t.MaxWin, won);
+    // Most rounds win nothing: they fall in band 0 and add nothing to the squares, so the band
+    // search and the divisions are left to the others.
+    if (won == 0 && line == 0) {
+        ++t.BandRounds[0];
+        return;
+    }
     const size_t band = WinBand(won, stake);
     ++t.BandRounds[band];
     t.BandWon[band] += won;
