@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,10 +13,10 @@
 
 namespace {
 
+// A folder of this process's own, so that two test runs at once do not share the file.
 std::string TempFolder() {
-    std::string dir = ::testing::TempDir() + "kalvero_startup";
-    std::string cmd = "mkdir -p '" + dir + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    const std::string dir = ::testing::TempDir() + "kalvero_startup-" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
     return dir;
 }
 
@@ -64,7 +65,7 @@ TEST(StartupTest, LocalIndexRulesAndMessages) {
     EXPECT_EQ(shell::ReadLocalIndex(ini), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("LocalIndex \"seven\" is not a whole number"),
               std::string::npos);
-    std::remove(ini.c_str());
+    std::filesystem::remove_all(dir);
 }
 
 TEST(StartupTest, BannerLinesEndInALoneCarriageReturn) {
