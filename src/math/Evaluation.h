@@ -74,6 +74,11 @@ struct TDrawBatch {
     std::array<std::array<uint8_t, 100>, size> Codes{};
 };
 
+// A batch's generator states and reel positions are computed with the processor's vector
+// instructions where it has them, else the portable way; both give the same batches. Selects the
+// vector way (when the processor has it) or the portable one; returns the previous choice.
+bool UseVectorPositions(bool on);
+
 struct TEvalTable {
     // Symbols below Radix (at most 16) use RunTable; a line showing any other symbol is resolved
     // directly.

@@ -3,6 +3,10 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define KALVERO_AVX2_POSITIONS 1
+#endif
 
 #include "math/BaseMath.h"
 #include "math/Evaluation.h"
@@ -39,6 +43,157 @@ constexpr uint32_t lcg_increment5 = [] {
 
 std::atomic<uint64_t> table_generation{0};
 
+constexpr int batch_size = math::TDrawBatch::size;
+
+// The generator's state S(k) after k steps from S(0) is a_k x S(0) + c_k. Draw d of a batch takes
+// the states S(5d + 1) .. S(5d + 5), one per reel: by reel and draw, those a_k and c_k, so every
+// state of a batch comes straight from the state it starts with.
+struct TBatchJumps {
+    std::array<std::array<uint32_t, batch_size>, reel_count> Mul{}, Add{};
+};
+constexpr TBatchJumps batch_jumps = [] {
+    TBatchJumps j;
+    uint32_t a = 1, c = 0;
+    for (int k = 1; k <= reel_count * batch_size; ++k) {
+        a *= lcg_multiplier;
+        c = c * lcg_multiplier + 1u;
+        const auto d = static_cast<size_t>((k - 1) / reel_count);
+        const auto r = static_cast<size_t>((k - 1) % reel_count);
+        j.Mul[r][d] = a;
+        j.Add[r][d] = c;
+    }
+    return j;
+}();
+
+// A reel's fixed part of its step: Random(11) + 15 x (reel + 1) + 2.
+constexpr int32_t StepBase(int r) { return 15 * (r + 1) + 2; }
+
+// A batch's positions before wrapping are below 225 + 16 steps of at most 87; below that bound,
+// x mod 225 is x - 225 x ((x x 4661) >> 20), without a division.
+constexpr int32_t unwrapped_bound = strip_length + batch_size * (10 + StepBase(reel_count - 1));
+constexpr uint32_t wrap_multiplier = 4661, wrap_shift = 20;
+static_assert([] {
+    for (uint32_t x = 0; x < unwrapped_bound; ++x)
+        if ((x * wrap_multiplier) >> wrap_shift != x / strip_length) return false;
+    return true;
+}());
+
+#ifdef KALVERO_AVX2_POSITIONS
+const bool has_avx2 = __builtin_cpu_supports("avx2");
+#else
+constexpr bool has_avx2 = false;
+#endif
+std::atomic<bool> vector_positions{has_avx2};
+
+// The batch's generator states, positions, transposed key parts (parts[reel x 4 + row][draw]) and
+// role counts, one draw after the other: the portable way.
+void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint32_t (*parts)[batch_size],
+                            uint32_t* roles) {
+    uint32_t state[reel_count];
+    int32_t pos[reel_count];
+    uint32_t s = b.Seeds[0];
+    for (int r = 0; r < reel_count; ++r) {
+        state[r] = s = s * lcg_multiplier + 1u;
+        pos[r] = b.Pos[0][static_cast<size_t>(r)];
+    }
+    // Five chains that advance five steps at a time, independent of each other.
+    for (int d = 0; d < batch_size; ++d) {
+        b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
+        roles[d] = 0;
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r) {
+            const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + StepBase(r);
+            int32_t p = pos[r] + step;
+            if (p >= strip_length) p -= strip_length;
+            pos[r] = p;
+            b.Pos[static_cast<size_t>(d) + 1][static_cast<size_t>(r)] = p;
+            const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
+            parts[r * 4 + 0][d] = kp[0];
+            parts[r * 4 + 1][d] = kp[1];
+            parts[r * 4 + 2][d] = kp[2];
+            roles[d] += kp[row_count];
+            state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
+        }
+    }
+}
+
+#ifdef KALVERO_AVX2_POSITIONS
+// The same with AVX2, eight draws to a register: every state from the batch's first by its jump,
+// the steps' high products, the positions as running sums of the steps wrapped once, and the key
+// parts of eight draws of a reel read as rows of a 4 x 4 block and transposed.
+[[gnu::target("avx2")]] void BatchPositionsAvx2(const math::TEvalTable& t, math::TDrawBatch& b,
+                                                uint32_t (*parts)[batch_size], uint32_t* roles) {
+    static_assert(batch_size == 16);
+    const __m256i seed = _mm256_set1_epi32(static_cast<int>(b.Seeds[0]));
+    const __m256i eleven = _mm256_set1_epi32(11);
+    const __m256i strip = _mm256_set1_epi32(strip_length);
+    const __m256i wrap = _mm256_set1_epi32(static_cast<int>(wrap_multiplier));
+    // The positions, and the same as word indexes into the reel's key parts.
+    alignas(32) int32_t pos[reel_count][batch_size];
+    alignas(32) uint32_t word[reel_count][batch_size];
+#pragma GCC unroll 5
+    for (int r = 0; r < reel_count; ++r) {
+        __m256i x[2];
+#pragma GCC unroll 2
+        for (int h = 0; h < 2; ++h) {
+            const auto* mul = reinterpret_cast<const __m256i*>(batch_jumps.Mul[static_cast<size_t>(r)].data() + 8 * h);
+            const auto* add = reinterpret_cast<const __m256i*>(batch_jumps.Add[static_cast<size_t>(r)].data() + 8 * h);
+            const __m256i state =
+                _mm256_add_epi32(_mm256_mullo_epi32(seed, _mm256_loadu_si256(mul)), _mm256_loadu_si256(add));
+            if (r == reel_count - 1)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(b.Seeds.data() + 1 + 8 * h), state);
+            // (11 x state) >> 32 for the even lanes and the odd ones, each a 64-bit product.
+            const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(state, eleven), 32);
+            const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(state, 32), eleven);
+            __m256i step = _mm256_add_epi32(_mm256_blend_epi32(even, odd, 0xAA), _mm256_set1_epi32(StepBase(r)));
+            // Running sums within each half, then the low half's last carried into the high half.
+            step = _mm256_add_epi32(step, _mm256_slli_si256(step, 4));
+            step = _mm256_add_epi32(step, _mm256_slli_si256(step, 8));
+            const __m256i last = _mm256_shuffle_epi32(step, 0xFF);
+            x[h] = _mm256_add_epi32(step, _mm256_permute2x128_si256(last, last, 0x08));
+        }
+        x[0] = _mm256_add_epi32(x[0], _mm256_set1_epi32(b.Pos[0][static_cast<size_t>(r)]));
+        x[1] = _mm256_add_epi32(x[1], _mm256_permutevar8x32_epi32(x[0], _mm256_set1_epi32(7)));
+#pragma GCC unroll 2
+        for (int h = 0; h < 2; ++h) {
+            const __m256i q = _mm256_srli_epi32(_mm256_mullo_epi32(x[h], wrap), static_cast<int>(wrap_shift));
+            const __m256i p = _mm256_sub_epi32(x[h], _mm256_mullo_epi32(q, strip));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&pos[r][8 * h]), p);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&word[r][8 * h]), _mm256_slli_epi32(p, 2));
+        }
+    }
+    __m256i role_sum[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+#pragma GCC unroll 5
+    for (int r = 0; r < reel_count; ++r) {
+        const uint32_t* kp = t.KeyParts[static_cast<size_t>(r)][0].data();
+#pragma GCC unroll 2
+        for (int h = 0; h < 2; ++h) {
+            __m256i v[4];
+#pragma GCC unroll 4
+            for (int j = 0; j < 4; ++j) {
+                const auto d = static_cast<size_t>(8 * h + j);
+                b.Pos[d + 1][static_cast<size_t>(r)] = pos[r][d];
+                b.Pos[d + 5][static_cast<size_t>(r)] = pos[r][d + 4];
+                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + word[r][d]));
+                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + word[r][d + 4]));
+                v[j] = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+            }
+            // v[j] holds draws j and j + 4; the transpose gives each word of the eight draws in order.
+            const __m256i t0 = _mm256_unpacklo_epi32(v[0], v[1]);
+            const __m256i t1 = _mm256_unpackhi_epi32(v[0], v[1]);
+            const __m256i t2 = _mm256_unpacklo_epi32(v[2], v[3]);
+            const __m256i t3 = _mm256_unpackhi_epi32(v[2], v[3]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&parts[r * 4 + 0][8 * h]), _mm256_unpacklo_epi64(t0, t2));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&parts[r * 4 + 1][8 * h]), _mm256_unpackhi_epi64(t0, t2));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&parts[r * 4 + 2][8 * h]), _mm256_unpacklo_epi64(t1, t3));
+            role_sum[h] = _mm256_add_epi32(role_sum[h], _mm256_unpackhi_epi64(t1, t3));
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(roles), role_sum[0]);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(roles + 8), role_sum[1]);
+}
+#endif
+
 // Eight bits spread to eight bytes of 0 or 1, byte i from bit i.
 constexpr std::array<uint64_t, 256> spread_bits = [] {
     std::array<uint64_t, 256> table{};
@@ -63,6 +218,8 @@ void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
 }
 
 }  // namespace
+
+bool math::UseVectorPositions(bool on) { return vector_positions.exchange(on && has_avx2); }
 
 const math::TEvalTable& TBaseMath::BuildEvalTable() const {
     auto t = std::make_shared<math::TEvalTable>();
@@ -396,40 +553,24 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         if (p < 0 || p >= strip_length) return;  // the scalar draw puts it right first
         b.Pos[0][static_cast<size_t>(r)] = p;
     }
-    // The generator states of reel r in draw d, S(5d + r + 1): five chains that advance five steps
-    // at a time, independent of each other.
-    uint32_t state[reel_count];
-    int32_t pos[reel_count];
-    uint32_t s = RandSeed;
-    b.Seeds[0] = s;
-    for (int r = 0; r < reel_count; ++r) {
-        state[r] = s = s * lcg_multiplier + 1u;
-        pos[r] = b.Pos[0][static_cast<size_t>(r)];
-    }
+    b.Seeds[0] = RandSeed;
     // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
     // draws is then five rows of this added up, which the compiler does in vector registers.
     alignas(64) uint32_t parts[reel_count * 4][n];
-    uint32_t roles[n] = {};
-    int count = n;
-    for (int d = 0; d < n; ++d) {
-        b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
-#pragma GCC unroll 5
-        for (int r = 0; r < reel_count; ++r) {
-            const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + 15 * (r + 1) + 2;
-            int32_t p = pos[r] + step;
-            if (p >= strip_length) p -= strip_length;
-            pos[r] = p;
-            b.Pos[static_cast<size_t>(d) + 1][static_cast<size_t>(r)] = p;
-            const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
-            parts[r * 4 + 0][d] = kp[0];
-            parts[r * 4 + 1][d] = kp[1];
-            parts[r * 4 + 2][d] = kp[2];
-            roles[d] += kp[row_count];
-            state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
-        }
-        // A draw showing a symbol outside the run table ends the batch before it.
-        if (math::RoleCount(roles[d], 3) != 0 && count == n) count = d;
+    alignas(32) uint32_t roles[n];
+#ifdef KALVERO_AVX2_POSITIONS
+    if (vector_positions.load(std::memory_order_relaxed)) {
+        BatchPositionsAvx2(t, b, parts, roles);
+    } else {
+        BatchPositionsPortable(t, b, parts, roles);
     }
+#else
+    BatchPositionsPortable(t, b, parts, roles);
+#endif
+    // A draw showing a symbol outside the run table ends the batch before it.
+    int count = n;
+    for (int d = n - 1; d >= 0; --d)
+        if (math::RoleCount(roles[d], 3) != 0) count = d;
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
     // Only the win and the number of wins are summed: the regulation reads no more, and the

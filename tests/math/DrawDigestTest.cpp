@@ -151,3 +151,14 @@ TEST(DrawDigest, BatchedSimulatorRoundsEqualSingleOnesForEverySetting) {
         }
     }
 }
+
+TEST(DrawDigest, BatchesGiveTheRecordedOutcomesWithoutVectorInstructions) {
+    // The batch's positions are computed with vector instructions where the processor has them;
+    // the portable way must give the same batches, so the same outcomes.
+    const bool before = math::UseVectorPositions(false);
+    for (const auto& game : games::Games()) {
+        SCOPED_TRACE(game.Name);
+        EXPECT_EQ(GameDigest(game.Id, true), recorded[game.Id]);
+    }
+    math::UseVectorPositions(before);
+}
