@@ -54,8 +54,11 @@ struct TCompactResult {
     // The fast path could not evaluate this screen exactly (a symbol outside the run table, or
     // more than 20 wins): the result is a complete evaluation kept elsewhere.
     bool Full = false;
-    // Run codes of the played lines (see TEvalTable::RunTable), kept by the evaluator.
+    // Run codes of the played lines (see TEvalTable::RunTable), kept by the evaluator; or, when
+    // null, the lines' run-table keys, line l's at Keys[l * key_stride], to read the codes from.
     const uint8_t* Codes = nullptr;
+    const uint32_t* Keys = nullptr;
+    static constexpr size_t key_stride = 16;
 };
 
 // Consecutive reel draws evaluated ahead, for the simulator: draw k starts from generator state
@@ -64,6 +67,7 @@ struct TCompactResult {
 // the generator in between discards the rest.
 struct TDrawBatch {
     static constexpr int size = 16;
+    static constexpr int max_lines = 100;
     int Count = 0;
     int Next = 0;
     uint64_t Generation = 0;
@@ -71,7 +75,9 @@ struct TDrawBatch {
     std::array<uint32_t, size + 1> Seeds{};
     std::array<std::array<int32_t, reel_count>, size + 1> Pos{};
     std::array<TCompactResult, size> Results{};
-    std::array<std::array<uint8_t, 100>, size> Codes{};
+    // The run-table keys of every line of every draw: Keys[line][draw].
+    alignas(64) std::array<std::array<uint32_t, size>, max_lines> Keys{};
+    static_assert(TCompactResult::key_stride == size);
 };
 
 // A batch's generator states and reel positions are computed with the processor's vector

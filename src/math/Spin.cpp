@@ -538,11 +538,13 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     constexpr int n = math::TDrawBatch::size;
     if (!FBatch) {
         // What a batch's results hold besides their sums is the same in every batch: no cells (they
-        // are made from the codes), never complete, and each slot's own codes.
+        // are made from the codes), never complete, and each slot's own keys.
         FBatch = std::make_unique<math::TDrawBatch>();
         for (int d = 0; d < n; ++d)
-            FBatch->Results[static_cast<size_t>(d)].Codes = FBatch->Codes[static_cast<size_t>(d)].data();
+            FBatch->Results[static_cast<size_t>(d)].Keys = &FBatch->Keys[0][static_cast<size_t>(d)];
     }
+    // The standing result's codes may still be in this batch's keys.
+    if (FLazy & lazy_codes) MakeCodes();
     math::TDrawBatch& b = *FBatch;
     b.Count = 0;
     b.Next = 0;
@@ -573,9 +575,7 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         if (math::RoleCount(roles[d], 3) != 0) count = d;
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
-    // Only the win and the number of wins are summed: the regulation reads no more, and the
-    // result's cells and flags are made from the codes and positions of the draw that stands.
-    uint64_t packed[n] = {};
+    // The keys of every line for every draw, five rows of the parts added up in vector registers.
     for (int32_t l = 0; l < lines; ++l) {
         const auto& at = t.LineParts[static_cast<size_t>(l)];
         const uint32_t* p0 = parts[at[0]];
@@ -583,23 +583,38 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         const uint32_t* p2 = parts[at[2]];
         const uint32_t* p3 = parts[at[3]];
         const uint32_t* p4 = parts[at[4]];
-        alignas(64) uint32_t keys[n];
+        uint32_t* __restrict keys = b.Keys[static_cast<size_t>(l)].data();
         for (int d = 0; d < n; ++d) keys[d] = p0[d] + p1[d] + p2[d] + p3[d] + p4[d];
-#pragma GCC unroll 4
-        for (int d = 0; d < n; ++d) {
-            const uint8_t code = runs[keys[d]];
-            b.Codes[static_cast<size_t>(d)][static_cast<size_t>(l)] = code;
-            packed[d] += t.PackedWins[code];
+    }
+    // Then four draws at a time over their lines, their sums in registers. Only the win and the
+    // number of wins are summed: the regulation reads no more, and the result's cells and flags are
+    // made from the keys and positions of the draw that stands.
+    const uint64_t* packed_wins = t.PackedWins.data();
+    alignas(32) uint64_t sums[n];
+    for (int d = 0; d < count; d += 4) {
+        uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        const uint32_t* key = &b.Keys[0][static_cast<size_t>(d)];
+        const uint32_t* const end = key + static_cast<ptrdiff_t>(lines) * n;
+        for (; key != end; key += n) {
+            s0 += packed_wins[runs[key[0]]];
+            s1 += packed_wins[runs[key[1]]];
+            s2 += packed_wins[runs[key[2]]];
+            s3 += packed_wins[runs[key[3]]];
         }
+        sums[d] = s0;
+        sums[d + 1] = s1;
+        sums[d + 2] = s2;
+        sums[d + 3] = s3;
     }
     for (int d = 0; d < count; ++d) {
-        const int32_t wins = static_cast<int32_t>(packed[d] >> 48);
+        const uint64_t packed = sums[d];
+        const int32_t wins = static_cast<int32_t>(packed >> 48);
         if (wins > max_wins) {
             count = d;
             break;
         }
         math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
-        c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
+        c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed));
         c.Wins = wins;
         c.Roles = roles[d];
     }
@@ -667,7 +682,12 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
     // play at most 32 lines, whose codes are two.
     constexpr size_t short_list = 32;
-    if (FWinListLines > 0) {
+    FLazy &= static_cast<uint8_t>(~lazy_codes);
+    if (FWinListLines > 0 && FDraw.Codes == nullptr) {
+        // A batched draw: its codes are read from its keys when first needed.
+        FCodeKeys = FDraw.Keys;
+        FLazy |= lazy_codes;
+    } else if (FWinListLines > 0) {
         if (static_cast<size_t>(FWinListLines) <= short_list) {
             std::memcpy(FWinListCodes.data(), FDraw.Codes, short_list);
         } else {
@@ -681,7 +701,18 @@ void TBaseMath::MakeScreen() const {
     FLazy &= static_cast<uint8_t>(~lazy_screen);
 }
 
+void TBaseMath::MakeCodes() const {
+    const uint8_t* runs = EvalTable().RunTable->data();
+    const uint32_t* keys = FCodeKeys;
+    uint8_t* codes = FWinListCodes.data();
+    const int32_t lines = std::max(FWinListLines, FCellLines);
+    for (int32_t l = 0; l < lines; ++l)
+        codes[l] = runs[keys[static_cast<size_t>(l) * math::TCompactResult::key_stride]];
+    FLazy &= static_cast<uint8_t>(~lazy_codes);
+}
+
 void TBaseMath::MakeCells() const {
+    if (FLazy & lazy_codes) MakeCodes();
     const math::TEvalTable& t = EvalTable();
     uint32_t cells = 0;
     for (int32_t l = 0; l < FCellLines; ++l)
@@ -721,6 +752,7 @@ void TBaseMath::InvalidateEval() {
 
 void TBaseMath::MakeWinList() const {
     if (FWinListLines == 0) return;
+    if (FLazy & lazy_codes) MakeCodes();
     const math::TEvalTable& t = EvalTable();
     std::fill(FWinLines.begin(), FWinLines.begin() + max_wins, uint8_t{0});
     std::fill(FWinEntries.begin(), FWinEntries.begin() + max_wins, uint8_t{0});
