@@ -124,10 +124,10 @@ struct TEvalTable {
     std::array<std::array<std::array<uint64_t, 2>, strip_length>, reel_count> ScreenParts{};
     // Every strip symbol is below Radix: no draw needs the direct path for its symbols.
     bool StripsInRadix = true;
-    // Rows of each line along reels 0..4, and the same as indexes reel x 4 + row into the key parts
-    // of the five reels laid side by side.
+    // Rows of each line along reels 0..4, and the same as byte offsets into a batch's key parts,
+    // laid out [reel x 4 + row][draw] (see TDrawBatch).
     std::array<std::array<uint8_t, reel_count>, 100> LineRows{};
-    std::array<std::array<uint8_t, reel_count>, 100> LineParts{};
+    std::array<std::array<uint16_t, reel_count>, 100> LineParts{};
     // Per run code, for sums of many codes in one add: the multiplier sum in bits 0-31 and the
     // number of entries from bit 48 (carries out of the low half stay in bits 32-47 for up to
     // 65535 lines); and the code's slot in LineMask.

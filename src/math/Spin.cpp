@@ -249,7 +249,8 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
         for (int r = 0; r < reel_count; ++r) {
             const uint8_t row = FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)];
             t->LineRows[static_cast<size_t>(l)][static_cast<size_t>(r)] = row;
-            t->LineParts[static_cast<size_t>(l)][static_cast<size_t>(r)] = static_cast<uint8_t>(r * 4 + row);
+            t->LineParts[static_cast<size_t>(l)][static_cast<size_t>(r)] =
+                static_cast<uint16_t>((r * 4 + row) * math::TDrawBatch::size * sizeof(uint32_t));
             t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] =
                 static_cast<uint8_t>(row * reel_count + r);
         }
@@ -578,12 +579,14 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // The keys of every line for every draw, five rows of the parts added up in vector registers.
     for (int32_t l = 0; l < lines; ++l) {
         const auto& at = t.LineParts[static_cast<size_t>(l)];
-        const uint32_t* p0 = parts[at[0]];
-        const uint32_t* p1 = parts[at[1]];
-        const uint32_t* p2 = parts[at[2]];
-        const uint32_t* p3 = parts[at[3]];
-        const uint32_t* p4 = parts[at[4]];
+        const auto* base = reinterpret_cast<const unsigned char*>(parts);
+        const auto* p0 = reinterpret_cast<const uint32_t*>(base + at[0]);
+        const auto* p1 = reinterpret_cast<const uint32_t*>(base + at[1]);
+        const auto* p2 = reinterpret_cast<const uint32_t*>(base + at[2]);
+        const auto* p3 = reinterpret_cast<const uint32_t*>(base + at[3]);
+        const auto* p4 = reinterpret_cast<const uint32_t*>(base + at[4]);
         uint32_t* __restrict keys = b.Keys[static_cast<size_t>(l)].data();
+#pragma GCC unroll 16
         for (int d = 0; d < n; ++d) keys[d] = p0[d] + p1[d] + p2[d] + p3[d] + p4[d];
     }
     // Then four draws at a time over their lines, their sums in registers. Only the win and the
@@ -591,8 +594,8 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // made from the keys and positions of the draw that stands.
     const uint64_t* packed_wins = t.PackedWins.data();
     alignas(32) uint64_t sums[n];
-    for (int d = 0; d < count; d += 4) {
-        uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (int d = 0; d < count; d += 8) {
+        uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
         const uint32_t* key = &b.Keys[0][static_cast<size_t>(d)];
         const uint32_t* const end = key + static_cast<ptrdiff_t>(lines) * n;
         for (; key != end; key += n) {
@@ -600,11 +603,19 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
             s1 += packed_wins[runs[key[1]]];
             s2 += packed_wins[runs[key[2]]];
             s3 += packed_wins[runs[key[3]]];
+            s4 += packed_wins[runs[key[4]]];
+            s5 += packed_wins[runs[key[5]]];
+            s6 += packed_wins[runs[key[6]]];
+            s7 += packed_wins[runs[key[7]]];
         }
         sums[d] = s0;
         sums[d + 1] = s1;
         sums[d + 2] = s2;
         sums[d + 3] = s3;
+        sums[d + 4] = s4;
+        sums[d + 5] = s5;
+        sums[d + 6] = s6;
+        sums[d + 7] = s7;
     }
     for (int d = 0; d < count; ++d) {
         const uint64_t packed = sums[d];
