@@ -74,7 +74,10 @@ struct TDrawBatch {
     int32_t Lines = 0;
     std::array<uint32_t, size + 1> Seeds{};
     std::array<std::array<int32_t, reel_count>, size + 1> Pos{};
-    std::array<TCompactResult, size> Results{};
+    // Per draw: its multiplier sum in bits 0-31 and its number of wins from bit 48 (as
+    // TEvalTable::PackedWins), and its role counts.
+    std::array<uint64_t, size> Sums{};
+    std::array<uint32_t, size> Roles{};
     // The run-table keys of every line of every draw: Keys[line][draw].
     alignas(64) std::array<std::array<uint32_t, size>, max_lines> Keys{};
     static_assert(TCompactResult::key_stride == size);

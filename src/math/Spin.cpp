@@ -537,13 +537,7 @@ void TBaseMath::DrawReels() {
 
 KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     constexpr int n = math::TDrawBatch::size;
-    if (!FBatch) {
-        // What a batch's results hold besides their sums is the same in every batch: no cells (they
-        // are made from the codes), never complete, and each slot's own keys.
-        FBatch = std::make_unique<math::TDrawBatch>();
-        for (int d = 0; d < n; ++d)
-            FBatch->Results[static_cast<size_t>(d)].Keys = &FBatch->Keys[0][static_cast<size_t>(d)];
-    }
+    if (!FBatch) FBatch = std::make_unique<math::TDrawBatch>();
     // The standing result's codes may still be in this batch's keys.
     if (FLazy & lazy_codes) MakeCodes();
     math::TDrawBatch& b = *FBatch;
@@ -560,7 +554,7 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
     // draws is then five rows of this added up, which the compiler does in vector registers.
     alignas(64) uint32_t parts[reel_count * 4][n];
-    alignas(32) uint32_t roles[n];
+    uint32_t* roles = b.Roles.data();
 #ifdef KALVERO_AVX2_POSITIONS
     if (vector_positions.load(std::memory_order_relaxed)) {
         BatchPositionsAvx2(t, b, parts, roles);
@@ -570,10 +564,6 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
 #else
     BatchPositionsPortable(t, b, parts, roles);
 #endif
-    // A draw showing a symbol outside the run table ends the batch before it.
-    int count = n;
-    for (int d = n - 1; d >= 0; --d)
-        if (math::RoleCount(roles[d], 3) != 0) count = d;
     const uint8_t* runs = t.RunTable->data();
     const int32_t lines = b.Lines;
     // The keys of every line for every draw, five rows of the parts added up in vector registers.
@@ -593,8 +583,8 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     // number of wins are summed: the regulation reads no more, and the result's cells and flags are
     // made from the keys and positions of the draw that stands.
     const uint64_t* packed_wins = t.PackedWins.data();
-    alignas(32) uint64_t sums[n];
-    for (int d = 0; d < count; d += 8) {
+    uint64_t* sums = b.Sums.data();
+    for (int d = 0; d < n; d += 8) {
         uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
         const uint32_t* key = &b.Keys[0][static_cast<size_t>(d)];
         const uint32_t* const end = key + static_cast<ptrdiff_t>(lines) * n;
@@ -617,19 +607,14 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         sums[d + 6] = s6;
         sums[d + 7] = s7;
     }
-    for (int d = 0; d < count; ++d) {
-        const uint64_t packed = sums[d];
-        const int32_t wins = static_cast<int32_t>(packed >> 48);
-        if (wins > max_wins) {
-            count = d;
-            break;
-        }
-        math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
-        c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed));
-        c.Wins = wins;
-        c.Roles = roles[d];
+    // The batch ends before the first draw the fast path cannot evaluate: one showing a symbol
+    // outside the run table, or one with more wins than a result lists.
+    uint32_t cut = 1u << n;
+    for (int d = 0; d < n; ++d) {
+        const bool full = (sums[d] >> 48) > uint64_t{max_wins} || math::RoleCount(roles[d], 3) != 0;
+        cut |= static_cast<uint32_t>(full) << d;
     }
-    b.Count = count;
+    b.Count = std::countr_zero(cut);
 }
 
 // The batch's next draw starts where the generator and the reels are now, with these tables and lines.
@@ -662,9 +647,15 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     const size_t k = static_cast<size_t>(b.Next++);
     FReelPos = b.Pos[k + 1];
     RandSeed = b.Seeds[k + 1];
-    const math::TCompactResult& draw = b.Results[k];
-    FDraw = draw;
-    FCandidateWin = draw.Multiplier * FLineBet;
+    // No cells (they are made from the codes), never complete, codes read from the keys.
+    const uint64_t sum = b.Sums[k];
+    FDraw.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(sum));
+    FDraw.Wins = static_cast<int32_t>(sum >> 48);
+    FDraw.Roles = b.Roles[k];
+    FDraw.Full = false;
+    FDraw.Codes = nullptr;
+    FDraw.Keys = &b.Keys[0][k];
+    FCandidateWin = FDraw.Multiplier * FLineBet;
     ShowReels();
     return true;
 }
