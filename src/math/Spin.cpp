@@ -128,9 +128,7 @@ void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint
     const __m256i eleven = _mm256_set1_epi32(11);
     const __m256i strip = _mm256_set1_epi32(strip_length);
     const __m256i wrap = _mm256_set1_epi32(static_cast<int>(wrap_multiplier));
-    // The positions, and the same as word indexes into the reel's key parts.
     alignas(32) int32_t pos[reel_count][batch_size];
-    alignas(32) uint32_t word[reel_count][batch_size];
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
         __m256i x[2];
@@ -159,9 +157,11 @@ void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint
             const __m256i q = _mm256_srli_epi32(_mm256_mullo_epi32(x[h], wrap), static_cast<int>(wrap_shift));
             const __m256i p = _mm256_sub_epi32(x[h], _mm256_mullo_epi32(q, strip));
             _mm256_store_si256(reinterpret_cast<__m256i*>(&pos[r][8 * h]), p);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(&word[r][8 * h]), _mm256_slli_epi32(p, 2));
         }
     }
+    // The positions are read back from memory as scalars: loads, where taking each lane out of its
+    // register (which the compiler would do, knowing the values) costs twice the operations.
+    asm volatile("" ::: "memory");
     __m256i role_sum[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
@@ -174,8 +174,9 @@ void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint
                 const auto d = static_cast<size_t>(8 * h + j);
                 b.Pos[d + 1][static_cast<size_t>(r)] = pos[r][d];
                 b.Pos[d + 5][static_cast<size_t>(r)] = pos[r][d + 4];
-                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + word[r][d]));
-                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + word[r][d + 4]));
+                const uint32_t p0 = static_cast<uint32_t>(pos[r][d]), p1 = static_cast<uint32_t>(pos[r][d + 4]);
+                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + 4 * p0));
+                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + 4 * p1));
                 v[j] = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
             }
             // v[j] holds draws j and j + 4; the transpose gives each word of the eight draws in order.
