@@ -79,7 +79,11 @@ static_assert([] {
 }());
 
 #ifdef KALVERO_AVX2_POSITIONS
-const bool has_avx2 = __builtin_cpu_supports("avx2");
+// Runs in a static constructor, so the processor's features are read here first.
+const bool has_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #else
 constexpr bool has_avx2 = false;
 #endif
