@@ -162,3 +162,37 @@ TEST(DrawDigest, BatchesGiveTheRecordedOutcomesWithoutVectorInstructions) {
     }
     math::UseVectorPositions(before);
 }
+
+TEST(DrawDigest, TheWinsOfABatchedSpinOutliveTheDrawsAfterIt) {
+    // A batched spin's win cells and list of wins are made from its batch when first read; draws
+    // after the spin fill the batch anew, and what the spin won must still come out as it stood.
+    for (const auto& game : games::Games()) {
+        SCOPED_TRACE(game.Name);
+        const auto play = [&](bool batched) {
+            auto m = mathtest::Game(game.Id, 20, 1, 99);
+            m->FPlayedLines = m->FLineCount;
+            m->FCreditLimitIndex = 7;
+            m->FBatchDraws = batched;
+            TDigest d;
+            int wins = 0;
+            for (int i = 0; i < 2000 && wins < 30; ++i) {
+                if (m->FCredit < m->TotalBet()) m->AddCredit(500);
+                m->Spin();
+                if (m->FWinCount > 0) {
+                    ++wins;
+                    for (int k = 0; k < 40; ++k) m->DrawReels();
+                    for (const uint8_t c : m->WinCells()) d.Add(c);
+                    for (int w = 0; w < m->FWinCount; ++w) {
+                        d.Add(m->WinLine(w));
+                        d.Add(m->WinEntry(w));
+                    }
+                }
+                m->CollectWin();
+            }
+            return std::make_pair(wins, d.Value);
+        };
+        const auto single = play(false);
+        EXPECT_EQ(single.first, 30);
+        EXPECT_EQ(play(true), single);
+    }
+}
