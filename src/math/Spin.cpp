@@ -169,7 +169,7 @@ void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint
     __m256i role_sum[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
 #pragma GCC unroll 5
     for (int r = 0; r < reel_count; ++r) {
-        const uint32_t* kp = t.KeyParts[static_cast<size_t>(r)][0].data();
+        const auto& kp = t.KeyParts[static_cast<size_t>(r)];
 #pragma GCC unroll 2
         for (int h = 0; h < 2; ++h) {
             __m256i v[4];
@@ -178,9 +178,9 @@ void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint
                 const auto d = static_cast<size_t>(8 * h + j);
                 b.Pos[d + 1][static_cast<size_t>(r)] = pos[r][d];
                 b.Pos[d + 5][static_cast<size_t>(r)] = pos[r][d + 4];
-                const uint32_t p0 = static_cast<uint32_t>(pos[r][d]), p1 = static_cast<uint32_t>(pos[r][d + 4]);
-                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + 4 * p0));
-                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp + 4 * p1));
+                const auto p0 = static_cast<uint32_t>(pos[r][d]), p1 = static_cast<uint32_t>(pos[r][d + 4]);
+                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp[p0].data()));
+                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp[p1].data()));
                 v[j] = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
             }
             // v[j] holds draws j and j + 4; the transpose gives each word of the eight draws in order.
@@ -584,7 +584,7 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
 #pragma GCC unroll 16
         for (int d = 0; d < n; ++d) keys[d] = p0[d] + p1[d] + p2[d] + p3[d] + p4[d];
     }
-    // Then four draws at a time over their lines, their sums in registers. Only the win and the
+    // Then eight draws at a time over their lines, their sums in registers. Only the win and the
     // number of wins are summed: the regulation reads no more, and the result's cells and flags are
     // made from the keys and positions of the draw that stands.
     const uint64_t* packed_wins = t.PackedWins.data();
@@ -686,15 +686,17 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     FWinListLines = FWinCount > 0 ? lines : 0;
     FCellLines = FWinListLines;
     FLazy |= lazy_cells;
-    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
-    // play at most 32 lines, whose codes are two.
-    constexpr size_t short_list = 32;
     FLazy &= static_cast<uint8_t>(~lazy_codes);
     if (FWinListLines > 0 && FDraw.Codes == nullptr) {
         // A batched draw: its codes are read from its keys when first needed.
         FCodeKeys = FDraw.Keys;
         FLazy |= lazy_codes;
-    } else if (FWinListLines > 0) {
+        return;
+    }
+    // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
+    // play at most 32 lines, whose codes are two.
+    constexpr size_t short_list = 32;
+    if (FWinListLines > 0) {
         if (static_cast<size_t>(FWinListLines) <= short_list) {
             std::memcpy(FWinListCodes.data(), FDraw.Codes, short_list);
         } else {
