@@ -570,7 +570,8 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     BatchPositionsPortable(t, b, parts, roles);
 #endif
     const uint8_t* runs = t.RunTable->data();
-    const int32_t lines = b.Lines;
+    // Within the key rows even for a line count out of range (none below 0).
+    const int32_t lines = std::clamp(b.Lines, 0, math::TDrawBatch::max_lines);
     // The keys of every line for every draw, five rows of the parts added up in vector registers.
     for (int32_t l = 0; l < lines; ++l) {
         const auto& at = t.LineParts[static_cast<size_t>(l)];

@@ -196,3 +196,25 @@ TEST(DrawDigest, TheWinsOfABatchedSpinOutliveTheDrawsAfterIt) {
         EXPECT_EQ(play(true), single);
     }
 }
+
+TEST(DrawDigest, BatchedDrawsWithNoLinePlayedEqualSingleOnes) {
+    // A played-line count of 0, or one set below 0 from outside, pays nothing and must not send
+    // the batch outside its key rows.
+    for (const int32_t lines : {0, -3}) {
+        const auto play = [&](bool batched) {
+            auto m = mathtest::Game(0, 9, 1, 5);
+            m->FPlayedLines = lines;
+            m->FBatchDraws = batched;
+            TDigest d;
+            for (int i = 0; i < 100; ++i) {
+                m->DrawReels();
+                d.Add(m->FCandidateWin);
+                for (const int32_t p : m->FReelPos) d.Add(p);
+            }
+            d.Add(RandSeed);
+            return d.Value;
+        };
+        SCOPED_TRACE(lines);
+        EXPECT_EQ(play(true), play(false));
+    }
+}
