@@ -336,13 +336,17 @@ class TBaseMath {
     // Read through Screen() and WinCells(), which make them when FLazy says they are pending.
     mutable TScreen FScreen{};
     mutable std::array<uint8_t, math::cell_count> FWinCells{};
-    static constexpr uint8_t lazy_screen = 1, lazy_cells = 2;
+    // lazy_codes: FWinListCodes are still to be read from the run-table keys at FCodeKeys (a
+    // batched draw's), which they must be before the batch is filled again.
+    static constexpr uint8_t lazy_screen = 1, lazy_cells = 2, lazy_codes = 4;
     mutable uint8_t FLazy = 0;
+    const uint32_t* FCodeKeys = nullptr;
     // The reel positions the pending screen shows, and the lines of FWinListCodes its cells come from.
     std::array<int32_t, math::reel_count> FShownPos{};
     int32_t FCellLines = 0;
     void MakeScreen() const;
     void MakeCells() const;
+    void MakeCodes() const;
 
     const math::TEvalTable& EvalTable() const { return FEvalTable ? *FEvalTable : BuildEvalTable(); }
     const math::TEvalTable& BuildEvalTable() const;
@@ -395,7 +399,7 @@ class TBaseMath {
     TSpinResult FFullDraw;
     std::unique_ptr<math::TDrawBatch> FBatch;
     // Run codes of the applied result's lines, read by its list of wins and its win cells.
-    std::array<uint8_t, table_capacity> FWinListCodes{};
+    mutable std::array<uint8_t, table_capacity> FWinListCodes{};
     mutable int32_t FWinListLines = 0;
     TCommonVariables* FVariablesOverride = nullptr;
 };

@@ -54,8 +54,11 @@ struct TCompactResult {
     // The fast path could not evaluate this screen exactly (a symbol outside the run table, or
     // more than 20 wins): the result is a complete evaluation kept elsewhere.
     bool Full = false;
-    // Run codes of the played lines (see TEvalTable::RunTable), kept by the evaluator.
+    // Run codes of the played lines (see TEvalTable::RunTable), kept by the evaluator; or, when
+    // null, the lines' run-table keys, line l's at Keys[l * key_stride], to read the codes from.
     const uint8_t* Codes = nullptr;
+    const uint32_t* Keys = nullptr;
+    static constexpr size_t key_stride = 16;
 };
 
 // Consecutive reel draws evaluated ahead, for the simulator: draw k starts from generator state
@@ -64,15 +67,26 @@ struct TCompactResult {
 // the generator in between discards the rest.
 struct TDrawBatch {
     static constexpr int size = 16;
+    static constexpr int max_lines = 100;
     int Count = 0;
     int Next = 0;
     uint64_t Generation = 0;
     int32_t Lines = 0;
     std::array<uint32_t, size + 1> Seeds{};
     std::array<std::array<int32_t, reel_count>, size + 1> Pos{};
-    std::array<TCompactResult, size> Results{};
-    std::array<std::array<uint8_t, 100>, size> Codes{};
+    // Per draw: its multiplier sum in bits 0-31 and its number of wins from bit 48 (as
+    // TEvalTable::PackedWins), and its role counts.
+    std::array<uint64_t, size> Sums{};
+    std::array<uint32_t, size> Roles{};
+    // The run-table keys of every line of every draw: Keys[line][draw].
+    alignas(64) std::array<std::array<uint32_t, size>, max_lines> Keys{};
+    static_assert(TCompactResult::key_stride == size);
 };
+
+// A batch's generator states and reel positions are computed with the processor's vector
+// instructions where it has them, else the portable way; both give the same batches. Selects the
+// vector way (when the processor has it) or the portable one; returns the previous choice.
+bool UseVectorPositions(bool on);
 
 struct TEvalTable {
     // Symbols below Radix (at most 16) use RunTable; a line showing any other symbol is resolved
@@ -113,10 +127,10 @@ struct TEvalTable {
     std::array<std::array<std::array<uint64_t, 2>, strip_length>, reel_count> ScreenParts{};
     // Every strip symbol is below Radix: no draw needs the direct path for its symbols.
     bool StripsInRadix = true;
-    // Rows of each line along reels 0..4, and the same as indexes reel x 4 + row into the key parts
-    // of the five reels laid side by side.
+    // Rows of each line along reels 0..4, and the same as byte offsets into a batch's key parts,
+    // laid out [reel x 4 + row][draw] (see TDrawBatch).
     std::array<std::array<uint8_t, reel_count>, 100> LineRows{};
-    std::array<std::array<uint8_t, reel_count>, 100> LineParts{};
+    std::array<std::array<uint16_t, reel_count>, 100> LineParts{};
     // Per run code, for sums of many codes in one add: the multiplier sum in bits 0-31 and the
     // number of entries from bit 48 (carries out of the low half stay in bits 32-47 for up to
     // 65535 lines); and the code's slot in LineMask.

@@ -3,6 +3,10 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define KALVERO_AVX2_POSITIONS 1
+#endif
 
 #include "math/BaseMath.h"
 #include "math/Evaluation.h"
@@ -39,6 +43,162 @@ constexpr uint32_t lcg_increment5 = [] {
 
 std::atomic<uint64_t> table_generation{0};
 
+constexpr int batch_size = math::TDrawBatch::size;
+
+// The generator's state S(k) after k steps from S(0) is a_k x S(0) + c_k. Draw d of a batch takes
+// the states S(5d + 1) .. S(5d + 5), one per reel: by reel and draw, those a_k and c_k, so every
+// state of a batch comes straight from the state it starts with.
+struct TBatchJumps {
+    std::array<std::array<uint32_t, batch_size>, reel_count> Mul{}, Add{};
+};
+constexpr TBatchJumps batch_jumps = [] {
+    TBatchJumps j;
+    uint32_t a = 1, c = 0;
+    for (int k = 1; k <= reel_count * batch_size; ++k) {
+        a *= lcg_multiplier;
+        c = c * lcg_multiplier + 1u;
+        const auto d = static_cast<size_t>((k - 1) / reel_count);
+        const auto r = static_cast<size_t>((k - 1) % reel_count);
+        j.Mul[r][d] = a;
+        j.Add[r][d] = c;
+    }
+    return j;
+}();
+
+// A reel's fixed part of its step: Random(11) + 15 x (reel + 1) + 2.
+constexpr int32_t StepBase(int r) { return 15 * (r + 1) + 2; }
+
+// A batch's positions before wrapping are below 225 + 16 steps of at most 87; below that bound,
+// x mod 225 is x - 225 x ((x x 4661) >> 20), without a division.
+constexpr int32_t unwrapped_bound = strip_length + batch_size * (10 + StepBase(reel_count - 1));
+constexpr uint32_t wrap_multiplier = 4661, wrap_shift = 20;
+static_assert([] {
+    for (uint32_t x = 0; x < unwrapped_bound; ++x)
+        if ((x * wrap_multiplier) >> wrap_shift != x / strip_length) return false;
+    return true;
+}());
+
+#ifdef KALVERO_AVX2_POSITIONS
+// Runs in a static constructor, so the processor's features are read here first.
+const bool has_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#else
+constexpr bool has_avx2 = false;
+#endif
+std::atomic<bool> vector_positions{has_avx2};
+
+// The batch's generator states, positions, transposed key parts (parts[reel x 4 + row][draw]) and
+// role counts, one draw after the other: the portable way.
+void BatchPositionsPortable(const math::TEvalTable& t, math::TDrawBatch& b, uint32_t (*parts)[batch_size],
+                            uint32_t* roles) {
+    uint32_t state[reel_count];
+    int32_t pos[reel_count];
+    uint32_t s = b.Seeds[0];
+    for (int r = 0; r < reel_count; ++r) {
+        state[r] = s = s * lcg_multiplier + 1u;
+        pos[r] = b.Pos[0][static_cast<size_t>(r)];
+    }
+    // Five chains that advance five steps at a time, independent of each other.
+    for (int d = 0; d < batch_size; ++d) {
+        b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
+        roles[d] = 0;
+#pragma GCC unroll 5
+        for (int r = 0; r < reel_count; ++r) {
+            const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + StepBase(r);
+            int32_t p = pos[r] + step;
+            if (p >= strip_length) p -= strip_length;
+            pos[r] = p;
+            b.Pos[static_cast<size_t>(d) + 1][static_cast<size_t>(r)] = p;
+            const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
+            parts[r * 4 + 0][d] = kp[0];
+            parts[r * 4 + 1][d] = kp[1];
+            parts[r * 4 + 2][d] = kp[2];
+            roles[d] += kp[row_count];
+            state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
+        }
+    }
+}
+
+#ifdef KALVERO_AVX2_POSITIONS
+// The same with AVX2, eight draws to a register: every state from the batch's first by its jump,
+// the steps' high products, the positions as running sums of the steps wrapped once, and the key
+// parts of eight draws of a reel read as rows of a 4 x 4 block and transposed.
+[[gnu::target("avx2")]] void BatchPositionsAvx2(const math::TEvalTable& t, math::TDrawBatch& b,
+                                                uint32_t (*parts)[batch_size], uint32_t* roles) {
+    static_assert(batch_size == 16);
+    const __m256i seed = _mm256_set1_epi32(static_cast<int>(b.Seeds[0]));
+    const __m256i eleven = _mm256_set1_epi32(11);
+    const __m256i strip = _mm256_set1_epi32(strip_length);
+    const __m256i wrap = _mm256_set1_epi32(static_cast<int>(wrap_multiplier));
+    alignas(32) int32_t pos[reel_count][batch_size];
+#pragma GCC unroll 5
+    for (int r = 0; r < reel_count; ++r) {
+        __m256i x[2];
+#pragma GCC unroll 2
+        for (int h = 0; h < 2; ++h) {
+            const auto* mul = reinterpret_cast<const __m256i*>(batch_jumps.Mul[static_cast<size_t>(r)].data() + 8 * h);
+            const auto* add = reinterpret_cast<const __m256i*>(batch_jumps.Add[static_cast<size_t>(r)].data() + 8 * h);
+            const __m256i state =
+                _mm256_add_epi32(_mm256_mullo_epi32(seed, _mm256_loadu_si256(mul)), _mm256_loadu_si256(add));
+            if (r == reel_count - 1)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(b.Seeds.data() + 1 + 8 * h), state);
+            // (11 x state) >> 32 for the even lanes and the odd ones, each a 64-bit product.
+            const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(state, eleven), 32);
+            const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(state, 32), eleven);
+            __m256i step = _mm256_add_epi32(_mm256_blend_epi32(even, odd, 0xAA), _mm256_set1_epi32(StepBase(r)));
+            // Running sums within each half, then the low half's last carried into the high half.
+            step = _mm256_add_epi32(step, _mm256_slli_si256(step, 4));
+            step = _mm256_add_epi32(step, _mm256_slli_si256(step, 8));
+            const __m256i last = _mm256_shuffle_epi32(step, 0xFF);
+            x[h] = _mm256_add_epi32(step, _mm256_permute2x128_si256(last, last, 0x08));
+        }
+        x[0] = _mm256_add_epi32(x[0], _mm256_set1_epi32(b.Pos[0][static_cast<size_t>(r)]));
+        x[1] = _mm256_add_epi32(x[1], _mm256_permutevar8x32_epi32(x[0], _mm256_set1_epi32(7)));
+#pragma GCC unroll 2
+        for (int h = 0; h < 2; ++h) {
+            const __m256i q = _mm256_srli_epi32(_mm256_mullo_epi32(x[h], wrap), static_cast<int>(wrap_shift));
+            const __m256i p = _mm256_sub_epi32(x[h], _mm256_mullo_epi32(q, strip));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&pos[r][8 * h]), p);
+        }
+    }
+    // The positions are read back from memory as scalars: loads, where taking each lane out of its
+    // register (which the compiler would do, knowing the values) costs twice the operations.
+    asm volatile("" ::: "memory");
+    __m256i role_sum[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+#pragma GCC unroll 5
+    for (int r = 0; r < reel_count; ++r) {
+        const auto& kp = t.KeyParts[static_cast<size_t>(r)];
+#pragma GCC unroll 2
+        for (int h = 0; h < 2; ++h) {
+            __m256i v[4];
+#pragma GCC unroll 4
+            for (int j = 0; j < 4; ++j) {
+                const auto d = static_cast<size_t>(8 * h + j);
+                b.Pos[d + 1][static_cast<size_t>(r)] = pos[r][d];
+                b.Pos[d + 5][static_cast<size_t>(r)] = pos[r][d + 4];
+                const auto p0 = static_cast<uint32_t>(pos[r][d]), p1 = static_cast<uint32_t>(pos[r][d + 4]);
+                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp[p0].data()));
+                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kp[p1].data()));
+                v[j] = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+            }
+            // v[j] holds draws j and j + 4; the transpose gives each word of the eight draws in order.
+            const __m256i t0 = _mm256_unpacklo_epi32(v[0], v[1]);
+            const __m256i t1 = _mm256_unpackhi_epi32(v[0], v[1]);
+            const __m256i t2 = _mm256_unpacklo_epi32(v[2], v[3]);
+            const __m256i t3 = _mm256_unpackhi_epi32(v[2], v[3]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&parts[r * 4 + 0][8 * h]), _mm256_unpacklo_epi64(t0, t2));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&parts[r * 4 + 1][8 * h]), _mm256_unpackhi_epi64(t0, t2));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&parts[r * 4 + 2][8 * h]), _mm256_unpacklo_epi64(t1, t3));
+            role_sum[h] = _mm256_add_epi32(role_sum[h], _mm256_unpackhi_epi64(t1, t3));
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(roles), role_sum[0]);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(roles + 8), role_sum[1]);
+}
+#endif
+
 // Eight bits spread to eight bytes of 0 or 1, byte i from bit i.
 constexpr std::array<uint64_t, 256> spread_bits = [] {
     std::array<uint64_t, 256> table{};
@@ -63,6 +223,8 @@ void ExpandCells(uint32_t mask, std::array<uint8_t, cell_count>& cells) {
 }
 
 }  // namespace
+
+bool math::UseVectorPositions(bool on) { return vector_positions.exchange(on && has_avx2); }
 
 const math::TEvalTable& TBaseMath::BuildEvalTable() const {
     auto t = std::make_shared<math::TEvalTable>();
@@ -92,7 +254,8 @@ const math::TEvalTable& TBaseMath::BuildEvalTable() const {
         for (int r = 0; r < reel_count; ++r) {
             const uint8_t row = FLineShapes[static_cast<size_t>(l)][static_cast<size_t>(r)];
             t->LineRows[static_cast<size_t>(l)][static_cast<size_t>(r)] = row;
-            t->LineParts[static_cast<size_t>(l)][static_cast<size_t>(r)] = static_cast<uint8_t>(r * 4 + row);
+            t->LineParts[static_cast<size_t>(l)][static_cast<size_t>(r)] =
+                static_cast<uint16_t>((r * 4 + row) * math::TDrawBatch::size * sizeof(uint32_t));
             t->LineCells[static_cast<size_t>(l)][static_cast<size_t>(r)] =
                 static_cast<uint8_t>(row * reel_count + r);
         }
@@ -379,13 +542,9 @@ void TBaseMath::DrawReels() {
 
 KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
     constexpr int n = math::TDrawBatch::size;
-    if (!FBatch) {
-        // What a batch's results hold besides their sums is the same in every batch: no cells (they
-        // are made from the codes), never complete, and each slot's own codes.
-        FBatch = std::make_unique<math::TDrawBatch>();
-        for (int d = 0; d < n; ++d)
-            FBatch->Results[static_cast<size_t>(d)].Codes = FBatch->Codes[static_cast<size_t>(d)].data();
-    }
+    if (!FBatch) FBatch = std::make_unique<math::TDrawBatch>();
+    // The standing result's codes may still be in this batch's keys.
+    if (FLazy & lazy_codes) MakeCodes();
     math::TDrawBatch& b = *FBatch;
     b.Count = 0;
     b.Next = 0;
@@ -396,73 +555,72 @@ KALVERO_VECTOR_CLONES void TBaseMath::FillDrawBatch(const math::TEvalTable& t) {
         if (p < 0 || p >= strip_length) return;  // the scalar draw puts it right first
         b.Pos[0][static_cast<size_t>(r)] = p;
     }
-    // The generator states of reel r in draw d, S(5d + r + 1): five chains that advance five steps
-    // at a time, independent of each other.
-    uint32_t state[reel_count];
-    int32_t pos[reel_count];
-    uint32_t s = RandSeed;
-    b.Seeds[0] = s;
-    for (int r = 0; r < reel_count; ++r) {
-        state[r] = s = s * lcg_multiplier + 1u;
-        pos[r] = b.Pos[0][static_cast<size_t>(r)];
-    }
+    b.Seeds[0] = RandSeed;
     // The key parts of every draw, transposed: parts[reel x 4 + row][draw]. A line's key for all
     // draws is then five rows of this added up, which the compiler does in vector registers.
     alignas(64) uint32_t parts[reel_count * 4][n];
-    uint32_t roles[n] = {};
-    int count = n;
-    for (int d = 0; d < n; ++d) {
-        b.Seeds[static_cast<size_t>(d) + 1] = state[reel_count - 1];
-#pragma GCC unroll 5
-        for (int r = 0; r < reel_count; ++r) {
-            const int32_t step = static_cast<int32_t>((uint64_t{11} * state[r]) >> 32) + 15 * (r + 1) + 2;
-            int32_t p = pos[r] + step;
-            if (p >= strip_length) p -= strip_length;
-            pos[r] = p;
-            b.Pos[static_cast<size_t>(d) + 1][static_cast<size_t>(r)] = p;
-            const auto& kp = t.KeyParts[static_cast<size_t>(r)][static_cast<size_t>(p)];
-            parts[r * 4 + 0][d] = kp[0];
-            parts[r * 4 + 1][d] = kp[1];
-            parts[r * 4 + 2][d] = kp[2];
-            roles[d] += kp[row_count];
-            state[r] = state[r] * lcg_multiplier5 + lcg_increment5;
-        }
-        // A draw showing a symbol outside the run table ends the batch before it.
-        if (math::RoleCount(roles[d], 3) != 0 && count == n) count = d;
+    uint32_t* roles = b.Roles.data();
+#ifdef KALVERO_AVX2_POSITIONS
+    if (vector_positions.load(std::memory_order_relaxed)) {
+        BatchPositionsAvx2(t, b, parts, roles);
+    } else {
+        BatchPositionsPortable(t, b, parts, roles);
     }
+#else
+    BatchPositionsPortable(t, b, parts, roles);
+#endif
     const uint8_t* runs = t.RunTable->data();
-    const int32_t lines = b.Lines;
-    // Only the win and the number of wins are summed: the regulation reads no more, and the
-    // result's cells and flags are made from the codes and positions of the draw that stands.
-    uint64_t packed[n] = {};
+    // Within the key rows even for a line count out of range (none below 0).
+    const int32_t lines = std::clamp(b.Lines, 0, math::TDrawBatch::max_lines);
+    // The keys of every line for every draw, five rows of the parts added up in vector registers.
     for (int32_t l = 0; l < lines; ++l) {
         const auto& at = t.LineParts[static_cast<size_t>(l)];
-        const uint32_t* p0 = parts[at[0]];
-        const uint32_t* p1 = parts[at[1]];
-        const uint32_t* p2 = parts[at[2]];
-        const uint32_t* p3 = parts[at[3]];
-        const uint32_t* p4 = parts[at[4]];
-        alignas(64) uint32_t keys[n];
+        const auto* base = reinterpret_cast<const unsigned char*>(parts);
+        const auto* p0 = reinterpret_cast<const uint32_t*>(base + at[0]);
+        const auto* p1 = reinterpret_cast<const uint32_t*>(base + at[1]);
+        const auto* p2 = reinterpret_cast<const uint32_t*>(base + at[2]);
+        const auto* p3 = reinterpret_cast<const uint32_t*>(base + at[3]);
+        const auto* p4 = reinterpret_cast<const uint32_t*>(base + at[4]);
+        uint32_t* __restrict keys = b.Keys[static_cast<size_t>(l)].data();
+#pragma GCC unroll 16
         for (int d = 0; d < n; ++d) keys[d] = p0[d] + p1[d] + p2[d] + p3[d] + p4[d];
-#pragma GCC unroll 4
-        for (int d = 0; d < n; ++d) {
-            const uint8_t code = runs[keys[d]];
-            b.Codes[static_cast<size_t>(d)][static_cast<size_t>(l)] = code;
-            packed[d] += t.PackedWins[code];
-        }
     }
-    for (int d = 0; d < count; ++d) {
-        const int32_t wins = static_cast<int32_t>(packed[d] >> 48);
-        if (wins > max_wins) {
-            count = d;
-            break;
+    // Then eight draws at a time over their lines, their sums in registers. Only the win and the
+    // number of wins are summed: the regulation reads no more, and the result's cells and flags are
+    // made from the keys and positions of the draw that stands.
+    const uint64_t* packed_wins = t.PackedWins.data();
+    uint64_t* sums = b.Sums.data();
+    for (int d = 0; d < n; d += 8) {
+        uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
+        const uint32_t* key = &b.Keys[0][static_cast<size_t>(d)];
+        const uint32_t* const end = key + static_cast<ptrdiff_t>(lines) * n;
+        for (; key != end; key += n) {
+            s0 += packed_wins[runs[key[0]]];
+            s1 += packed_wins[runs[key[1]]];
+            s2 += packed_wins[runs[key[2]]];
+            s3 += packed_wins[runs[key[3]]];
+            s4 += packed_wins[runs[key[4]]];
+            s5 += packed_wins[runs[key[5]]];
+            s6 += packed_wins[runs[key[6]]];
+            s7 += packed_wins[runs[key[7]]];
         }
-        math::TCompactResult& c = b.Results[static_cast<size_t>(d)];
-        c.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(packed[d]));
-        c.Wins = wins;
-        c.Roles = roles[d];
+        sums[d] = s0;
+        sums[d + 1] = s1;
+        sums[d + 2] = s2;
+        sums[d + 3] = s3;
+        sums[d + 4] = s4;
+        sums[d + 5] = s5;
+        sums[d + 6] = s6;
+        sums[d + 7] = s7;
     }
-    b.Count = count;
+    // The batch ends before the first draw the fast path cannot evaluate: one showing a symbol
+    // outside the run table, or one with more wins than a result lists.
+    uint32_t cut = 1u << n;
+    for (int d = 0; d < n; ++d) {
+        const bool full = (sums[d] >> 48) > uint64_t{max_wins} || math::RoleCount(roles[d], 3) != 0;
+        cut |= static_cast<uint32_t>(full) << d;
+    }
+    b.Count = std::countr_zero(cut);
 }
 
 // The batch's next draw starts where the generator and the reels are now, with these tables and lines.
@@ -495,9 +653,15 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     const size_t k = static_cast<size_t>(b.Next++);
     FReelPos = b.Pos[k + 1];
     RandSeed = b.Seeds[k + 1];
-    const math::TCompactResult& draw = b.Results[k];
-    FDraw = draw;
-    FCandidateWin = draw.Multiplier * FLineBet;
+    // No cells (they are made from the codes), never complete, codes read from the keys.
+    const uint64_t sum = b.Sums[k];
+    FDraw.Multiplier = static_cast<int32_t>(static_cast<uint32_t>(sum));
+    FDraw.Wins = static_cast<int32_t>(sum >> 48);
+    FDraw.Roles = b.Roles[k];
+    FDraw.Full = false;
+    FDraw.Codes = nullptr;
+    FDraw.Keys = &b.Keys[0][k];
+    FCandidateWin = FDraw.Multiplier * FLineBet;
     ShowReels();
     return true;
 }
@@ -523,6 +687,13 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     FWinListLines = FWinCount > 0 ? lines : 0;
     FCellLines = FWinListLines;
     FLazy |= lazy_cells;
+    FLazy &= static_cast<uint8_t>(~lazy_codes);
+    if (FWinListLines > 0 && FDraw.Codes == nullptr) {
+        // A batched draw: its codes are read from its keys when first needed.
+        FCodeKeys = FDraw.Keys;
+        FLazy |= lazy_codes;
+        return;
+    }
     // Every code array holds table_capacity codes, so a fixed-size copy is a few moves; most games
     // play at most 32 lines, whose codes are two.
     constexpr size_t short_list = 32;
@@ -540,7 +711,18 @@ void TBaseMath::MakeScreen() const {
     FLazy &= static_cast<uint8_t>(~lazy_screen);
 }
 
+void TBaseMath::MakeCodes() const {
+    const uint8_t* runs = EvalTable().RunTable->data();
+    const uint32_t* keys = FCodeKeys;
+    uint8_t* codes = FWinListCodes.data();
+    const int32_t lines = std::max(FWinListLines, FCellLines);
+    for (int32_t l = 0; l < lines; ++l)
+        codes[l] = runs[keys[static_cast<size_t>(l) * math::TCompactResult::key_stride]];
+    FLazy &= static_cast<uint8_t>(~lazy_codes);
+}
+
 void TBaseMath::MakeCells() const {
+    if (FLazy & lazy_codes) MakeCodes();
     const math::TEvalTable& t = EvalTable();
     uint32_t cells = 0;
     for (int32_t l = 0; l < FCellLines; ++l)
@@ -580,6 +762,7 @@ void TBaseMath::InvalidateEval() {
 
 void TBaseMath::MakeWinList() const {
     if (FWinListLines == 0) return;
+    if (FLazy & lazy_codes) MakeCodes();
     const math::TEvalTable& t = EvalTable();
     std::fill(FWinLines.begin(), FWinLines.begin() + max_wins, uint8_t{0});
     std::fill(FWinEntries.begin(), FWinEntries.begin() + max_wins, uint8_t{0});

@@ -151,3 +151,70 @@ TEST(DrawDigest, BatchedSimulatorRoundsEqualSingleOnesForEverySetting) {
         }
     }
 }
+
+TEST(DrawDigest, BatchesGiveTheRecordedOutcomesWithoutVectorInstructions) {
+    // The batch's positions are computed with vector instructions where the processor has them;
+    // the portable way must give the same batches, so the same outcomes.
+    const bool before = math::UseVectorPositions(false);
+    for (const auto& game : games::Games()) {
+        SCOPED_TRACE(game.Name);
+        EXPECT_EQ(GameDigest(game.Id, true), recorded[game.Id]);
+    }
+    math::UseVectorPositions(before);
+}
+
+TEST(DrawDigest, TheWinsOfABatchedSpinOutliveTheDrawsAfterIt) {
+    // A batched spin's win cells and list of wins are made from its batch when first read; draws
+    // after the spin fill the batch anew, and what the spin won must still come out as it stood.
+    for (const auto& game : games::Games()) {
+        SCOPED_TRACE(game.Name);
+        const auto play = [&](bool batched) {
+            auto m = mathtest::Game(game.Id, 20, 1, 99);
+            m->FPlayedLines = m->FLineCount;
+            m->FCreditLimitIndex = 7;
+            m->FBatchDraws = batched;
+            TDigest d;
+            int wins = 0;
+            for (int i = 0; i < 2000 && wins < 30; ++i) {
+                if (m->FCredit < m->TotalBet()) m->AddCredit(500);
+                m->Spin();
+                if (m->FWinCount > 0) {
+                    ++wins;
+                    for (int k = 0; k < 40; ++k) m->DrawReels();
+                    for (const uint8_t c : m->WinCells()) d.Add(c);
+                    for (int w = 0; w < m->FWinCount; ++w) {
+                        d.Add(m->WinLine(w));
+                        d.Add(m->WinEntry(w));
+                    }
+                }
+                m->CollectWin();
+            }
+            return std::make_pair(wins, d.Value);
+        };
+        const auto single = play(false);
+        EXPECT_EQ(single.first, 30);
+        EXPECT_EQ(play(true), single);
+    }
+}
+
+TEST(DrawDigest, BatchedDrawsWithNoLinePlayedEqualSingleOnes) {
+    // A played-line count of 0, or one set below 0 from outside, pays nothing and must not send
+    // the batch outside its key rows.
+    for (const int32_t lines : {0, -3}) {
+        const auto play = [&](bool batched) {
+            auto m = mathtest::Game(0, 9, 1, 5);
+            m->FPlayedLines = lines;
+            m->FBatchDraws = batched;
+            TDigest d;
+            for (int i = 0; i < 100; ++i) {
+                m->DrawReels();
+                d.Add(m->FCandidateWin);
+                for (const int32_t p : m->FReelPos) d.Add(p);
+            }
+            d.Add(RandSeed);
+            return d.Value;
+        };
+        SCOPED_TRACE(lines);
+        EXPECT_EQ(play(true), play(false));
+    }
+}
