@@ -379,16 +379,17 @@ class TBaseMath {
     // The bank's aim and minimum, kept while the meter and the settings they follow stay as they were
     // (the aim moves only with money put in, the minimum only with the stake).
     struct TBankTerms {
-        bool AimKnown = false;
+        bool Known = false;
         int32_t TotalIn = 0;
         int32_t PercentIndex = 0;
-        int64_t Aim = 0;
-        bool MinimumKnown = false;
         int32_t LineBet = 0;
         int32_t Lines = 0;
         int32_t Minimum = 0;
+        int64_t Aim = 0;
     };
     mutable TBankTerms FBankTerms;
+    // Makes the bank's aim and minimum again from what they follow, where that moved.
+    void RefreshBankTerms() const;
     // The latest reel draw: compact, with its run codes, or complete when Full.
     math::TCompactResult FDraw;
     std::array<uint8_t, table_capacity> FDrawCodes{};
@@ -399,3 +400,5 @@ class TBaseMath {
     mutable int32_t FWinListLines = 0;
     TCommonVariables* FVariablesOverride = nullptr;
 };
+
+#include "math/Regulation.h"

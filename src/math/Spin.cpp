@@ -608,17 +608,28 @@ void TBaseMath::ApplyResult(const TSpinResult& result) {
 }
 
 void TBaseMath::DrawResult() {
-    if (!PlainDraws()) {
+    const bool regulated = !PlainDraws();
+    if (regulated) {
         FPayback = PaybackPercent();
         FBank = ComputeBank();
     }
     DrawReels();
-    if (!PlainDraws()) {
+    if (regulated) {
         DecideSpin();
-        RegulateSpin();
+        if (FRegulate) RegulateSpin();
     }
     // The result is the evaluation of the screen the last draw left.
     ApplyDraw();
+}
+
+// Here rather than with the money, so that the draw above is made within it.
+void TBaseMath::Spin() {
+    DrawResult();
+    if (!FDemoMode) {
+        // The stake is taken once the outcome is fixed; the game saves after the round.
+        math::MeterAdd(FTotalBet, TotalBet());
+        FCredit -= TotalBet();
+    }
 }
 
 void TBaseMath::InitialScreen(TSpinResult& result) const {
