@@ -122,16 +122,6 @@ void TBaseMath::SaveRound() {
     if (!FDemoMode) Save();
 }
 
-void TBaseMath::CollectWin() {
-    if (!FDemoMode) {
-        math::MeterAdd(FTotalWon, FWin);
-        FCredit += FWin;
-    }
-    FFlags = 0;
-    FWin = 0;
-    if (!FDemoMode) Save();
-}
-
 void TBaseMath::ClearWin() {
     FFlags = 0;
     FWin = 0;

@@ -105,8 +105,22 @@ class TBaseMath {
     // Draws and evaluates a regulated result, then takes the stake (outside demo).
     void Spin();
     void SaveRound();
-    void Save();
-    void CollectWin();
+    // Inline, as every simulated round saves and collects: the pending win kept, and the
+    // controller's memory written when there is an IO manager.
+    void Save() {
+        if (FDemoMode) return;
+        FPendingWin = FWin;
+        if (FIO != nullptr) SaveToController();
+    }
+    void CollectWin() {
+        if (!FDemoMode) {
+            math::MeterAdd(FTotalWon, FWin);
+            FCredit += FWin;
+        }
+        FFlags = 0;
+        FWin = 0;
+        if (!FDemoMode) Save();
+    }
     void ClearWin();
     void Payout();
     void RecoverPendingWin();
@@ -350,6 +364,7 @@ class TBaseMath {
     // from the tables it was drawn with.
     void InvalidateEval();
     void DeclareCells();
+    void SaveToController();
     void ConnectIO();
     // This object's cells are the ones the IO manager mirrors.
     bool Attached() const;

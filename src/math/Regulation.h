@@ -24,7 +24,7 @@ inline int32_t TBaseMath::TargetPercent() const {
     return static_cast<uint32_t>(FPercentIndex) < table.size() ? table[static_cast<size_t>(FPercentIndex)] : table[0];
 }
 
-inline int32_t TBaseMath::PaybackPercent() const {
+[[gnu::always_inline]] inline int32_t TBaseMath::PaybackPercent() const {
     if (FTotalBet == 0) return 100;
     const int64_t percent = FPaybackQuotient.Rounded(int64_t{FTotalWon} * 100, FTotalBet);
     return math::Clamp32(std::min<int64_t>(percent, 100));
