@@ -386,6 +386,8 @@ class TBaseMath {
     bool TakeBatchedDraw(const math::TEvalTable& t);
     // Applies the latest reel draw as the spin's result.
     void ApplyDraw();
+    // DrawResult, made within Spin as well.
+    void RegulatedDraw();
     void MakeWinList() const;
 
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;

@@ -21,7 +21,8 @@ constexpr size_t LineClass(int32_t lines) { return static_cast<size_t>(std::clam
 
 inline int32_t TBaseMath::TargetPercent() const {
     const auto& table = math::regulation::target_percents;
-    return static_cast<uint32_t>(FPercentIndex) < table.size() ? table[static_cast<size_t>(FPercentIndex)] : table[0];
+    return static_cast<uint32_t>(FPercentIndex) < table.size() ? table[static_cast<size_t>(FPercentIndex)]
+                                                               : table[0];
 }
 
 [[gnu::always_inline]] inline int32_t TBaseMath::PaybackPercent() const {

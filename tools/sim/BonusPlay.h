@@ -18,7 +18,8 @@ inline bool PlayFeatures(TBaseMath& math, int game_id);
 
 // The result flags some game plays a feature on: a spin that sets none of them starts nothing,
 // which most spins are, and PlayFeatures sees that without a call.
-inline constexpr uint8_t feature_flags = 1u << rfBonus | 1u << rfFeatureB | 1u << rfTwoBonus | 1u << rfFeatureC;
+inline constexpr uint8_t feature_flags =
+    1u << rfBonus | 1u << rfFeatureB | 1u << rfTwoBonus | 1u << rfFeatureC;
 // PlayFeatures after a spin that set one of the feature flags.
 bool PlayStartedFeatures(TBaseMath& math, int game_id);
 inline bool PlayFeatures(TBaseMath& math, int game_id) {
