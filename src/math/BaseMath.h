@@ -393,9 +393,11 @@ class TBaseMath {
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;
     // The payback's division, carried from spin to spin.
     mutable math::TRunningQuotient FPaybackQuotient;
-    // The bank's aim and minimum, kept while the meter and the settings they follow stay as they were
-    // (the aim moves only with money put in, the minimum only with the stake).
-    struct TBankTerms {
+    // What the regulation of a spin takes from meters and settings that seldom change, kept while
+    // they stay as they were: the bank's aim (it moves only with money put in and the percent
+    // setting) and minimum (only with the stake), the target percent and the win and loss
+    // intervals (with the percent setting and the lines). ComputeBank makes them current.
+    struct TSpinTerms {
         bool Known = false;
         int32_t TotalIn = 0;
         int32_t PercentIndex = 0;
@@ -403,10 +405,15 @@ class TBaseMath {
         int32_t Lines = 0;
         int32_t Minimum = 0;
         int64_t Aim = 0;
+        int32_t Target = 0;
+        int32_t WinInterval = 0;
+        int32_t LossInterval = 0;
     };
-    mutable TBankTerms FBankTerms;
-    // Makes the bank's aim and minimum again from what they follow, where that moved.
-    void RefreshBankTerms() const;
+    mutable TSpinTerms FSpinTerms;
+    // Makes the spin's terms again from what they follow, where that moved.
+    void RefreshSpinTerms() const;
+    // DecideSpin with the target percent and the win and loss intervals given.
+    void DecideSpin(int32_t target, int32_t win_interval, int32_t loss_interval);
     // The latest reel draw: compact, with its run codes, or complete when Full.
     math::TCompactResult FDraw;
     std::array<uint8_t, table_capacity> FDrawCodes{};

@@ -39,8 +39,8 @@ int32_t TBaseMath::MinimumBank() const {
     return math::Clamp32(value);
 }
 
-void TBaseMath::RefreshBankTerms() const {
-    TBankTerms& terms = FBankTerms;
+void TBaseMath::RefreshSpinTerms() const {
+    TSpinTerms& terms = FSpinTerms;
     if (!terms.Known || terms.TotalIn != FTotalIn || terms.PercentIndex != FPercentIndex) {
         terms.Aim = math::RoundHalfEven(int64_t{BankPercent()} * (int64_t{FTotalIn} + 1500), 100);
         terms.TotalIn = FTotalIn;
@@ -51,6 +51,10 @@ void TBaseMath::RefreshBankTerms() const {
         terms.LineBet = FLineBet;
         terms.Lines = FPlayedLines;
     }
+    terms.Target = TargetPercent();
+    const size_t lc = math::regulation::LineClass(FPlayedLines);
+    terms.WinInterval = math::regulation::win_interval[lc];
+    terms.LossInterval = math::regulation::loss_interval[lc];
     terms.Known = true;
 }
 

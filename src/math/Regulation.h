@@ -32,12 +32,12 @@ inline int32_t TBaseMath::TargetPercent() const {
 }
 
 inline int32_t TBaseMath::ComputeBank() const {
-    const TBankTerms& terms = FBankTerms;
+    const TSpinTerms& terms = FSpinTerms;
     // The aim moves only with money put in and the percent setting, the minimum only with the
     // stake: all are looked at together, and the terms made again when one moved.
     if (!terms.Known | (terms.TotalIn != FTotalIn) | (terms.PercentIndex != FPercentIndex) |
         (terms.LineBet != FLineBet) | (terms.Lines != FPlayedLines)) [[unlikely]]
-        RefreshBankTerms();
+        RefreshSpinTerms();
     const int64_t aim = terms.Aim;
     const int64_t minimum = terms.Minimum;
     const int64_t paid = int64_t{FTotalOut} + FCredit + 1000;
@@ -51,14 +51,15 @@ inline int32_t TBaseMath::ComputeBank() const {
     return math::Clamp32(bank);
 }
 
-[[gnu::always_inline]] inline void TBaseMath::DecideSpin() {
-    const int32_t p = TargetPercent();
+inline void TBaseMath::DecideSpin() {
+    const size_t lc = math::regulation::LineClass(FPlayedLines);
+    DecideSpin(TargetPercent(), math::regulation::win_interval[lc], math::regulation::loss_interval[lc]);
+}
+
+[[gnu::always_inline]] inline void TBaseMath::DecideSpin(int32_t p, int32_t t1, int32_t t2) {
     const int32_t y = FPayback;
     const int32_t k = FBank;
     const int32_t x = FCandidateWin;
-    const size_t lc = math::regulation::LineClass(FPlayedLines);
-    const int32_t t1 = math::regulation::win_interval[lc];
-    const int32_t t2 = math::regulation::loss_interval[lc];
 
     const auto no_regulation = [&] {
         FTarget = 0;

@@ -651,7 +651,9 @@ void TBaseMath::DrawResult() { RegulatedDraw(); }
     }
     DrawReels();
     if (regulated) {
-        DecideSpin();
+        // The terms ComputeBank made current above: the draw changes no setting.
+        const TSpinTerms& terms = FSpinTerms;
+        DecideSpin(terms.Target, terms.WinInterval, terms.LossInterval);
         if (FRegulate) RegulateSpin();
     }
     // The result is the evaluation of the screen the last draw left.
