@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "math/BaseMath.h"
+
 namespace math::regulation {
 
 constexpr std::array<int32_t, 5> target_percents{92, 93, 94, 95, 96};
