@@ -13,7 +13,6 @@ using math::strip_length;
 namespace {
 
 constexpr std::array<int32_t, 5> bank_percents{75, 80, 85, 90, 95};
-constexpr std::array<int32_t, 5> target_percents{92, 93, 94, 95, 96};
 constexpr std::array<int32_t, 7> money_limits{10000, 20000, 30000, 40000, 50000, 100000, 200000};
 // A pending win above this found at start-up is dropped, not credited.
 constexpr int32_t max_recovered_win = 100000;
@@ -119,26 +118,7 @@ void TBaseMath::AddCredit(int32_t count) {
     Save();
 }
 
-void TBaseMath::Spin() {
-    DrawResult();
-    if (!FDemoMode) {
-        // The stake is taken once the outcome is fixed; the game saves after the round.
-        math::MeterAdd(FTotalBet, TotalBet());
-        FCredit -= TotalBet();
-    }
-}
-
 void TBaseMath::SaveRound() {
-    if (!FDemoMode) Save();
-}
-
-void TBaseMath::CollectWin() {
-    if (!FDemoMode) {
-        math::MeterAdd(FTotalWon, FWin);
-        FCredit += FWin;
-    }
-    FFlags = 0;
-    FWin = 0;
     if (!FDemoMode) Save();
 }
 
@@ -187,8 +167,6 @@ int32_t TBaseMath::MinBet() const { return FMinBetIndex >= 0 && FMinBetIndex <= 
 int32_t TBaseMath::MaxBet() const { return FMaxBetIndex >= 0 && FMaxBetIndex <= 48 ? FMaxBetIndex + 2 : 2; }
 
 int32_t TBaseMath::BankPercent() const { return EntryOrFirst(bank_percents, FPercentIndex); }
-
-int32_t TBaseMath::TargetPercent() const { return EntryOrFirst(target_percents, FPercentIndex); }
 
 bool TBaseMath::IsPlayable() const {
     const auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };

@@ -105,8 +105,22 @@ class TBaseMath {
     // Draws and evaluates a regulated result, then takes the stake (outside demo).
     void Spin();
     void SaveRound();
-    void Save();
-    void CollectWin();
+    // Inline, as every simulated round saves and collects: the pending win kept, and the
+    // controller's memory written when there is an IO manager.
+    void Save() {
+        if (FDemoMode) return;
+        FPendingWin = FWin;
+        if (FIO != nullptr) SaveToController();
+    }
+    void CollectWin() {
+        if (!FDemoMode) {
+            math::MeterAdd(FTotalWon, FWin);
+            FCredit += FWin;
+        }
+        FFlags = 0;
+        FWin = 0;
+        if (!FDemoMode) Save();
+    }
     void ClearWin();
     void Payout();
     void RecoverPendingWin();
@@ -354,6 +368,7 @@ class TBaseMath {
     // from the tables it was drawn with.
     void InvalidateEval();
     void DeclareCells();
+    void SaveToController();
     void ConnectIO();
     // This object's cells are the ones the IO manager mirrors.
     bool Attached() const;
@@ -375,24 +390,34 @@ class TBaseMath {
     bool TakeBatchedDraw(const math::TEvalTable& t);
     // Applies the latest reel draw as the spin's result.
     void ApplyDraw();
+    // DrawResult, made within Spin as well.
+    void RegulatedDraw();
     void MakeWinList() const;
 
     mutable std::shared_ptr<const math::TEvalTable> FEvalTable;
     // The payback's division, carried from spin to spin.
     mutable math::TRunningQuotient FPaybackQuotient;
-    // The bank's aim and minimum, kept while the meter and the settings they follow stay as they were
-    // (the aim moves only with money put in, the minimum only with the stake).
-    struct TBankTerms {
-        bool AimKnown = false;
+    // What the regulation of a spin takes from meters and settings that seldom change, kept while
+    // they stay as they were: the bank's aim (it moves only with money put in and the percent
+    // setting) and minimum (only with the stake), the target percent and the win and loss
+    // intervals (with the percent setting and the lines). ComputeBank makes them current.
+    struct TSpinTerms {
+        bool Known = false;
         int32_t TotalIn = 0;
         int32_t PercentIndex = 0;
-        int64_t Aim = 0;
-        bool MinimumKnown = false;
         int32_t LineBet = 0;
         int32_t Lines = 0;
         int32_t Minimum = 0;
+        int64_t Aim = 0;
+        int32_t Target = 0;
+        int32_t WinInterval = 0;
+        int32_t LossInterval = 0;
     };
-    mutable TBankTerms FBankTerms;
+    mutable TSpinTerms FSpinTerms;
+    // Makes the spin's terms again from what they follow, where that moved.
+    void RefreshSpinTerms() const;
+    // DecideSpin with the target percent and the win and loss intervals given.
+    void DecideSpin(int32_t target, int32_t win_interval, int32_t loss_interval);
     // The latest reel draw: compact, with its run codes, or complete when Full.
     math::TCompactResult FDraw;
     std::array<uint8_t, table_capacity> FDrawCodes{};
@@ -403,3 +428,5 @@ class TBaseMath {
     mutable int32_t FWinListLines = 0;
     TCommonVariables* FVariablesOverride = nullptr;
 };
+
+#include "math/Regulation.h"

@@ -86,11 +86,7 @@ void TBaseMath::LoadVariables() {
         ForEachCarried(*v, [](int32_t& field, int32_t& cell) { cell = field; });
 }
 
-void TBaseMath::Save() {
-    if (FDemoMode) return;
-    FPendingWin = FWin;
-    if (FIO != nullptr) FIO->SaveMemory();
-}
+void TBaseMath::SaveToController() { FIO->SaveMemory(); }
 
 void TBaseMath::Payout() {
     if (FIO != nullptr) FIO->SendPayout(FCredit);

@@ -9,14 +9,8 @@
 
 namespace {
 
-// Win and loss intervals by k = min(4, (lines - 1) div 2).
-constexpr std::array<int32_t, 5> win_interval{20, 11, 8, 6, 4};
-constexpr std::array<int32_t, 5> loss_interval{19, 21, 17, 15, 15};
-constexpr int32_t max_bank = 999999;
 // The decision marker of a forced or drawn loss.
 constexpr int32_t loss_marker = 15;
-
-size_t LineClass(int32_t lines) { return static_cast<size_t>(std::clamp((lines - 1) / 2, 0, 4)); }
 
 // Position of the highest set bit of the low 16 bits (15 down to 1); 0 for 0 and 1.
 int32_t HighBit(int32_t v) {
@@ -31,15 +25,7 @@ int32_t HighBit(int32_t v) {
     return bit;
 }
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
-
-int32_t TBaseMath::PaybackPercent() const {
-    if (FTotalBet == 0) return 100;
-    const int64_t percent = FPaybackQuotient.Rounded(int64_t{FTotalWon} * 100, FTotalBet);
-    return Clamp32(std::min<int64_t>(percent, 100));
-}
 
 int32_t TBaseMath::MinimumBank() const {
     const int64_t tb = TotalBet();
@@ -50,94 +36,26 @@ int32_t TBaseMath::MinimumBank() const {
     } else if (FPlayedLines == 1) {
         value *= 2;
     }
-    return Clamp32(value);
+    return math::Clamp32(value);
 }
 
-int32_t TBaseMath::ComputeBank() const {
-    TBankTerms& terms = FBankTerms;
-    if (!terms.AimKnown || terms.TotalIn != FTotalIn || terms.PercentIndex != FPercentIndex) {
+void TBaseMath::RefreshSpinTerms() const {
+    TSpinTerms& terms = FSpinTerms;
+    if (!terms.Known || terms.TotalIn != FTotalIn || terms.PercentIndex != FPercentIndex) {
         terms.Aim = math::RoundHalfEven(int64_t{BankPercent()} * (int64_t{FTotalIn} + 1500), 100);
         terms.TotalIn = FTotalIn;
         terms.PercentIndex = FPercentIndex;
-        terms.AimKnown = true;
     }
-    if (!terms.MinimumKnown || terms.LineBet != FLineBet || terms.Lines != FPlayedLines) {
+    if (!terms.Known || terms.LineBet != FLineBet || terms.Lines != FPlayedLines) {
         terms.Minimum = MinimumBank();
         terms.LineBet = FLineBet;
         terms.Lines = FPlayedLines;
-        terms.MinimumKnown = true;
     }
-    const int64_t aim = terms.Aim;
-    const int64_t minimum = terms.Minimum;
-    const int64_t paid = int64_t{FTotalOut} + FCredit + 1000;
-    // Which case holds changes from spin to spin at random, so every case is computed and one
-    // chosen without a branch.
-    const int64_t d = std::min<int64_t>(std::min<int64_t>(max_bank, aim - paid) + minimum, max_bank);
-    // A smaller allowance takes effect at once; a larger one grows the bank by at most 250 per spin.
-    const int64_t grown = int64_t{FBank} + std::min<int64_t>(d, 250);
-    const int64_t bank = paid > aim ? minimum : d < FBank ? d : grown;
-    return Clamp32(bank);
-}
-
-void TBaseMath::DecideSpin() {
-    const int32_t p = TargetPercent();
-    const int32_t y = FPayback;
-    const int32_t k = FBank;
-    const int32_t x = FCandidateWin;
-    const size_t lc = LineClass(FPlayedLines);
-    const int32_t t1 = win_interval[lc];
-    const int32_t t2 = loss_interval[lc];
-
-    const auto no_regulation = [&] {
-        FTarget = 0;
-        FRegulate = false;
-    };
-    const auto force_win = [&] {
-        FTarget = std::max(k, 100);
-        FRegulate = true;
-    };
-    const auto force_loss = [&] {
-        FForceLossCountA = 0;
-        FTarget = 0;
-        FRegulate = true;
-    };
-    const auto keep = [&] { FRegulate = false; };
-
-    if (x == 0) {
-        if (p < y + 3) return no_regulation();
-        if (p > 94) {
-            ++FForceWinCountA;
-            if (FForceWinCountA > (t1 + 98 - p) * 2) {
-                FForceWinCountA = 0;
-                return force_win();
-            }
-        }
-        if (p < y + 10) return no_regulation();
-        ++FForceWinCountB;
-        if (FForceWinCountB == t1) {
-            FForceWinCountB = 0;
-            return force_win();
-        }
-        if (FForceWinCountB > t1) FForceWinCountB /= 2;
-        return no_regulation();
-    }
-
-    if (p >= y + 8) {
-        const bool loss = k < 8000 ? 2 * int64_t{k} < x : x > k;
-        return loss ? force_loss() : keep();
-    }
-    if (p < 94) {
-        ++FForceLossCountB;
-        if (FForceLossCountB > (4 - (94 - p)) * 2 + t2 / 2) {
-            FForceLossCountB = 0;
-            return force_loss();
-        }
-    }
-    if (p < y + 2) {
-        ++FForceLossCountA;
-        if (FForceLossCountA > t2) return force_loss();
-    }
-    return x > k ? force_loss() : keep();
+    terms.Target = TargetPercent();
+    const size_t lc = math::regulation::LineClass(FPlayedLines);
+    terms.WinInterval = math::regulation::win_interval[lc];
+    terms.LossInterval = math::regulation::loss_interval[lc];
+    terms.Known = true;
 }
 
 void TBaseMath::RegulateSpin() {

@@ -34,7 +34,7 @@ constexpr int64_t RoundHalfEven(int64_t num, int64_t den) {
 class TRunningQuotient {
   public:
     int64_t Rounded(int64_t num, int64_t den) {
-        if (!Step(num, den)) {
+        if (!Step(num, den)) [[unlikely]] {
             if (den <= 0) return RoundHalfEven(num, den);
             Q_ = num / den;
             R_ = num % den;
@@ -49,12 +49,17 @@ class TRunningQuotient {
     }
 
   private:
-    // Moves Q_ and R_ to num / den from the previous call; false when that is no small step.
+    // Moves Q_ and R_ to num / den from the previous call; false when that is no small step. The
+    // previous call left Num_ = Q_ x Den_ + R_ (0 x 0 + 0 before the first), so the remainder of
+    // num by Q_ is R_ + dn - Q_ x dd whatever came before.
     bool Step(int64_t num, int64_t den) {
         constexpr int64_t small = int64_t{1} << 24;
-        if (den <= 0 || Den_ <= 0) return false;
         const int64_t dn = num - Num_, dd = den - Den_;
-        if (dn < -small || dn > small || dd < -small || dd > small || Q_ < -small || Q_ > small) return false;
+        // Moves and quotient in -small .. small - 1, checked together: each plus small is below
+        // 2 x small exactly when their bitwise or is. Q_ x dd then stays far from overflow.
+        const uint64_t spread = static_cast<uint64_t>(dn + small) | static_cast<uint64_t>(dd + small) |
+                                static_cast<uint64_t>(Q_ + small);
+        if ((spread >= static_cast<uint64_t>(2 * small)) | (den <= 0)) return false;
         // num = Q x den + (R + dn - Q x dd); bring the remainder back into 0..den - 1. One step
         // either way covers the usual move from one spin to the next; the steps are taken without
         // branches, as which way a spin moves the remainder is chance. A larger move divides.
@@ -65,7 +70,8 @@ class TRunningQuotient {
         const int64_t up = r >= den ? 1 : 0;
         r -= up * den;
         q += up;
-        if (r < 0 || r >= den) return false;
+        // 0 <= r < den as one unsigned comparison (den is positive here).
+        if (static_cast<uint64_t>(r) >= static_cast<uint64_t>(den)) return false;
         Q_ = q;
         R_ = r;
         return true;
@@ -73,5 +79,10 @@ class TRunningQuotient {
 
     int64_t Num_ = 0, Den_ = 0, Q_ = 0, R_ = 0;
 };
+
+// v clamped to the range of int32_t.
+constexpr int32_t Clamp32(int64_t v) {
+    return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
 
 }  // namespace math

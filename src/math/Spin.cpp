@@ -666,21 +666,55 @@ static inline bool FollowsOn(const math::TDrawBatch& b, const math::TEvalTable& 
     return true;
 }
 
+namespace {
+
+// What a draw's count of bonus, feature B and feature C symbols sets: the result flags in the low
+// byte, the bytes of FFeatures (bonus, feature B, two bonus, feature C) in the high half. A count
+// is looked up at most 15 (a screen has 15 cells), which stands for every count from 3 on.
+constexpr uint64_t Marks(uint8_t flags, std::array<bool, 4> features) {
+    return flags | uint64_t{std::bit_cast<uint32_t>(features)} << 32;
+}
+constexpr int max_role_count = 15;
+using TRoleMarks = std::array<uint64_t, max_role_count + 1>;
+constexpr TRoleMarks bonus_marks = [] {
+    TRoleMarks marks{};
+    for (int c = 0; c <= max_role_count; ++c) {
+        const bool bonus = c >= 3, two = c == 2;
+        marks[static_cast<size_t>(c)] =
+            Marks(static_cast<uint8_t>((bonus ? 1u << rfBonus : 0u) | (two ? 1u << rfTwoBonus : 0u)),
+                  {bonus, false, two, false});
+    }
+    return marks;
+}();
+constexpr TRoleMarks feature_b_marks = [] {
+    TRoleMarks marks{};
+    for (int c = 3; c <= max_role_count; ++c)
+        marks[static_cast<size_t>(c)] = Marks(1u << rfFeatureB, {false, true, false, false});
+    return marks;
+}();
+constexpr TRoleMarks feature_c_marks = [] {
+    TRoleMarks marks{};
+    for (int c = 3; c <= max_role_count; ++c)
+        marks[static_cast<size_t>(c)] = Marks(1u << rfFeatureC, {false, false, false, true});
+    return marks;
+}();
+
+}  // namespace
+
 [[gnu::always_inline]] inline void TBaseMath::ApplyDraw() {
     if (FDraw.Full) return ApplyResult(FFullDraw);
     // The screen is pending since the draw; the flags come from the roles, the cells are made
     // from the codes when read.
     const uint32_t roles = FDraw.Roles;
     const int32_t lines = std::min(FPlayedLines, FLineCount);
-    const bool bonus = math::RoleCount(roles, 0) >= 3;
-    const bool feature_b = math::RoleCount(roles, 1) >= 3;
-    const bool two_bonus = math::RoleCount(roles, 0) == 2;
-    const bool feature_c = math::RoleCount(roles, 2) >= 3;
+    const auto count = [roles](int role) {
+        return static_cast<size_t>(std::min<uint32_t>(math::RoleCount(roles, role), max_role_count));
+    };
+    const uint64_t marks = bonus_marks[count(0)] | feature_b_marks[count(1)] | feature_c_marks[count(2)];
     FWin = FDraw.Multiplier * FLineBet;
-    FFlags = static_cast<uint8_t>((FWin > 0 ? 1u << rfLineWin : 0u) | (bonus ? 1u << rfBonus : 0u) |
-                                  (feature_b ? 1u << rfFeatureB : 0u) | (two_bonus ? 1u << rfTwoBonus : 0u) |
-                                  (feature_c ? 1u << rfFeatureC : 0u));
-    FFeatures = {bonus, feature_b, two_bonus, feature_c};
+    FFlags = static_cast<uint8_t>(static_cast<uint8_t>(marks) | (FWin > 0 ? 1u << rfLineWin : 0u));
+    const uint32_t features = static_cast<uint32_t>(marks >> 32);
+    std::memcpy(FFeatures.data(), &features, sizeof features);
     FBonusSymbols = static_cast<int32_t>(math::RoleCount(roles, 0));
     FWinCount = FDraw.Wins;
     // The ordered list of the wins is made when it is read (WinLine, WinEntry).
@@ -790,18 +824,33 @@ void TBaseMath::ApplyResult(const TSpinResult& result) {
     for (const uint8_t s : FScreen) FBonusSymbols += s == FBonusSymbol ? 1 : 0;
 }
 
-void TBaseMath::DrawResult() {
-    if (!PlainDraws()) {
+void TBaseMath::DrawResult() { RegulatedDraw(); }
+
+[[gnu::always_inline]] inline void TBaseMath::RegulatedDraw() {
+    const bool regulated = !PlainDraws();
+    if (regulated) {
         FPayback = PaybackPercent();
         FBank = ComputeBank();
     }
     DrawReels();
-    if (!PlainDraws()) {
-        DecideSpin();
-        RegulateSpin();
+    if (regulated) {
+        // The terms ComputeBank made current above: the draw changes no setting.
+        const TSpinTerms& terms = FSpinTerms;
+        DecideSpin(terms.Target, terms.WinInterval, terms.LossInterval);
+        if (FRegulate) RegulateSpin();
     }
     // The result is the evaluation of the screen the last draw left.
     ApplyDraw();
+}
+
+// Here rather than with the money, so that the draw above is made within it.
+void TBaseMath::Spin() {
+    RegulatedDraw();
+    if (!FDemoMode) {
+        // The stake is taken once the outcome is fixed; the game saves after the round.
+        math::MeterAdd(FTotalBet, TotalBet());
+        FCredit -= TotalBet();
+    }
 }
 
 void TBaseMath::InitialScreen(TSpinResult& result) const {

@@ -246,6 +246,57 @@ TEST(Regulation, RegulatedSpinsNeverPayAboveTheBank) {
     }
 }
 
+TEST(Regulation, SpinDecidesAsItsStepsAfterEverySettingChange) {
+    // One object spins, the other takes the same steps one call at a time on its own generator
+    // state; the settings change under both between rounds and every decision stays the same.
+    auto spun = Game(0, 9, 1, 777);
+    auto stepped = Game(0, 9, 1, 777);
+    uint32_t spun_seed = 777, stepped_seed = 777;
+    const struct {
+        int round;
+        void (*change)(TBaseMath&);
+    } changes[] = {
+        {150, [](TBaseMath& m) { m.FPlayedLines = 1; }},
+        {300, [](TBaseMath& m) { m.FPercentIndex = 1; }},
+        {450, [](TBaseMath& m) { m.FPlayedLines = 5; }},
+        {600, [](TBaseMath& m) { m.FPercentIndex = 4; }},
+    };
+    for (TBaseMath* m : {spun.get(), stepped.get()}) {
+        m->FPercentIndex = 3;
+        m->AddCredit(100000);
+    }
+    for (int round = 0; round < 750; ++round) {
+        for (const auto& c : changes) {
+            if (c.round != round) continue;
+            c.change(*spun);
+            c.change(*stepped);
+        }
+        RandSeed = spun_seed;
+        spun->Spin();
+        spun_seed = RandSeed;
+        RandSeed = stepped_seed;
+        stepped->FPayback = stepped->PaybackPercent();
+        stepped->FBank = stepped->ComputeBank();
+        stepped->DrawReels();
+        stepped->DecideSpin();
+        stepped->RegulateSpin();
+        stepped_seed = RandSeed;
+        ASSERT_EQ(spun->FRegulate, stepped->FRegulate) << "round " << round;
+        ASSERT_EQ(spun->FTarget, stepped->FTarget) << "round " << round;
+        ASSERT_EQ(spun->FWin, stepped->FCandidateWin) << "round " << round;
+        ASSERT_EQ(spun_seed, stepped_seed) << "round " << round;
+        // The stake and the win as Spin and CollectWin take them, so the meters the next
+        // decision reads stay equal.
+        math::MeterAdd(stepped->FTotalBet, stepped->TotalBet());
+        stepped->FCredit -= stepped->TotalBet();
+        stepped->FWin = stepped->FCandidateWin;
+        spun->CollectWin();
+        stepped->CollectWin();
+        ASSERT_EQ(spun->FTotalBet, stepped->FTotalBet);
+        ASSERT_EQ(spun->FCredit, stepped->FCredit);
+    }
+}
+
 TEST(DoubleUp, ForcedLossWhenTheWinIsLargeAgainstTheBank) {
     auto m = Game(0, 9, 1, 5);
     m->FWin = 100;  // above 6 stakes, 2 x W = 200

@@ -156,7 +156,7 @@ TFeatureKind FeatureKind(TBaseMath& m) {
 
 }  // namespace
 
-bool PlayFeatures(TBaseMath& m, int game_id) {
+bool PlayStartedFeatures(TBaseMath& m, int game_id) {
     // Most spins start nothing: each kind of game plays only on its own flags, looked at before
     // anything else.
     constexpr uint8_t bonus_flag = 1u << rfBonus;
