@@ -197,8 +197,16 @@ void PlayRound(TBaseMath& m, int game_id, const TPolicy& policy, int32_t top_up,
     const size_t band = WinBand(won, stake);
     ++t.BandRounds[band];
     t.BandWon[band] += won;
-    const double r = static_cast<double>(won) / stake;
-    const double rl = static_cast<double>(line) / stake;
+    // Wins in total bets by the stake's reciprocal, taken again only when the stake changes: two
+    // divisions a round cost more than the rest of the tally.
+    thread_local int32_t reciprocal_of = 0;
+    thread_local double reciprocal = 0;
+    if (stake != reciprocal_of) {
+        reciprocal_of = stake;
+        reciprocal = 1.0 / stake;
+    }
+    const double r = static_cast<double>(won) * reciprocal;
+    const double rl = static_cast<double>(line) * reciprocal;
     t.SumSquares += r * r;
     t.LineSumSquares += rl * rl;
 }
