@@ -238,7 +238,6 @@ void TGameApplication::RespinReel(int j) {
     CheckIndex(j, math::reel_count, "re-spin reel");
     if (!FRespinAllowed || FState != gsTakeOrRisk) return;
     FRespinAllowed = false;
-    FRespinReel = j;
     const slot::ReelMotion& m = Config().motion;
     slot::TLine& reel = FReels->Reel(j);
     reel.FShiftsLeft = m.shift_base;
