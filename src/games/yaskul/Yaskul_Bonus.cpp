@@ -75,12 +75,8 @@ TSimple::TSimple(TGameModule* module, const slot::TSlotGame& game, TStageEvents 
     const char* pictures[] = {"FishPrz", "BFishPrz", "KlmrPrz", "RuslkPrz"};
     for (size_t i = 0; i < FPrizePictures.size(); ++i)
         FPrizePictures[i] = slot::NewPicture(module, kBonus + pictures[i] + ".bmp", false);
-    FCatchTimer = slot::NewTimer(module, 30, [this](TTimer* t) {
-        t->SetEnabled(false);
-        Catch();
-    });
-    FShowTimer = slot::NewTimer(module, 120, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FCatchTimer = slot::OneShot(module, 30, [this] { Catch(); });
+    FShowTimer = slot::OneShot(module, 120, [this] {
         FBlinkTimer->SetEnabled(false);
         FBlinkOn = true;
         FStep = stWaiting;
@@ -221,15 +217,12 @@ TExtra::TExtra(TGameModule* module, const slot::TSlotGame& game, TStageEvents ev
     FSpirit = slot::NewPicture(module, kExtra + "Yaskul.bmp", false);
     FHelpAnim = Strip(module, anims + "HelpAnim.bmp", 3, 30, false, changed, true);
 
-    auto once = [module](int32_t ticks, std::function<void()> fire) {
-        return slot::OneShot(module, ticks, [fire = std::move(fire)] { fire(); });
-    };
-    FDrumTimer = once(20, [this] {
+    FDrumTimer = slot::OneShot(module, 20, [this] {
         Start(*Side().backdrop);
         FStep = xsBackdrop;
         events_.changed();
     });
-    FPeekTimer = once(10, [this] {
+    FPeekTimer = slot::OneShot(module, 10, [this] {
         if (FFirstPass) {
             Start(*Side().eyes);
             FStep = xsEyes;
@@ -238,23 +231,23 @@ TExtra::TExtra(TGameModule* module, const slot::TSlotGame& game, TStageEvents ev
             Done();
         }
     });
-    FRevealTimer = once(30, [this] {
+    FRevealTimer = slot::OneShot(module, 30, [this] {
         Start(FPrize < 0 ? *Side().flash : *Side().prize);
         FStep = xsReveal;
         events_.changed();
     });
-    FStormTimer = once(20, [this] {
+    FStormTimer = slot::OneShot(module, 20, [this] {
         Start(*Side().storm);
         FStep = xsEnding;
         events_.changed();
     });
-    FPrizeTimer = once(50, [this] {
+    FPrizeTimer = slot::OneShot(module, 50, [this] {
         Start(*Side().prize_end);
         take_();
         FStep = xsEnding;
         events_.changed();
     });
-    FCloseTimer = once(120, [this] {
+    FCloseTimer = slot::OneShot(module, 120, [this] {
         if (FPrize < 0) {
             Done();
             return;

@@ -178,10 +178,7 @@ TDouble::TDouble(slot::TSlotGame& game) : TFeature(&game), FMath(&game.Math()), 
     FFire->OnFrame = [this](TDXAnim*) { FDirty = true; };
     FLeftMessage = slot::NewAnim(&game, kDouble + "Messages\\Left.bmp", 2, 1, false);
     FRightMessage = slot::NewAnim(&game, kDouble + "Messages\\Right.bmp", 11, 1, false);
-    FStepTimer = slot::NewTimer(&game, 60, [this](TTimer* t) {
-        t->SetEnabled(false);
-        StepTimer();
-    });
+    FStepTimer = slot::OneShot(&game, 60, [this] { StepTimer(); });
     FBlinkTimer = slot::NewTimer(&game, 6, [this](TTimer*) {
         FBlinkPhase = !FBlinkPhase;
         FDirty = true;

@@ -67,18 +67,15 @@ TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
         };
         FSymbolAnims.push_back(std::move(anim));
     }
-    FSymbolAnimTimer = slot::NewTimer(this, symbol_anim_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FSymbolAnimTimer = slot::OneShot(this, symbol_anim_ticks, [this] {
         if (FState == gsIdle || FState == gsTakeOrRisk) StartSymbolAnim();
     });
-    FMultiplyTimer = slot::NewTimer(this, multiply_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FMultiplyTimer = slot::OneShot(this, multiply_ticks, [this] {
         Run(Anim(kPickSymbol), 1, 8, false, 5);
         SetState(gsMultiplyClosing);
     });
     // A demonstration makes its pick by itself, at a random column.
-    FAutoPickTimer = slot::NewTimer(this, demo_pick_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FAutoPickTimer = slot::OneShot(this, demo_pick_ticks, [this] {
         if (FDemo && FState == gsMultiply) PickMultiply(Random(5));
     });
 
@@ -90,8 +87,7 @@ TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
     FFlame->SetPlaying(true);
     FSmoke = slot::NewAnim(this, graphics + "Anim\\Smoke.bmp", 10, 10, false);
     FSmoke->OnFrame = [this](TDXAnim*) { FDirty = true; };
-    FSmokeTimer = slot::NewTimer(this, smoke_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FSmokeTimer = slot::OneShot(this, smoke_ticks, [this] {
         FSmoke->FForward = true;
         FSmoke->Rewind();
         FSmoke->SetPlaying(true);
