@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/slot/Animation.h"
 #include "games/slot/Objects.h"
 #include "games/yaskul/Yaskul_Bonus.h"
 #include "games/yaskul/Yaskul_DblGame.h"
@@ -12,18 +13,12 @@
 namespace Yaskul {
 
 namespace {
+using slot::DrawFrame;
 using slot::TSoundTable;
 using enum slot::TGameState;
 
 constexpr int32_t kBonusSymbol = 6;
 constexpr int32_t kPickSymbol = 9;
-
-void DrawFrame(TDXAnim& anim, int32_t frame, slot::Point at) {
-    anim.FFrame = frame;
-    anim.X = at.x;
-    anim.Y = at.y;
-    anim.Draw();
-}
 
 // Plays anim over frames first .. last - 1 (last -1: to the end) in the given direction.
 void Run(TDXAnim& anim, int32_t first, int32_t last, bool forward, int32_t interval) {
@@ -416,13 +411,7 @@ void TGameApplication::DrawSymbolAnim() {
 void TGameApplication::DrawMarkers() {
     auto marker = [](TDXAnim& anim, int line) {
         if (line < 0 || line >= kSlot.lines.count) return;
-        anim.FForward = true;
-        anim.FFirstFrame = line;
-        anim.FLastFrame = -1;
-        anim.Rewind();
-        anim.X = kMarkerX[static_cast<size_t>(line)];
-        anim.Y = kMarkerY[static_cast<size_t>(line)];
-        anim.Draw();
+        DrawFrame(anim, line, {kMarkerX[static_cast<size_t>(line)], kMarkerY[static_cast<size_t>(line)]});
     };
     switch (FState) {
         case gsIdle:
