@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "games/slot/Animation.h"
 #include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SoundTable.h"
@@ -32,9 +33,7 @@ std::unique_ptr<TDXAnim> Strip(TGameModule* module, const std::string& path, int
 void Start(TDXAnim& anim, bool forward = true) {
     anim.FFirstFrame = -1;
     anim.FLastFrame = -1;
-    anim.FForward = forward;
-    anim.Rewind();
-    anim.SetPlaying(true);
+    slot::PlayFromStart(anim, forward);
 }
 
 void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/slot/Animation.h"
 #include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SoundTable.h"
@@ -75,9 +76,7 @@ void TCards::Turn(uint8_t kind) {
     FRunning = kind == tkOpenPicked ? FBackTurn.get() : FFaceTurn.get();
     FRunning->FFirstFrame = half_split;
     FRunning->FLastFrame = -1;
-    FRunning->FForward = true;
-    FRunning->Rewind();
-    FRunning->SetPlaying(true);
+    slot::PlayFromStart(*FRunning);
 }
 
 void TCards::HalfEnded() {
@@ -87,9 +86,7 @@ void TCards::HalfEnded() {
         FRunning = FKind == tkClose ? FBackTurn.get() : FFaceTurn.get();
         FRunning->FFirstFrame = 0;
         FRunning->FLastFrame = half_split;
-        FRunning->FForward = true;
-        FRunning->Rewind();
-        FRunning->SetPlaying(true);
+        slot::PlayFromStart(*FRunning);
         return;
     }
     if (FHalf != 2) return;

@@ -24,10 +24,8 @@ constexpr int32_t kPickSymbol = 9;
 void Run(TDXAnim& anim, int32_t first, int32_t last, bool forward, int32_t interval) {
     anim.FFirstFrame = first;
     anim.FLastFrame = last;
-    anim.FForward = forward;
     anim.SetInterval(interval);
-    anim.Rewind();
-    anim.SetPlaying(true);
+    slot::PlayFromStart(anim, forward);
 }
 }  // namespace
 
@@ -82,11 +80,7 @@ TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
     FFlame->SetPlaying(true);
     FSmoke = slot::NewAnim(this, graphics + "Anim\\Smoke.bmp", 10, 10, false);
     FSmoke->OnFrame = [this](TDXAnim*) { FDirty = true; };
-    FSmokeTimer = slot::OneShot(this, smoke_ticks, [this] {
-        FSmoke->FForward = true;
-        FSmoke->Rewind();
-        FSmoke->SetPlaying(true);
-    });
+    FSmokeTimer = slot::OneShot(this, smoke_ticks, [this] { slot::PlayFromStart(*FSmoke); });
     FSmoke->OnEnd = [this](TDXAnim* a) {
         a->SetPlaying(false);
         FSmokeTimer->SetEnabled(true);
