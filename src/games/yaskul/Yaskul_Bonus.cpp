@@ -14,6 +14,7 @@
 namespace Yaskul {
 
 namespace {
+using slot::DrawAt;
 using slot::TSoundTable;
 
 const std::string kBonus = "Yaskul\\Graphics\\Bonus\\";
@@ -34,12 +35,6 @@ void Start(TDXAnim& anim, bool forward = true) {
     anim.FFirstFrame = -1;
     anim.FLastFrame = -1;
     slot::PlayFromStart(anim, forward);
-}
-
-void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
 }
 
 // Stops an animation from its end handler and runs what follows.
@@ -145,9 +140,7 @@ void TSimple::Draw() {
     for (size_t i = 0; i < FPrizePictures.size(); ++i) {
         // The prize just caught blinks on its board.
         if (!FBlinkOn && FPrize == static_cast<int32_t>(i)) continue;
-        FPrizePictures[i]->X = places[i].x;
-        FPrizePictures[i]->Y = places[i].y;
-        FPrizePictures[i]->Draw();
+        DrawAt(*FPrizePictures[i], places[i].x, places[i].y);
     }
     const int32_t harpoon_x = kHarpoonX[static_cast<size_t>(FColumn)];
     switch (FStep) {
@@ -296,9 +289,7 @@ void TExtra::Draw() {
     auto backdrop = [&] { DrawAt(*side.backdrop, 0, 70); };
     switch (FStep) {
         case xsWaiting:
-            FSpirit->X = 280;
-            FSpirit->Y = 360;
-            FSpirit->Draw();
+            DrawAt(*FSpirit, 280, 360);
             DrawAt(*FHelpAnim, 205, 540);
             break;
         case xsChosen:
@@ -484,14 +475,10 @@ void TBonus::Finish() {
 
 void TBonus::DrawScreen() {
     if (FStage2) {
-        FExtraBack->X = 0;
-        FExtraBack->Y = 0;
-        FExtraBack->Draw();
+        DrawAt(*FExtraBack, 0, 0);
         FExtra->Draw();
     } else {
-        FBack->X = 0;
-        FBack->Y = 0;
-        FBack->Draw();
+        DrawAt(*FBack, 0, 0);
         FSimple->Draw();
     }
     FFont->DrawNumber(295, 40, std::max(FMath->FWin, 0));

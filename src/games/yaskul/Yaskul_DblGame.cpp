@@ -13,14 +13,9 @@
 namespace Yaskul {
 
 namespace {
+using slot::DrawAt;
 using slot::TSoundTable;
 const std::string kDouble = "Yaskul\\Graphics\\Double\\";
-
-void DrawPicture(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
 }  // namespace
 
 void TCard::Set(int32_t value, int32_t suit) {
@@ -125,29 +120,27 @@ void TCards::StopAll() {
 void TCards::DrawCard(const TCard& card) {
     if (card.FTurning && FRunning) {
         // A turning card shows the turn strip's frame.
-        FRunning->X = card.X;
-        FRunning->Y = card.Y;
-        FRunning->Draw();
+        DrawAt(*FRunning, card.X, card.Y);
         return;
     }
     if (!card.FOpen) {
-        if (card.FBack) DrawPicture(*card.FBack, card.X, card.Y);
+        if (card.FBack) DrawAt(*card.FBack, card.X, card.Y);
         return;
     }
     if (card.FValue == 15) {
-        DrawPicture(*FJoker, card.X, card.Y);
+        DrawAt(*FJoker, card.X, card.Y);
         return;
     }
     const auto suit = static_cast<size_t>(card.FSuit);
     if (card.FValue >= 11) {
-        DrawPicture(*FFaces[suit][static_cast<size_t>(card.FValue - 10)], card.X, card.Y);
+        DrawAt(*FFaces[suit][static_cast<size_t>(card.FValue - 10)], card.X, card.Y);
         return;
     }
-    DrawPicture(*FFaces[suit][0], card.X, card.Y);
+    DrawAt(*FFaces[suit][0], card.X, card.Y);
     const auto n = static_cast<size_t>(card.FValue - 2);
     const size_t up = card.FSuit < 2 ? 0 : 2;
-    DrawPicture(*FCorners[up][n], card.X + 5, card.Y + 22);
-    DrawPicture(*FCorners[up + 1][n], card.X + 91, card.Y + 153);
+    DrawAt(*FCorners[up][n], card.X + 5, card.Y + 22);
+    DrawAt(*FCorners[up + 1][n], card.X + 91, card.Y + 153);
 }
 
 void TCards::Draw() {
@@ -355,11 +348,9 @@ void TDouble::Finish() {
 
 void TDouble::DrawScreen() {
     using namespace dbl_place;
-    DrawPicture(*FBack, 0, 0);
+    DrawAt(*FBack, 0, 0);
     FCards->Draw();
-    FFire->X = fire_x;
-    FFire->Y = fire_y;
-    FFire->Draw();
+    DrawAt(*FFire, fire_x, fire_y);
     // The main panel's numbers at their places; the win blinks while a card is to be picked.
     if (FState != dsPick || FBlinkPhase) FFont->DrawNumber(win_x, numbers_y, std::max(FResultWin, 0));
     FFont->DrawNumber(credit_x, numbers_y, std::max(FMath->FCredit, 0));

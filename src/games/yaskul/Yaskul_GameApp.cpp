@@ -378,12 +378,8 @@ void TGameApplication::DrawScreen() {
     DrawMarkers();
     DrawPanel();
     DrawMessage();
-    FFlame->X = place::flame.x;
-    FFlame->Y = place::flame.y;
-    FFlame->Draw();
-    FSmoke->X = place::smoke.x;
-    FSmoke->Y = place::smoke.y;
-    FSmoke->Draw();
+    slot::DrawAt(*FFlame, place::flame.x, place::flame.y);
+    slot::DrawAt(*FSmoke, place::smoke.x, place::smoke.y);
 }
 
 void TGameApplication::DrawSymbolAnim() {
@@ -395,9 +391,7 @@ void TGameApplication::DrawSymbolAnim() {
     for (int r = 0; r < math::row_count; ++r) {
         for (int j = 0; j < math::reel_count; ++j) {
             if (screen[math::Cell(r, j)] != FAnimSymbol) continue;
-            anim.X = g.x0 + g.dx * j;
-            anim.Y = g.y + g.cell_h * r;
-            anim.Draw();
+            slot::DrawAt(anim, g.x0 + g.dx * j, g.y + g.cell_h * r);
         }
     }
 }
