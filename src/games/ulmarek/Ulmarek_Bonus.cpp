@@ -16,12 +16,8 @@ namespace Ulmarek {
 
 namespace {
 using slot::DrawAt;
+using slot::DrawFrame;
 const std::string kBonus = "Ulmarek\\Graphics\\Bonus\\";
-
-void DrawFrame(TDXAnim& anim, int32_t frame) {
-    anim.FFrame = frame;
-    anim.Draw();
-}
 
 // Copies rows [top, top + h) of from (no colour key) into the top of into.
 void CopyRows(const TDXBitmap& from, TDXBitmap& into, int32_t top, int32_t h) {
