@@ -203,11 +203,7 @@ bool TGameApplication::StartFeatures() {
 void TGameApplication::DoubleEnded() {
     TakeFocus();
     if (FDemo) {
-        if (FDouble->FRememberedKey != 0) {
-            KeyDown(FDouble->FRememberedKey);
-        } else {
-            ToIdle();
-        }
+        ReplayOr(FDouble->FRememberedKey, [this] { ToIdle(); });
     } else if (FDouble->TotalPrize() > 0) {
         // The double-up has credited its result; the game counts it up.
         CountUp(FDouble->TotalPrize());
