@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "games/yaskul/Yaskul_Bonus.h"
 #include "games/yaskul/Yaskul_DblGame.h"
@@ -12,21 +11,6 @@
 #include "games/yaskul/Yaskul_Math.h"
 
 namespace yaskul_shots {
-
-// A screen of the math's reels with the wanted flags, shown on the reels as the spin's result.
-inline bool Show(slot::TSlotGame& g, const std::function<bool(const TSpinResult&)>& wanted) {
-    TBaseMath& m = g.Math();
-    for (int i = 0; i < 200000; ++i) {
-        m.DrawReels();
-        TSpinResult r;
-        m.Evaluate(m.Screen(), r);
-        if (!wanted(r)) continue;
-        m.ApplyResult(r);
-        g.Reels().SetVisible(r.Screen);
-        return true;
-    }
-    return false;
-}
 
 template <class Shooter>
 void Shoot(Shooter& s) {
@@ -77,7 +61,7 @@ void Shoot(Shooter& s) {
 
     // The pick on the main screen.
     s.Until([&] { return g.State() == gsIdle; }, 5000);
-    if (Show(g, [](const TSpinResult& r) { return r.FeatureC && !r.Bonus && r.WinCount == 0; })) {
+    if (s.ShowScreen([](const TSpinResult& r) { return r.FeatureC && !r.Bonus && r.WinCount == 0; })) {
         g.StartMultiply();
         ticks(40);
         s.Save("pick");
@@ -88,7 +72,7 @@ void Shoot(Shooter& s) {
     }
 
     // The bonus intro and both stages, each kind of catch and both sides' stories.
-    if (!Show(g, [](const TSpinResult& r) { return r.Bonus && !r.FeatureC; })) return;
+    if (!s.ShowScreen([](const TSpinResult& r) { return r.Bonus && !r.FeatureC; })) return;
     g.RunBonusIntro();
     ticks(50);
     s.Save("bonus-intro");

@@ -293,13 +293,10 @@ struct Shooter {
             }
         }
     }
-    // Game 5: lands the reels on a screen the math's reels can show (bounded search) whose result
-    // wanted accepts, as a spin would have.
-    bool LandFendor(const std::function<bool(const TSpinResult&)>& wanted) {
-        Until([&] { return g.State() == gsIdle; }, 5000);
+    // A screen the math's reels can show (bounded search) whose result wanted accepts, applied to
+    // the math and shown on the reels as a spin's result.
+    bool ShowScreen(const std::function<bool(const TSpinResult&)>& wanted) {
         TBaseMath& m = g.Math();
-        m.FPlayedLines = g.FLines;
-        m.FLineBet = g.FBet;
         for (int i = 0; i < 200000; ++i) {
             m.DrawReels();
             TSpinResult r;
@@ -307,10 +304,19 @@ struct Shooter {
             if (!wanted(r)) continue;
             m.ApplyResult(r);
             g.Reels().SetVisible(r.Screen);
-            g.ReelsStopped();
             return true;
         }
         return false;
+    }
+    // Game 5: lands the reels on such a screen from idle, at the game's lines and bet, as a spin
+    // would have.
+    bool LandFendor(const std::function<bool(const TSpinResult&)>& wanted) {
+        Until([&] { return g.State() == gsIdle; }, 5000);
+        g.Math().FPlayedLines = g.FLines;
+        g.Math().FLineBet = g.FBet;
+        if (!ShowScreen(wanted)) return false;
+        g.ReelsStopped();
+        return true;
     }
     // Game 5's own sights: the super-key message, the feature-B intro and the boxes game with an
     // indicator paid, then locks games played directly until the doors have opened on a car.

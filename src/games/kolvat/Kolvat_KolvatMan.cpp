@@ -9,6 +9,7 @@
 namespace Kolvat {
 
 namespace {
+using slot::DrawFrame;
 const std::string kFolder = "Kolvat\\Graphics\\KolMan\\";
 
 std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& name, int32_t frames,
@@ -24,11 +25,6 @@ std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& na
     picture->X = x;
     picture->Y = y;
     return picture;
-}
-
-void DrawFrame(TDXAnim& anim, int32_t frame) {
-    anim.FFrame = frame;
-    anim.Draw();
 }
 }  // namespace
 

@@ -7,11 +7,13 @@
 #include "games/lurra/Lurra_DblGame.h"
 #include "games/lurra/Lurra_Extra.h"
 #include "games/lurra/Lurra_Math.h"
+#include "games/slot/Animation.h"
 #include "math/Random.h"
 
 namespace Lurra {
 
 namespace {
+using slot::DrawFrame;
 using slot::TSoundTable;
 
 std::unique_ptr<TDXAnim> NewStrip(TGameModule* module, const std::string& path, int32_t frames,
@@ -24,13 +26,6 @@ std::unique_ptr<TDXAnim> NewStrip(TGameModule* module, const std::string& path, 
         anim->SetTransparent(true);
     }
     return anim;
-}
-
-void DrawFrame(TDXAnim& anim, int32_t frame, slot::Point at) {
-    anim.FFrame = frame;
-    anim.X = at.x;
-    anim.Y = at.y;
-    anim.Draw();
 }
 
 TMath& LurraMath(slot::TSlotGame& game) { return static_cast<TMath&>(game.Math()); }

@@ -10,6 +10,7 @@
 
 namespace Pomaro {
 
+using slot::DrawAt;
 using slot::NewAnim;
 using slot::NewPicture;
 using slot::OneShot;
@@ -17,18 +18,6 @@ using slot::OneShot;
 namespace {
 const std::string kBonus = "Pomaro\\Graphics\\Bonus\\";
 const std::string kExtra = "Pomaro\\Graphics\\Extra\\";
-
-void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
-}
-
-void DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
 
 void DrawFrame(TDXAnim& anim, int32_t frame, int32_t x, int32_t y) {
     const int32_t current = anim.FFrame;

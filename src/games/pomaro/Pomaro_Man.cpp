@@ -10,13 +10,8 @@
 namespace Pomaro {
 
 namespace {
+using slot::DrawAt;
 const std::string kMan = "Pomaro\\Graphics\\Man\\";
-
-void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
-}
 }  // namespace
 
 TMan::TMan(TGameModule* module) {

@@ -30,6 +30,12 @@ void DrawFrame(TDXAnim& anim, int32_t frame) {
     anim.Draw();
 }
 
+void DrawFrame(TDXAnim& anim, int32_t frame, Point at) {
+    anim.X = at.x;
+    anim.Y = at.y;
+    DrawFrame(anim, frame);
+}
+
 void TurnAround(TDXAnim& anim) {
     anim.FForward = !anim.FForward;
     anim.FFinished = false;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/DXCore.h"
+#include "games/slot/SlotConfig.h"
 
 namespace slot {
 
@@ -25,6 +26,8 @@ void PlayPingPong(TDXAnim& anim, int runs, std::function<void()> done = {});
 // Draws frame `frame` of anim at its place (the animation keeps that frame); a helmet or overlay
 // strip shows the frame of the animation it lies over this way.
 void DrawFrame(TDXAnim& anim, int32_t frame);
+// The same at `at`: the animation moves there.
+void DrawFrame(TDXAnim& anim, int32_t frame, Point at);
 
 // Plays anim forward from its start `runs` times over, then calls done (if any); it stays on its
 // last frame. runs <= 0: over and over until stopped.

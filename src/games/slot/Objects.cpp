@@ -42,4 +42,16 @@ std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& path, i
     return anim;
 }
 
+void DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
+    picture.X = x;
+    picture.Y = y;
+    picture.Draw();
+}
+
+void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
+    anim.X = x;
+    anim.Y = y;
+    anim.Draw();
+}
+
 }  // namespace slot

@@ -22,5 +22,8 @@ std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& pa
 // A strip of frames at path, stepped every interval ticks; not looped unless looped.
 std::unique_ptr<TDXAnim> NewAnim(TGameModule* module, const std::string& path, int32_t frames,
                                  int32_t interval, bool transparent, bool looped = false);
+// Moves a picture or an animation (at its current frame) to (x, y) and draws it there.
+void DrawAt(TDXBitmap& picture, int32_t x, int32_t y);
+void DrawAt(TDXAnim& anim, int32_t x, int32_t y);
 
 }  // namespace slot

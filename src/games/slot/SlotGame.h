@@ -261,6 +261,9 @@ class TSlotGame : public TGameModule {
     void DrawNumbers();
     void DrawHighBet();
     void DrawLockScreen();
+    // A demonstration replays the key its feature remembered (the player's press that ended it),
+    // or goes on with otherwise when there is none.
+    void ReplayOr(uint16_t key, const std::function<void()>& otherwise);
     // Every change of the round's state goes through here; OnStateSet follows it.
     void SetState(TGameState state);
     virtual void OnStateSet(TGameState /*state*/) {}
@@ -281,7 +284,6 @@ class TSlotGame : public TGameModule {
     void CheckTimer();
     void StartTimer(TTimer* sender);
     void IntroEnded();
-    void ReplayOr(uint16_t key, const std::function<void()>& otherwise);
     void DrawPicture(TDXBitmap& picture, Point at);
 
     const SlotConfig& config_;

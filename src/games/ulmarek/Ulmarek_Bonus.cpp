@@ -15,18 +15,9 @@
 namespace Ulmarek {
 
 namespace {
+using slot::DrawAt;
+using slot::DrawFrame;
 const std::string kBonus = "Ulmarek\\Graphics\\Bonus\\";
-
-void DrawFrame(TDXAnim& anim, int32_t frame) {
-    anim.FFrame = frame;
-    anim.Draw();
-}
-
-void DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
 
 // Copies rows [top, top + h) of from (no colour key) into the top of into.
 void CopyRows(const TDXBitmap& from, TDXBitmap& into, int32_t top, int32_t h) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "games/slot/Animation.h"
 #include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SoundTable.h"
@@ -13,6 +14,7 @@
 namespace Yaskul {
 
 namespace {
+using slot::DrawAt;
 using slot::TSoundTable;
 
 const std::string kBonus = "Yaskul\\Graphics\\Bonus\\";
@@ -32,15 +34,7 @@ std::unique_ptr<TDXAnim> Strip(TGameModule* module, const std::string& path, int
 void Start(TDXAnim& anim, bool forward = true) {
     anim.FFirstFrame = -1;
     anim.FLastFrame = -1;
-    anim.FForward = forward;
-    anim.Rewind();
-    anim.SetPlaying(true);
-}
-
-void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
+    slot::PlayFromStart(anim, forward);
 }
 
 // Stops an animation from its end handler and runs what follows.
@@ -75,12 +69,8 @@ TSimple::TSimple(TGameModule* module, const slot::TSlotGame& game, TStageEvents 
     const char* pictures[] = {"FishPrz", "BFishPrz", "KlmrPrz", "RuslkPrz"};
     for (size_t i = 0; i < FPrizePictures.size(); ++i)
         FPrizePictures[i] = slot::NewPicture(module, kBonus + pictures[i] + ".bmp", false);
-    FCatchTimer = slot::NewTimer(module, 30, [this](TTimer* t) {
-        t->SetEnabled(false);
-        Catch();
-    });
-    FShowTimer = slot::NewTimer(module, 120, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FCatchTimer = slot::OneShot(module, 30, [this] { Catch(); });
+    FShowTimer = slot::OneShot(module, 120, [this] {
         FBlinkTimer->SetEnabled(false);
         FBlinkOn = true;
         FStep = stWaiting;
@@ -150,9 +140,7 @@ void TSimple::Draw() {
     for (size_t i = 0; i < FPrizePictures.size(); ++i) {
         // The prize just caught blinks on its board.
         if (!FBlinkOn && FPrize == static_cast<int32_t>(i)) continue;
-        FPrizePictures[i]->X = places[i].x;
-        FPrizePictures[i]->Y = places[i].y;
-        FPrizePictures[i]->Draw();
+        DrawAt(*FPrizePictures[i], places[i].x, places[i].y);
     }
     const int32_t harpoon_x = kHarpoonX[static_cast<size_t>(FColumn)];
     switch (FStep) {
@@ -221,15 +209,12 @@ TExtra::TExtra(TGameModule* module, const slot::TSlotGame& game, TStageEvents ev
     FSpirit = slot::NewPicture(module, kExtra + "Yaskul.bmp", false);
     FHelpAnim = Strip(module, anims + "HelpAnim.bmp", 3, 30, false, changed, true);
 
-    auto once = [module](int32_t ticks, std::function<void()> fire) {
-        return slot::OneShot(module, ticks, [fire = std::move(fire)] { fire(); });
-    };
-    FDrumTimer = once(20, [this] {
+    FDrumTimer = slot::OneShot(module, 20, [this] {
         Start(*Side().backdrop);
         FStep = xsBackdrop;
         events_.changed();
     });
-    FPeekTimer = once(10, [this] {
+    FPeekTimer = slot::OneShot(module, 10, [this] {
         if (FFirstPass) {
             Start(*Side().eyes);
             FStep = xsEyes;
@@ -238,23 +223,23 @@ TExtra::TExtra(TGameModule* module, const slot::TSlotGame& game, TStageEvents ev
             Done();
         }
     });
-    FRevealTimer = once(30, [this] {
+    FRevealTimer = slot::OneShot(module, 30, [this] {
         Start(FPrize < 0 ? *Side().flash : *Side().prize);
         FStep = xsReveal;
         events_.changed();
     });
-    FStormTimer = once(20, [this] {
+    FStormTimer = slot::OneShot(module, 20, [this] {
         Start(*Side().storm);
         FStep = xsEnding;
         events_.changed();
     });
-    FPrizeTimer = once(50, [this] {
+    FPrizeTimer = slot::OneShot(module, 50, [this] {
         Start(*Side().prize_end);
         take_();
         FStep = xsEnding;
         events_.changed();
     });
-    FCloseTimer = once(120, [this] {
+    FCloseTimer = slot::OneShot(module, 120, [this] {
         if (FPrize < 0) {
             Done();
             return;
@@ -304,9 +289,7 @@ void TExtra::Draw() {
     auto backdrop = [&] { DrawAt(*side.backdrop, 0, 70); };
     switch (FStep) {
         case xsWaiting:
-            FSpirit->X = 280;
-            FSpirit->Y = 360;
-            FSpirit->Draw();
+            DrawAt(*FSpirit, 280, 360);
             DrawAt(*FHelpAnim, 205, 540);
             break;
         case xsChosen:
@@ -492,14 +475,10 @@ void TBonus::Finish() {
 
 void TBonus::DrawScreen() {
     if (FStage2) {
-        FExtraBack->X = 0;
-        FExtraBack->Y = 0;
-        FExtraBack->Draw();
+        DrawAt(*FExtraBack, 0, 0);
         FExtra->Draw();
     } else {
-        FBack->X = 0;
-        FBack->Y = 0;
-        FBack->Draw();
+        DrawAt(*FBack, 0, 0);
         FSimple->Draw();
     }
     FFont->DrawNumber(295, 40, std::max(FMath->FWin, 0));

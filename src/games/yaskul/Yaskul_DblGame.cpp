@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/slot/Animation.h"
 #include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SoundTable.h"
@@ -12,14 +13,9 @@
 namespace Yaskul {
 
 namespace {
+using slot::DrawAt;
 using slot::TSoundTable;
 const std::string kDouble = "Yaskul\\Graphics\\Double\\";
-
-void DrawPicture(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
 }  // namespace
 
 void TCard::Set(int32_t value, int32_t suit) {
@@ -75,9 +71,7 @@ void TCards::Turn(uint8_t kind) {
     FRunning = kind == tkOpenPicked ? FBackTurn.get() : FFaceTurn.get();
     FRunning->FFirstFrame = half_split;
     FRunning->FLastFrame = -1;
-    FRunning->FForward = true;
-    FRunning->Rewind();
-    FRunning->SetPlaying(true);
+    slot::PlayFromStart(*FRunning);
 }
 
 void TCards::HalfEnded() {
@@ -87,9 +81,7 @@ void TCards::HalfEnded() {
         FRunning = FKind == tkClose ? FBackTurn.get() : FFaceTurn.get();
         FRunning->FFirstFrame = 0;
         FRunning->FLastFrame = half_split;
-        FRunning->FForward = true;
-        FRunning->Rewind();
-        FRunning->SetPlaying(true);
+        slot::PlayFromStart(*FRunning);
         return;
     }
     if (FHalf != 2) return;
@@ -128,29 +120,27 @@ void TCards::StopAll() {
 void TCards::DrawCard(const TCard& card) {
     if (card.FTurning && FRunning) {
         // A turning card shows the turn strip's frame.
-        FRunning->X = card.X;
-        FRunning->Y = card.Y;
-        FRunning->Draw();
+        DrawAt(*FRunning, card.X, card.Y);
         return;
     }
     if (!card.FOpen) {
-        if (card.FBack) DrawPicture(*card.FBack, card.X, card.Y);
+        if (card.FBack) DrawAt(*card.FBack, card.X, card.Y);
         return;
     }
     if (card.FValue == 15) {
-        DrawPicture(*FJoker, card.X, card.Y);
+        DrawAt(*FJoker, card.X, card.Y);
         return;
     }
     const auto suit = static_cast<size_t>(card.FSuit);
     if (card.FValue >= 11) {
-        DrawPicture(*FFaces[suit][static_cast<size_t>(card.FValue - 10)], card.X, card.Y);
+        DrawAt(*FFaces[suit][static_cast<size_t>(card.FValue - 10)], card.X, card.Y);
         return;
     }
-    DrawPicture(*FFaces[suit][0], card.X, card.Y);
+    DrawAt(*FFaces[suit][0], card.X, card.Y);
     const auto n = static_cast<size_t>(card.FValue - 2);
     const size_t up = card.FSuit < 2 ? 0 : 2;
-    DrawPicture(*FCorners[up][n], card.X + 5, card.Y + 22);
-    DrawPicture(*FCorners[up + 1][n], card.X + 91, card.Y + 153);
+    DrawAt(*FCorners[up][n], card.X + 5, card.Y + 22);
+    DrawAt(*FCorners[up + 1][n], card.X + 91, card.Y + 153);
 }
 
 void TCards::Draw() {
@@ -178,10 +168,7 @@ TDouble::TDouble(slot::TSlotGame& game) : TFeature(&game), FMath(&game.Math()), 
     FFire->OnFrame = [this](TDXAnim*) { FDirty = true; };
     FLeftMessage = slot::NewAnim(&game, kDouble + "Messages\\Left.bmp", 2, 1, false);
     FRightMessage = slot::NewAnim(&game, kDouble + "Messages\\Right.bmp", 11, 1, false);
-    FStepTimer = slot::NewTimer(&game, 60, [this](TTimer* t) {
-        t->SetEnabled(false);
-        StepTimer();
-    });
+    FStepTimer = slot::OneShot(&game, 60, [this] { StepTimer(); });
     FBlinkTimer = slot::NewTimer(&game, 6, [this](TTimer*) {
         FBlinkPhase = !FBlinkPhase;
         FDirty = true;
@@ -361,11 +348,9 @@ void TDouble::Finish() {
 
 void TDouble::DrawScreen() {
     using namespace dbl_place;
-    DrawPicture(*FBack, 0, 0);
+    DrawAt(*FBack, 0, 0);
     FCards->Draw();
-    FFire->X = fire_x;
-    FFire->Y = fire_y;
-    FFire->Draw();
+    DrawAt(*FFire, fire_x, fire_y);
     // The main panel's numbers at their places; the win blinks while a card is to be picked.
     if (FState != dsPick || FBlinkPhase) FFont->DrawNumber(win_x, numbers_y, std::max(FResultWin, 0));
     FFont->DrawNumber(credit_x, numbers_y, std::max(FMath->FCredit, 0));

@@ -37,8 +37,6 @@ inline constexpr int32_t bet_x = 737, bet_y = 81, step_x = 705, step_y = 509;
 inline constexpr int32_t fire_x = 372, fire_y = 506;
 }  // namespace dbl_place
 
-class TCards;
-
 struct TCard {
     int32_t X = 0, Y = 0;
     bool FOpen = false;

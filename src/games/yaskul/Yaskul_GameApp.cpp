@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/slot/Animation.h"
 #include "games/slot/Objects.h"
 #include "games/yaskul/Yaskul_Bonus.h"
 #include "games/yaskul/Yaskul_DblGame.h"
@@ -12,27 +13,19 @@
 namespace Yaskul {
 
 namespace {
+using slot::DrawFrame;
 using slot::TSoundTable;
 using enum slot::TGameState;
 
 constexpr int32_t kBonusSymbol = 6;
 constexpr int32_t kPickSymbol = 9;
 
-void DrawFrame(TDXAnim& anim, int32_t frame, slot::Point at) {
-    anim.FFrame = frame;
-    anim.X = at.x;
-    anim.Y = at.y;
-    anim.Draw();
-}
-
 // Plays anim over frames first .. last - 1 (last -1: to the end) in the given direction.
 void Run(TDXAnim& anim, int32_t first, int32_t last, bool forward, int32_t interval) {
     anim.FFirstFrame = first;
     anim.FLastFrame = last;
-    anim.FForward = forward;
     anim.SetInterval(interval);
-    anim.Rewind();
-    anim.SetPlaying(true);
+    slot::PlayFromStart(anim, forward);
 }
 }  // namespace
 
@@ -67,18 +60,15 @@ TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
         };
         FSymbolAnims.push_back(std::move(anim));
     }
-    FSymbolAnimTimer = slot::NewTimer(this, symbol_anim_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FSymbolAnimTimer = slot::OneShot(this, symbol_anim_ticks, [this] {
         if (FState == gsIdle || FState == gsTakeOrRisk) StartSymbolAnim();
     });
-    FMultiplyTimer = slot::NewTimer(this, multiply_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FMultiplyTimer = slot::OneShot(this, multiply_ticks, [this] {
         Run(Anim(kPickSymbol), 1, 8, false, 5);
         SetState(gsMultiplyClosing);
     });
     // A demonstration makes its pick by itself, at a random column.
-    FAutoPickTimer = slot::NewTimer(this, demo_pick_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
+    FAutoPickTimer = slot::OneShot(this, demo_pick_ticks, [this] {
         if (FDemo && FState == gsMultiply) PickMultiply(Random(5));
     });
 
@@ -90,12 +80,7 @@ TGameApplication::TGameApplication(TIOManager* io, const MathFactory& math)
     FFlame->SetPlaying(true);
     FSmoke = slot::NewAnim(this, graphics + "Anim\\Smoke.bmp", 10, 10, false);
     FSmoke->OnFrame = [this](TDXAnim*) { FDirty = true; };
-    FSmokeTimer = slot::NewTimer(this, smoke_ticks, [this](TTimer* t) {
-        t->SetEnabled(false);
-        FSmoke->FForward = true;
-        FSmoke->Rewind();
-        FSmoke->SetPlaying(true);
-    });
+    FSmokeTimer = slot::OneShot(this, smoke_ticks, [this] { slot::PlayFromStart(*FSmoke); });
     FSmoke->OnEnd = [this](TDXAnim* a) {
         a->SetPlaying(false);
         FSmokeTimer->SetEnabled(true);
@@ -218,11 +203,7 @@ bool TGameApplication::StartFeatures() {
 void TGameApplication::DoubleEnded() {
     TakeFocus();
     if (FDemo) {
-        if (FDouble->FRememberedKey != 0) {
-            KeyDown(FDouble->FRememberedKey);
-        } else {
-            ToIdle();
-        }
+        ReplayOr(FDouble->FRememberedKey, [this] { ToIdle(); });
     } else if (FDouble->TotalPrize() > 0) {
         // The double-up has credited its result; the game counts it up.
         CountUp(FDouble->TotalPrize());
@@ -238,7 +219,6 @@ void TGameApplication::RespinReel(int j) {
     CheckIndex(j, math::reel_count, "re-spin reel");
     if (!FRespinAllowed || FState != gsTakeOrRisk) return;
     FRespinAllowed = false;
-    FRespinReel = j;
     const slot::ReelMotion& m = Config().motion;
     slot::TLine& reel = FReels->Reel(j);
     reel.FShiftsLeft = m.shift_base;
@@ -394,12 +374,8 @@ void TGameApplication::DrawScreen() {
     DrawMarkers();
     DrawPanel();
     DrawMessage();
-    FFlame->X = place::flame.x;
-    FFlame->Y = place::flame.y;
-    FFlame->Draw();
-    FSmoke->X = place::smoke.x;
-    FSmoke->Y = place::smoke.y;
-    FSmoke->Draw();
+    slot::DrawAt(*FFlame, place::flame.x, place::flame.y);
+    slot::DrawAt(*FSmoke, place::smoke.x, place::smoke.y);
 }
 
 void TGameApplication::DrawSymbolAnim() {
@@ -411,9 +387,7 @@ void TGameApplication::DrawSymbolAnim() {
     for (int r = 0; r < math::row_count; ++r) {
         for (int j = 0; j < math::reel_count; ++j) {
             if (screen[math::Cell(r, j)] != FAnimSymbol) continue;
-            anim.X = g.x0 + g.dx * j;
-            anim.Y = g.y + g.cell_h * r;
-            anim.Draw();
+            slot::DrawAt(anim, g.x0 + g.dx * j, g.y + g.cell_h * r);
         }
     }
 }
@@ -421,13 +395,7 @@ void TGameApplication::DrawSymbolAnim() {
 void TGameApplication::DrawMarkers() {
     auto marker = [](TDXAnim& anim, int line) {
         if (line < 0 || line >= kSlot.lines.count) return;
-        anim.FForward = true;
-        anim.FFirstFrame = line;
-        anim.FLastFrame = -1;
-        anim.Rewind();
-        anim.X = kMarkerX[static_cast<size_t>(line)];
-        anim.Y = kMarkerY[static_cast<size_t>(line)];
-        anim.Draw();
+        DrawFrame(anim, line, {kMarkerX[static_cast<size_t>(line)], kMarkerY[static_cast<size_t>(line)]});
     };
     switch (FState) {
         case gsIdle:

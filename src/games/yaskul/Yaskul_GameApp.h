@@ -159,7 +159,6 @@ class TGameApplication final : public slot::TSlotGame {
     int32_t FAnimSymbol = no_symbol;
     int32_t FAnimRuns = 0;
     bool FRespinAllowed = false;
-    int32_t FRespinReel = 0;
     int32_t FPanelWin = 0;
     bool FShowPaidOut = false;
     bool FBonusPending = false;  // the pick runs first; the bonus follows it
