@@ -63,7 +63,7 @@ void TIOManager::Start() {
         std::make_unique<TUDPPacket>(FStrict, settings_, [] { return DXApplication->Platform().NowUs(); });
     FPacket->OnReceive = [this](uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
                                 uint8_t seq,
-                                uint8_t attempt) { DispatchMessage(type, payload, is_reply, seq, attempt); };
+                                uint8_t /*attempt*/) { DispatchMessage(type, payload, is_reply, seq); };
     FPacket->OnStateChange = [this](uint8_t new_state, uint8_t old_state) {
         LinkStateChanged(new_state, old_state);
     };
@@ -341,16 +341,15 @@ uint64_t TIOManager::ForeignDropped() const { return FPacket->FForeignDropped; }
 // --- incoming messages ---------------------------------------------------------------------------
 
 void TIOManager::DispatchMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply,
-                                 uint8_t seq, uint8_t attempt) {
+                                 uint8_t seq) {
     if (is_reply) {
         DispatchReply(type, payload, seq);
     } else {
-        DispatchRequest(type, payload, seq, attempt);
+        DispatchRequest(type, payload, seq);
     }
 }
 
-void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq,
-                                 uint8_t /*attempt*/) {
+void TIOManager::DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq) {
     const auto wire_index = static_cast<uint8_t>(FLocalIndex - 1);
     switch (type) {
         case mtPing8:

@@ -137,9 +137,8 @@ class TIOManager : public TDXObject {
     void SendQueued(const TQueuedMessage& message);
     void WaitIdle();
     void SendAndWait(uint16_t type, const std::vector<uint8_t>& payload);
-    void DispatchMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t seq,
-                         uint8_t attempt);
-    void DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq, uint8_t attempt);
+    void DispatchMessage(uint16_t type, const std::vector<uint8_t>& payload, bool is_reply, uint8_t seq);
+    void DispatchRequest(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq);
     void DispatchReply(uint16_t type, const std::vector<uint8_t>& payload, uint8_t seq);
     void LinkStateChanged(uint8_t new_state, uint8_t old_state);
     void ConnectionLost();

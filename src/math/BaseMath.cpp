@@ -18,11 +18,6 @@ constexpr std::array<int32_t, 7> money_limits{10000, 20000, 30000, 40000, 50000,
 constexpr int32_t max_recovered_win = 100000;
 constexpr int32_t max_playable_win = 325000;
 
-template <size_t N>
-int32_t EntryOrFirst(const std::array<int32_t, N>& table, int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(N) ? table[static_cast<size_t>(index)] : table[0];
-}
-
 }  // namespace
 
 TBaseMath::TBaseMath(TGameModule* owner, TIOManager* io) : FOwner(owner), FIO(io) {
@@ -166,7 +161,9 @@ int32_t TBaseMath::MinBet() const { return FMinBetIndex >= 0 && FMinBetIndex <= 
 
 int32_t TBaseMath::MaxBet() const { return FMaxBetIndex >= 0 && FMaxBetIndex <= 48 ? FMaxBetIndex + 2 : 2; }
 
-int32_t TBaseMath::BankPercent() const { return EntryOrFirst(bank_percents, FPercentIndex); }
+int32_t TBaseMath::BankPercent() const {
+    return math::regulation::EntryOrFirst(bank_percents, FPercentIndex);
+}
 
 bool TBaseMath::IsPlayable() const {
     const auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };

@@ -19,12 +19,16 @@ constexpr int32_t max_bank = 999999;
 
 constexpr size_t LineClass(int32_t lines) { return static_cast<size_t>(std::clamp((lines - 1) / 2, 0, 4)); }
 
+// A setting's entry in its table, or the first entry for an index outside it.
+template <size_t N>
+constexpr int32_t EntryOrFirst(const std::array<int32_t, N>& table, int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(N) ? table[static_cast<size_t>(index)] : table[0];
+}
+
 }  // namespace math::regulation
 
 inline int32_t TBaseMath::TargetPercent() const {
-    const auto& table = math::regulation::target_percents;
-    return static_cast<uint32_t>(FPercentIndex) < table.size() ? table[static_cast<size_t>(FPercentIndex)]
-                                                               : table[0];
+    return math::regulation::EntryOrFirst(math::regulation::target_percents, FPercentIndex);
 }
 
 [[gnu::always_inline]] inline int32_t TBaseMath::PaybackPercent() const {

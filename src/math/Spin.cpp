@@ -19,7 +19,7 @@ using math::strip_length;
 
 // The batch evaluation is compiled twice on x86-64, once for AVX2 (eight lanes where the baseline
 // has four), and the loader picks the one the processor runs; elsewhere once, for the baseline.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef KALVERO_AVX2_POSITIONS
 #define KALVERO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KALVERO_VECTOR_CLONES

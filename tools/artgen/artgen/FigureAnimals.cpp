@@ -17,16 +17,6 @@ namespace {
 constexpr Colour kInk = Rgb(0x201008);
 constexpr Colour kWhite = Rgb(0xFFFFFF);
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // Fills the current path with a radial shade of c and strokes it darker.
 void Body(cairo_t* cr, double cx, double cy, double r, Colour c, double line = 2) {
     Radial(cr, cx, cy, r, Lighten(c, 0.45), Darken(c, 0.3));

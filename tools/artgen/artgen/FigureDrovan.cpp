@@ -13,16 +13,6 @@ namespace {
 constexpr Colour kRoast = Rgb(0xC0702A);
 constexpr Colour kTin = Rgb(0xB8BCC8);
 
-// An ellipse path centred at (cx, cy) with radii rx, ry.
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // A drumstick lying from (x0, y0) (the meat) to (x1, y1) (the bone's knuckle).
 void Drumstick(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
     const double a = std::atan2(y1 - y0, x1 - x0);

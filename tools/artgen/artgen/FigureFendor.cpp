@@ -14,21 +14,6 @@ namespace {
 
 using namespace Fendor::art;
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
-void Fill(cairo_t* cr, Colour c, Colour line, double width = 1.4) {
-    SetColour(cr, c);
-    cairo_fill_preserve(cr);
-    Outline(cr, line, width);
-}
-
 // Where the man sits on the screen: his head's centre and radius.
 constexpr double kHeadX = 208, kHeadY = 424, kHeadR = 20;
 

@@ -15,6 +15,10 @@ void Radial(cairo_t* cr, double cx, double cy, double r, Colour in, Colour out);
 void Glow(cairo_t* cr, double cx, double cy, double r, Colour c, double alpha);
 // Strokes the current path.
 void Outline(cairo_t* cr, Colour c, double width);
+// Fills the current path with c and strokes it with line.
+void Fill(cairo_t* cr, Colour c, Colour line, double width = 1.4);
+// An ellipse path (a sub-path of its own) centred at (cx, cy) with radii rx, ry, turned by turn.
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
 // A star path of points points.
 void StarPath(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
 // A white highlight ellipse.

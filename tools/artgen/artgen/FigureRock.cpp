@@ -8,28 +8,11 @@
 
 #include "artgen/Canvas.h"
 #include "artgen/FigureParts.h"
+#include "artgen/PaintParts.h"
 
 namespace artgen::figures {
 
 namespace {
-
-// A small deterministic random sequence in 0..1.
-struct Rand {
-    uint32_t s;
-    double Next() {
-        s = s * 1664525u + 1013904223u;
-        return (s >> 8) / 16777216.0;
-    }
-};
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
 
 uint32_t SeedOf(double x, double y, double w, double h) {
     return static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
@@ -37,7 +20,7 @@ uint32_t SeedOf(double x, double y, double w, double h) {
 }
 
 void RockFace(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
-    Rand rnd{SeedOf(x, y, w, h)};
+    parts::Scatter rnd{SeedOf(x, y, w, h)};
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -126,7 +109,7 @@ void RockFace(cairo_t* cr, const Art& art, double x, double y, double w, double 
 }
 
 void Ledge(cairo_t* cr, const Art& art, double x, double y, double w, double h) {
-    Rand rnd{SeedOf(x, y, w, h) ^ 0x1ED6Eu};
+    parts::Scatter rnd{SeedOf(x, y, w, h) ^ 0x1ED6Eu};
     // The shadow the ledge throws on the face below it.
     cairo_rectangle(cr, x, y + h * 0.8, w, h * 0.8);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y + h * 0.8, 0, y + h * 1.6);

@@ -413,15 +413,6 @@ namespace artgen::figures {
 
 namespace {
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // An arm from the shoulder (sx, sy) to the hand (hx, hy), bent at its elbow, in the shirt's sleeve.
 void Arm(cairo_t* cr, const Art& art, double sx, double sy, double hx, double hy, double t) {
     const double ex = (sx + hx) / 2 + (hy - sy) * 0.25, ey = (sy + hy) / 2 - (hx - sx) * 0.25;

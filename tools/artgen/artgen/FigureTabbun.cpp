@@ -13,6 +13,7 @@
 
 #include "artgen/Canvas.h"
 #include "artgen/FigureParts.h"
+#include "artgen/PaintParts.h"
 
 namespace artgen::figures {
 
@@ -25,14 +26,6 @@ constexpr Colour kBananaYellow = Rgb(0xF8D838);
 constexpr Colour kWood = Rgb(0x8A5A2A);
 
 bool Has(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
-
-struct Rand {
-    uint32_t s;
-    double Next() {
-        s = s * 1664525u + 1013904223u;
-        return (s >> 8) / 16777216.0;
-    }
-};
 
 // What the glyph says: the pose words, the context ("bonus3:" gives place 3) and the offset.
 struct Piece {
@@ -89,20 +82,6 @@ struct Monkey {
     double hand_rx = 0, hand_ry = 0;  // the right hand's place when set (overrides arm_r)
     bool reach = false;
 };
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
-void Fill(cairo_t* cr, Colour c, Colour rim, double rim_w) {
-    SetColour(cr, c);
-    cairo_fill_preserve(cr);
-    Outline(cr, rim, rim_w);
-}
 
 void Banana(cairo_t* cr, double cx, double cy, double len, double turn, bool peeled) {
     cairo_save(cr);
@@ -381,7 +360,7 @@ void Stage(cairo_t* cr, const Art& art) {
     cairo_clip(cr);
     SetVertical(cr, 384, 480, Rgb(0x1E4A22), kLeafDark);
     cairo_paint(cr);
-    Rand rnd{12345};
+    parts::Scatter rnd{12345};
     for (int i = 0; i < 26; ++i) {
         const double x = rnd.Next() * 430 - 10, y = 392 + rnd.Next() * 100, len = 26 + rnd.Next() * 30;
         const double a = -1.2 + rnd.Next() * 2.4;
@@ -428,7 +407,7 @@ void Tree(cairo_t* cr, double x, double top, double w, Colour c) {
 }
 
 void Foliage(cairo_t* cr, uint32_t seed, double y0, double y1, int count, Colour a, Colour b) {
-    Rand rnd{seed};
+    parts::Scatter rnd{seed};
     for (int i = 0; i < count; ++i) {
         const double x = rnd.Next() * 660 - 10, y = y0 + rnd.Next() * (y1 - y0), rr = 18 + rnd.Next() * 34;
         cairo_arc(cr, x, y, rr, 0, 2 * M_PI);
@@ -488,7 +467,7 @@ void Coconut(cairo_t* cr, double cx, double cy, double rr) {
     Radial(cr, cx - rr * 0.3, cy - rr * 0.3, rr * 1.3, Rgb(0x9A6A3A), Rgb(0x3A2410));
     cairo_fill_preserve(cr);
     Outline(cr, Rgb(0x2A1808), 1.5);
-    Rand rnd{7};
+    parts::Scatter rnd{7};
     for (int i = 0; i < 24; ++i) {
         const double a = rnd.Next() * 2 * M_PI, d = rnd.Next() * rr * 0.85;
         cairo_move_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);

@@ -17,14 +17,6 @@ constexpr Colour kParkaRed = Rgb(0xB03A2A), kParkaFur = Rgb(0x8A5A30), kSkin = R
 constexpr Colour kBoot = Rgb(0x3A2418), kWood = Rgb(0x8A6030), kSteel = Rgb(0xD0D8E0),
                  kInkBlack = Rgb(0x101418);
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // An eye: white, iris and glint; closed (blink 1) it is a curved lid line.
 void Eye(cairo_t* cr, double cx, double cy, double r, double blink, Colour iris = kInkBlack) {
     if (blink > 0.7) {

@@ -33,6 +33,22 @@ void Outline(cairo_t* cr, Colour c, double width) {
     cairo_stroke(cr);
 }
 
+void Fill(cairo_t* cr, Colour c, Colour line, double width) {
+    SetColour(cr, c);
+    cairo_fill_preserve(cr);
+    Outline(cr, line, width);
+}
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn) {
     cairo_new_path(cr);
     for (int i = 0; i < points * 2; ++i) {
