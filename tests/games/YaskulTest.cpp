@@ -26,7 +26,6 @@ class YaskulTest : public GameTest {
     ScriptedMath& S() { return static_cast<ScriptedMath&>(M()); }
     Yaskul::TBonus& B() { return static_cast<Yaskul::TBonus&>(*G().FBonus); }
     Yaskul::TDouble& D() { return static_cast<Yaskul::TDouble&>(*G().FDouble); }
-    int Sound(const char* name) { return Y().FSoundTable->Index(name); }
 
     // A screen the math evaluates as wanted on 15 lines, shown on the reels as the spin's result.
     void Result(const std::function<bool(const TSpinResult&)>& wanted) {
