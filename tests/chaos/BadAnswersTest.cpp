@@ -93,10 +93,7 @@ TEST_F(BadAnswersTest, EachBadAnswerGivesItsMessageAndKeepsTheMoney) {
         SCOPED_TRACE(c.what);
         ++tried;
         // A controller of its own for each case, holding a credit of 500.
-        game.reset();
-        io.reset();
-        relay_service.reset();
-        relay.reset();
+        StopTerminalAndRelay();
         StopEmulator();
         RemoveDatabase(database);
         StartRelay(1);

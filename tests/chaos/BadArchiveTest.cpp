@@ -2,8 +2,8 @@
 // an asset. Entering the game gives the archive's message, the program goes on, and the money
 // stays: the controller's memory balances with the credit, and a cash-out pays it.
 #include <filesystem>
-#include <fstream>
 
+#include "../archive/Fixtures.h"
 #include "../shell/CoreFixture.h"
 #include "ChaosFixture.h"
 #include "pack/Pack.h"
@@ -12,30 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BadArchiveTest : public CoreTest {
-  protected:
-    std::string StartRealCore() {
-        if (!emulator) StartEmulator();
-        shell::TCoreOptions o;
-        o.program_folder = folder;
-        o.create_io_manager = [this] { return std::make_unique<TIOManager>(nullptr, true, Settings()); };
-        try {
-            core = std::make_unique<shell::TMultiCore>(o);
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
-    }
-};
-
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-}
+using BadArchiveTest = CoreTest;
+using fixtures::ReadFile;
+using fixtures::WriteFile;
 
 // The archive written again with the asset at path replaced by bytes, or left out without them.
 void ReplaceAsset(const std::string& archive, const std::string& path, const std::vector<uint8_t>& bytes = {}) {
@@ -82,7 +61,7 @@ TEST_F(BadArchiveTest, EnteringADamagedGameKeepsTheMoney) {
         core.reset();
         const std::string archive = folder + "/Kolvat.dat";
         fs::copy_file(std::string(KALVERO_BIN_DIR) + "/Kolvat.dat", archive, fs::copy_options::overwrite_existing);
-        ASSERT_EQ(StartRealCore(), "");
+        ASSERT_EQ(StartCore(shell::StandardGames()), "");
         TGameModule& game = *core->Modules(0);
         ASSERT_TRUE(game.FActive);
         const size_t boxes = headless->MessageBoxes().size();

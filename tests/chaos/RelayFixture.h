@@ -20,11 +20,16 @@ inline GameCase KolvatCase() {
 class RelayGameTest : public GameTest {
   protected:
     void TearDown() override {
+        StopTerminalAndRelay();
+        GameTest::TearDown();
+    }
+
+    // The game, the terminal's link and the relay gone; the emulator stays.
+    void StopTerminalAndRelay() {
         game.reset();
         io.reset();
         relay_service.reset();
         relay.reset();
-        GameTest::TearDown();
     }
 
     // The emulator and the relay before it (a clean link until the rates are set).

@@ -3,33 +3,20 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 
+#include "ScriptedDraws.h"
 #include "games/fendor/Fendor_Math.h"
 
 namespace fendor_test {
 
-class ScriptedMath : public Fendor::TMath {
+class ScriptedMath : public game_test::Scripted<Fendor::TMath> {
   public:
-    using Fendor::TMath::TMath;
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { Fendor::TMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { Fendor::TMath::DrawSuperPrize(); });
-    }
+    using Scripted::Scripted;
     void DrawBoxPrize() override {
         Next(box_draws, [this] { Fendor::TMath::DrawBoxPrize(); });
     }
 
-    std::deque<int32_t> bonus_draws, super_draws, box_draws;
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
+    std::deque<int32_t> box_draws;
 };
 
 }  // namespace fendor_test

@@ -52,7 +52,6 @@ class FendorTest : public GameTest {
     TFendorMan& man() { return *fendor().FMan; }
     TBonus& locks() { return static_cast<TBonus&>(*game->FBonus); }
     TBonus2& boxes() { return *fendor().FBonus2; }
-    int Sound(const char* name) { return game->FSoundTable->Index(name); }
     int Played(const char* name) { return Count(TSoundEvent::Play, Sound(name)); }
 
     // A screen the reels can show whose evaluation wanted accepts.

@@ -121,6 +121,16 @@ class GameTest : public LinkTest {
         for (const TSoundEvent& e : DXApplication->FSounds->Events()) n += e.kind == kind && e.index == index;
         return n;
     }
+    // The index of the game's sound of this name.
+    int Sound(const char* name) const { return game->FSoundTable->Index(name); }
+    // Ticks at which the sound of the game with this index, or this name, was asked to play.
+    std::vector<uint64_t> Plays(int index) const {
+        std::vector<uint64_t> ticks;
+        for (const TSoundEvent& e : DXApplication->FSounds->Events())
+            if (e.kind == TSoundEvent::Play && e.index == index) ticks.push_back(e.tick);
+        return ticks;
+    }
+    std::vector<uint64_t> Plays(const char* name) const { return Plays(Sound(name)); }
     // Plays a game's own features through (a bonus screen, a pick on the main screen) with Start and
     // the number keys; nothing while the game holds the focus outside such a pick.
     void PlayOwnFeatures() {

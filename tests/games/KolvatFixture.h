@@ -77,15 +77,6 @@ class KolvatTest : public GameTest {
                          }});
     }
 
-    // Ticks at which the named sound of the game was asked to play.
-    std::vector<uint64_t> Plays(const char* name) const {
-        const int index = game->FSoundTable->Index(name);
-        std::vector<uint64_t> ticks;
-        for (const TSoundEvent& e : DXApplication->FSounds->Events())
-            if (e.kind == TSoundEvent::Play && e.index == index) ticks.push_back(e.tick);
-        return ticks;
-    }
-
     // The game's screen drawn afresh on a black back buffer (the blank pictures are small and
     // would leave earlier drawings standing around them).
     void FreshFrame() {

@@ -18,15 +18,6 @@ namespace {
 using Pomaro::TBonus;
 using Pomaro::TMan;
 
-// Ticks at which the named sound of the game was asked to play.
-std::vector<uint64_t> Plays(slot::TSlotGame& g, const char* name) {
-    const int index = g.FSoundTable->Index(name);
-    std::vector<uint64_t> ticks;
-    for (const TSoundEvent& e : DXApplication->FSounds->Events())
-        if (e.kind == TSoundEvent::Play && e.index == index) ticks.push_back(e.tick);
-    return ticks;
-}
-
 class PomaroTest : public GameTest {
   protected:
     void SetUp() override {
@@ -135,7 +126,7 @@ TEST_F(PomaroTest, DoubleUpBorrowsTheMan) {
         EXPECT_EQ(Man().FPhrase, c.bubble);
         for (const char* name : {"Forward", "OpenUser"}) {
             const bool expected = c.sound && std::string(c.sound) == name;
-            EXPECT_EQ(Plays(G(), name).size(), expected ? 1u : 0u) << name;
+            EXPECT_EQ(Plays(name).size(), expected ? 1u : 0u) << name;
         }
         ASSERT_TRUE(Until([&] { return Man().Pose() == TMan::kBubble; }, 100));
         if (c.outcome != doLose) {
@@ -259,7 +250,7 @@ TEST_F(PomaroBonusTest, MissAtLevelOneCreditsTheEntryWin) {
     EXPECT_TRUE(bonus().FLost);
     EXPECT_EQ(bonus().FLevel, 0);
     EXPECT_TRUE(bonus().FMan->FPose == Pomaro::Bonus::TMan::psResult || bonus().Stage() == Pomaro::bsEnding);
-    EXPECT_EQ(Plays(G(), "SmplLoss").size(), 1u);
+    EXPECT_EQ(Plays("SmplLoss").size(), 1u);
     ASSERT_TRUE(AwaitEnd());
     EXPECT_EQ(counts_seen_, 0);
     EXPECT_EQ(bonus().TotalPrize(), line_win);
@@ -303,19 +294,19 @@ TEST_F(PomaroBonusTest, FiveDolphinsThenTheExtraStage) {
     // The extra stage: JackPot as it opens, a prize on the left ham, counted, then an empty one.
     DXApplication->FSounds->ClearEvents();
     ASSERT_TRUE(Run([&] { return bonus().Stage() == Pomaro::bsChoose; }, 100));
-    EXPECT_EQ(Plays(G(), "JackPot").size(), 1u);
+    EXPECT_EQ(Plays("JackPot").size(), 1u);
     Press('2');
     EXPECT_EQ(bonus().Stage(), Pomaro::bsExtraReveal);
     ASSERT_TRUE(Run([&] { return bonus().Stage() == Pomaro::bsExtraPrize; }, 1000));
     Frame();
-    EXPECT_EQ(Plays(G(), "ExtraWin").size(), 1u);
+    EXPECT_EQ(Plays("ExtraWin").size(), 1u);
     ASSERT_TRUE(Run([&] { return bonus().Stage() == Pomaro::bsCounting; }, 200));
     ASSERT_TRUE(Run([&] { return bonus().Stage() == Pomaro::bsChoose; }, 2000));
     EXPECT_EQ(counts_seen_, 6);
     EXPECT_EQ(bonus().ShownWin(), line_win + prizes + Super(5));
     Press('4');
     ASSERT_TRUE(Run([&] { return bonus().Stage() == Pomaro::bsEnding; }, 1000));
-    EXPECT_EQ(Plays(G(), "ExtrLoss").size(), 1u);
+    EXPECT_EQ(Plays("ExtrLoss").size(), 1u);
     const int32_t credit = math().FCredit;
     ASSERT_TRUE(AwaitEnd());
     EXPECT_EQ(bonus().TotalPrize(), line_win + prizes + Super(5));

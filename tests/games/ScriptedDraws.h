@@ -1,5 +1,5 @@
-// A game's standard mathematics with scripted bonus and super draws, for the tests that need a
-// given prize or loss: the listed draws come out first, then the math's own.
+// A game's mathematics with scripted bonus and super draws, for the tests that need a given prize
+// or loss: the listed draws come out first, then the math's own.
 #pragma once
 
 #include <deque>
@@ -10,25 +10,34 @@
 
 namespace game_test {
 
-template <const games::TGameConfig& Config>
-class ScriptedDraws : public math::TStandardMath {
+// Base, a math class, whose bonus and super draws are taken from the scripts while they last.
+template <class Base>
+class Scripted : public Base {
   public:
-    ScriptedDraws(TGameModule* owner, TIOManager* io) : TStandardMath(owner, io, Config.Math, Config.Bonus) {}
+    using Base::Base;
     void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { TStandardMath::DrawBonusPrize(); });
+        Next(bonus_draws, [this] { Base::DrawBonusPrize(); });
     }
     void DrawSuperPrize() override {
-        Next(super_draws, [this] { TStandardMath::DrawSuperPrize(); });
+        Next(super_draws, [this] { Base::DrawSuperPrize(); });
     }
 
     std::deque<int32_t> bonus_draws, super_draws;
 
-  private:
+  protected:
+    // The script's next prize index, or the math's own draw once the script is spent.
     void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
         if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
+        this->FPrizeIndex = script.front();
         script.pop_front();
     }
+};
+
+// A game's standard mathematics on its configuration, scripted.
+template <const games::TGameConfig& Config>
+class ScriptedDraws : public Scripted<math::TStandardMath> {
+  public:
+    ScriptedDraws(TGameModule* owner, TIOManager* io) : Scripted(owner, io, Config.Math, Config.Bonus) {}
 };
 
 }  // namespace game_test

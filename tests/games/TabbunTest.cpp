@@ -23,14 +23,6 @@ using Tabbun::TBonus;
 using Tabbun::TTabbun;
 using tabbun_test::ScriptedMath;
 
-std::vector<uint64_t> Plays(slot::TSlotGame& g, const char* name) {
-    const int index = g.FSoundTable->Index(name);
-    std::vector<uint64_t> ticks;
-    for (const TSoundEvent& e : DXApplication->FSounds->Events())
-        if (e.kind == TSoundEvent::Play && e.index == index) ticks.push_back(e.tick);
-    return ticks;
-}
-
 // The helmet's yellow, against the monkey's fur and face.
 bool Gold(uint32_t pixel) {
     const uint32_t r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
@@ -284,7 +276,7 @@ TEST_F(TabbunTest, DoubleUpMonkeyReactsToEachResult) {
         }
         for (const char* name : {"Forward", "OpenUser"}) {
             const bool expected = c.sound && std::string(c.sound) == name;
-            EXPECT_EQ(Plays(G(), name).size(), expected ? 1u : 0u) << name;
+            EXPECT_EQ(Plays(name).size(), expected ? 1u : 0u) << name;
         }
         // The result shows 90 ticks before all cards open.
         uint64_t open_all = 0;
@@ -481,7 +473,7 @@ TEST_F(TabbunBonusTest, FiveRopesCountedInPulledOrderThenTheBoards) {
         EXPECT_EQ(counted, (std::vector<int32_t>(std::begin(order), std::end(order))));
         EXPECT_EQ(Bonus().FWin, line_win + prizes);
         EXPECT_EQ(Bonus().FCharacter->FAction, Tabbun::bonus::TTabbun::acSelecting);
-        EXPECT_EQ(Plays(G(), "BnsBack").size(), 1u);
+        EXPECT_EQ(Plays("BnsBack").size(), 1u);
         Press(static_cast<uint16_t>(c.side_key));
         EXPECT_EQ(Bonus().Phase(), TBonus::phSuper);
         const int32_t side = c.side_key == '2' ? 0 : 1;
@@ -557,8 +549,8 @@ TEST_F(TabbunBonusTest, RisingNumberBouncesOnceAndStopsAtTheSecondContact) {
             return Bonus().Phase() != TBonus::phRope;
         },
         2000));
-    EXPECT_EQ(Plays(G(), "EetBanan").size(), 1u);
-    EXPECT_EQ(Plays(G(), "BonusWin").size(), 1u);
+    EXPECT_EQ(Plays("EetBanan").size(), 1u);
+    EXPECT_EQ(Plays("BonusWin").size(), 1u);
     EXPECT_EQ(contacts, 1);  // the second contact ends the rise in the same step
     EXPECT_GE(c.FHeight, Tabbun::bonus::TTabbun::rise_top);
     EXPECT_EQ(c.FBounces, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KolvatFixture.h"
+#include "ScriptedDraws.h"
 #include "games/ulmarek/Ulmarek_Bonus.h"
 #include "games/ulmarek/Ulmarek_DblGame.h"
 #include "games/ulmarek/Ulmarek_GameApp.h"
@@ -19,25 +20,7 @@ using Ulmarek::TMan;
 namespace climb = Ulmarek::climb;
 
 // Game 4's math, except that the bonus draws listed come out first.
-class ScriptedMath : public Ulmarek::TMath {
-  public:
-    using Ulmarek::TMath::TMath;
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { Ulmarek::TMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { Ulmarek::TMath::DrawSuperPrize(); });
-    }
-
-    std::deque<int32_t> bonus_draws, super_draws;
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
-};
+using ScriptedMath = game_test::Scripted<Ulmarek::TMath>;
 
 class UlmarekTest : public kolvat_test::KolvatTest {
   protected:

@@ -2,38 +2,23 @@
 // catch or side: the listed draws come out first, then the math's own.
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <memory>
 
+#include "ScriptedDraws.h"
 #include "games/yaskul/Yaskul_GameApp.h"
 #include "games/yaskul/Yaskul_Math.h"
 
 namespace yaskul_test {
 
-class ScriptedMath : public Yaskul::TMath {
+class ScriptedMath : public game_test::Scripted<Yaskul::TMath> {
   public:
-    using Yaskul::TMath::TMath;
+    using Scripted::Scripted;
     void BeginBonus() override {
         Yaskul::TMath::BeginBonus();
         if (hidden_pick >= 0) FHiddenPick = hidden_pick;
     }
-    void DrawBonusPrize() override {
-        Next(bonus_draws, [this] { Yaskul::TMath::DrawBonusPrize(); });
-    }
-    void DrawSuperPrize() override {
-        Next(super_draws, [this] { Yaskul::TMath::DrawSuperPrize(); });
-    }
 
-    std::deque<int32_t> bonus_draws, super_draws;
     int32_t hidden_pick = -1;  // >= 0: the bonus's hidden pick
-
-  private:
-    void Next(std::deque<int32_t>& script, const std::function<void()>& otherwise) {
-        if (script.empty()) return otherwise();
-        FPrizeIndex = script.front();
-        script.pop_front();
-    }
 };
 
 // Game 7 on the scripted math.

@@ -17,9 +17,7 @@ using yaskul_test::ScriptedMath;
 using YaskulSessionTest = SessionTest;
 
 TEST_F(YaskulSessionTest, FromTheSelectorThroughRespinDoublePickAndBonusToCashOut) {
-    auto* game = StartGameAlone<Yaskul::TGameApplication>(
-        7, "Yaskul.dat",
-        [](TIOManager* io) -> std::unique_ptr<TGameModule> { return yaskul_test::NewGame(io); });
+    auto* game = StartScriptedGame<Yaskul::TGameApplication, ScriptedMath>(7, "Yaskul.dat");
     ASSERT_NE(game, nullptr);
     auto& m = static_cast<ScriptedMath&>(game->Math());
     // The bonus: the drum at once, then a prize and nothing on the spirit drums.

@@ -26,13 +26,6 @@ class YaskulTest : public GameTest {
     ScriptedMath& S() { return static_cast<ScriptedMath&>(M()); }
     Yaskul::TBonus& B() { return static_cast<Yaskul::TBonus&>(*G().FBonus); }
     Yaskul::TDouble& D() { return static_cast<Yaskul::TDouble&>(*G().FDouble); }
-    int Sound(const char* name) { return Y().FSoundTable->Index(name); }
-    std::vector<uint64_t> Plays(int index) {
-        std::vector<uint64_t> ticks;
-        for (const TSoundEvent& e : DXApplication->FSounds->Events())
-            if (e.kind == TSoundEvent::Play && e.index == index) ticks.push_back(e.tick);
-        return ticks;
-    }
 
     // A screen the math evaluates as wanted on 15 lines, shown on the reels as the spin's result.
     void Result(const std::function<bool(const TSpinResult&)>& wanted) {

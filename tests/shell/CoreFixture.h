@@ -117,12 +117,14 @@ protected:
         return games;
     }
 
-    // Starts the emulator and the core; returns the start-up error's message, or "" on success.
-    std::string StartCore() {
+    // Starts the emulator and the core on the fixture games, or on these; returns the start-up
+    // error's message, or "" on success.
+    std::string StartCore() { return StartCore(FixtureGames()); }
+    std::string StartCore(std::vector<shell::TGameEntry> games) {
         if (!emulator) StartEmulator();
         shell::TCoreOptions o;
         o.program_folder = folder;
-        o.games = FixtureGames();
+        o.games = std::move(games);
         o.create_io_manager = [this] {
             auto manager = std::make_unique<TIOManager>(nullptr, true, Settings());
             return manager;
