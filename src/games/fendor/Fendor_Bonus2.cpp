@@ -205,7 +205,7 @@ void TBonus2::StopAll() {
 // ---- Drawing ---------------------------------------------------------------------------------------
 
 void TBonus2::DrawScreen() {
-    Put(*FBack, 0, 0);
+    DrawAt(*FBack, 0, 0);
     DrawIndicators();
     DrawBoxes();
     DrawPanel();
@@ -232,23 +232,23 @@ void TBonus2::DrawBoxes() {
         const int32_t x = BoxX(i), outcome = FBoxOutcome[b];
         switch (FBoxState[b]) {
             case bxClosed:
-                Put(*FBox, x, box_y);
+                DrawAt(*FBox, x, box_y);
                 break;
             case bxOpening:
                 if (outcome < 0) {
-                    PutAnim(*FMent, x, 160);
+                    DrawAt(*FMent, x, 160);
                 } else if (FExplBox->IsPlaying()) {
-                    PutAnim(*FExplBox, x, box_y);
+                    DrawAt(*FExplBox, x, box_y);
                 } else {
-                    PutAnim(*FSymbolAnims[static_cast<size_t>(outcome)], x, box_y);
+                    DrawAt(*FSymbolAnims[static_cast<size_t>(outcome)], x, box_y);
                 }
                 break;
             case bxOpen:
-                Put(*FImages[static_cast<size_t>(outcome)], x, box_y);
+                DrawAt(*FImages[static_cast<size_t>(outcome)], x, box_y);
                 FAmountFont->DrawNumber(x + 42, 288, Math().BoxPrize(outcome));
                 break;
             case bxCounting:
-                Put(*FRedBar, x + 34, 288);
+                DrawAt(*FRedBar, x + 34, 288);
                 FAmountFont->DrawNumber(x + 42, 288, FCount->FRemaining);
                 break;
             default:

@@ -674,11 +674,7 @@ void TSlotGame::Redraw(bool full) {
     DXApplication->Flip();
 }
 
-void TSlotGame::DrawPicture(TDXBitmap& picture, Point at) {
-    picture.X = at.x;
-    picture.Y = at.y;
-    picture.Draw();
-}
+void TSlotGame::DrawPicture(TDXBitmap& picture, Point at) { DrawAt(picture, at.x, at.y); }
 
 void TSlotGame::DrawLockScreen() {
     if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);

@@ -12,23 +12,12 @@
 
 namespace Tabbun {
 
+using slot::DrawAt;
 using slot::DrawFrame;
 
 namespace {
 const std::string kBonus = "Tabbun\\Graphics\\Bonus\\";
 const std::string kExtra = "Tabbun\\Graphics\\Extra\\";
-
-void DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
-
-void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
-}
 }  // namespace
 
 // ---- The character ---------------------------------------------------------------------------------
