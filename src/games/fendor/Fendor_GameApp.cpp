@@ -183,32 +183,16 @@ void TGameApplication::CountUpDone() {
 
 // ---- Drawing ---------------------------------------------------------------------------------------
 
-void TGameApplication::DrawIntro(TDXAnim& anim, int32_t symbol) {
-    const ReelGeometry& g = kSlot.reels;
-    for (int r = 0; r < math::row_count; ++r) {
-        for (int j = 0; j < math::reel_count; ++j) {
-            if (FMath->Screen()[math::Cell(r, j)] != symbol) continue;
-            anim.X = g.x0 + g.dx * j;
-            anim.Y = g.y + g.cell_h * r;
-            anim.Draw();
-        }
-    }
-}
-
 void TGameApplication::DrawScreen() {
     DrawBackground();
     FReels->Draw(FSymbols);
-    if (FState == gsKeyPartIntro || FState == gsBonusIntro) DrawIntro(*FBonusAnim, FMath->FBonusSymbol);
-    if (FState == gsBonus2Intro) DrawIntro(*FBonus2Anim, FMath->FFeatureSymbolB);
+    if (FState == gsKeyPartIntro || FState == gsBonusIntro) DrawOverSymbols(*FBonusAnim, FMath->FBonusSymbol);
+    if (FState == gsBonus2Intro) DrawOverSymbols(*FBonus2Anim, FMath->FFeatureSymbolB);
     DrawNumbers();
     const PanelLayout& p = kSlot.panel;
     if ((FState == gsKeyPartIntro || FState == gsBonus2Intro) && !FDemo)
         FPanelFont->DrawNumber(p.win.x, p.win.y, FMath->FWin);
-    if (FState == gsKeyPartIntro) {
-        FWinCaption->X = p.caption.x;
-        FWinCaption->Y = p.caption.y;
-        FWinCaption->Draw();
-    }
+    if (FState == gsKeyPartIntro) DrawAt(*FWinCaption, p.caption.x, p.caption.y);
     DrawLinePictures();
     DrawLineLamps();
     DrawCharacter();
@@ -220,15 +204,7 @@ void TGameApplication::DrawLinePictures() {
         TSlotGame::DrawLinePictures();
         return;
     }
-    const LinesConfig& l = kSlot.lines;
-    for (int i = 0; i < FMath->FWinCount; ++i) {
-        const int line = FMath->WinLine(i);
-        if (line < 0 || line >= l.count) continue;
-        TDXBitmap& picture = *FWinLinePictures[static_cast<size_t>(line)];
-        picture.X = l.picture_x;
-        picture.Y = l.win_y[static_cast<size_t>(line)];
-        picture.Draw();
-    }
+    DrawWinLines(FMath->FWinCount);
 }
 
 }  // namespace Fendor
