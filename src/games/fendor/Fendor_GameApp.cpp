@@ -91,7 +91,7 @@ void TGameApplication::KeyPartIntro() {
     FIntroRuns = 0;
     PlayFromStart(*FBonusAnim, true);
     GameMath().CountGame();
-    FState = gsKeyPartIntro;
+    SetState(gsKeyPartIntro);
     FDirty = true;
 }
 
@@ -124,7 +124,7 @@ void TGameApplication::Bonus2Intro() {
     FBoxesPending = false;
     PlayFromStart(*FBonus2Anim, true);
     TSoundTable::Play(FBoxIntroSound);
-    FState = gsBonus2Intro;
+    SetState(gsBonus2Intro);
     FDirty = true;
 }
 
@@ -146,11 +146,7 @@ void TGameApplication::BonusEnded() {
     FMan->Reset();
     TakeFocus();
     if (FDemo) {
-        if (FBonus->FRememberedKey != 0) {
-            KeyDown(FBonus->FRememberedKey);
-        } else {
-            StartBonus2();
-        }
+        ReplayOr(FBonus->FRememberedKey, [this] { StartBonus2(); });
     } else {
         CountUp(FBonus->TotalPrize());
     }
@@ -161,11 +157,7 @@ void TGameApplication::Bonus2Ended() {
     TakeFocus();
     TakeBackShared();
     if (FDemo) {
-        if (FBonus2->FRememberedKey != 0) {
-            KeyDown(FBonus2->FRememberedKey);
-        } else {
-            ShowHelp();
-        }
+        ReplayOr(FBonus2->FRememberedKey, [this] { ShowHelp(); });
     } else {
         CountUp(FBonus2->TotalPrize());
     }
