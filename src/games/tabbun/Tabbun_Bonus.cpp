@@ -234,11 +234,9 @@ void TTabbun::ShowSuperLoss(int32_t side) {
 void TTabbun::Sway(TDXAnim& anim) {
     if (FAction != acSuperLost) return;
     anim.SetPlaying(false);
-    anim.FForward = !anim.FForward;
     anim.FFirstFrame = 4;
     anim.FLastFrame = 6;
-    anim.Rewind();
-    anim.SetPlaying(true);
+    slot::PlayFromStart(anim, !anim.FForward);
 }
 
 void TTabbun::DrawIdle() {
@@ -323,11 +321,9 @@ TBonus::TBonus(slot::TSlotGame& game)
         rope->OnFrame = [this](TDXAnim*) { FDirty = true; };
         // At either end the rope swings back over its whole strip.
         rope->OnEnd = [](TDXAnim* a) {
-            a->FForward = !a->FForward;
             a->FFirstFrame = -1;
             a->FLastFrame = -1;
-            a->Rewind();
-            a->SetPlaying(true);
+            slot::PlayFromStart(*a, !a->FForward);
         };
     }
     FCharacter = std::make_unique<bonus::TTabbun>(m);
@@ -388,12 +384,10 @@ void TBonus::Begin(bool demo) {
     Open(demo);
     FWin = FMath->FWin;
     for (auto& rope : FRopes) {
-        // Forward first, or a rope left swinging back would ignore its first frame.
-        rope->FForward = true;
+        // Forward, or a rope left swinging back would ignore its first frame.
         rope->FLastFrame = -1;
         rope->FFirstFrame = Random(rope_frames);
-        rope->Rewind();
-        rope->SetPlaying(true);
+        slot::PlayFromStart(*rope, true);
     }
     FRopeState.fill(rsUntouched);
     ToBlank();
