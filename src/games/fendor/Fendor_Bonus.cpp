@@ -156,7 +156,6 @@ void TBonus::Begin(bool demo) {
     FRowOutcome.fill(empty_box);
     FRow = 0;
     FKeyUsed = false;
-    FWin = Math().FWin;
     StartTransition();
 }
 
