@@ -248,13 +248,6 @@ void TBonus::LockOpened() {
     }
 }
 
-void TBonus::StartCount(int32_t amount) {
-    FCountPrize = amount;
-    FCount->Start(amount);
-    FPhase = phCounting;
-    FDirty = true;
-}
-
 void TBonus::CountNextPrize() {
     if (FCarStage) {
         FCountingRow = -1;

@@ -160,7 +160,7 @@ void TBonus2::CountBoxes() {
 
 void TBonus2::CountNextPrize() {
     if (!FCountingBoxes) {
-        FCountPrize = Math().GameValue(FIndicator);
+        StartCount(Math().GameValue(FIndicator));
     } else {
         // The next opened prize box in the order of opening; the empty box is not counted.
         while (FCountIndex < FPickCount &&
@@ -172,11 +172,8 @@ void TBonus2::CountNextPrize() {
         }
         const auto b = static_cast<size_t>(FPickOrder[static_cast<size_t>(FCountIndex)]);
         FBoxState[b] = bxCounting;
-        FCountPrize = Math().BoxPrize(FBoxOutcome[b]);
+        StartCount(Math().BoxPrize(FBoxOutcome[b]));
     }
-    FCount->Start(FCountPrize);
-    FPhase = phCounting;
-    FDirty = true;
 }
 
 void TBonus2::CountDone() {
