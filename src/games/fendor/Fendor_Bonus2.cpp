@@ -80,10 +80,7 @@ void TBonus2::Begin(bool demo) {
     StartTransition();
 }
 
-void TBonus2::Entered() {
-    FBoxState.fill(bxClosed);
-    AwaitChoice();
-}
+void TBonus2::Entered() { AwaitChoice(); }
 
 void TBonus2::EndMath() { Math().EndBoxBonus(); }
 
