@@ -336,12 +336,7 @@ TBonus::TBonus(slot::TSlotGame& game)
     FCount->OnDone = [this] { PrizeCounted(); };
     FSuperWinTimer = slot::OneShot(m, super_win_hold, [this] { SuperHeld(); });
     FSuperLossTimer = slot::OneShot(m, super_loss_hold, [this] { SuperHeld(); });
-    SetMath(&game.Math());
-}
-
-void TBonus::SetMath(TBaseMath* math) {
-    FMath = math;
-    FCharacter->FMath = math;
+    FCharacter->FMath = FMath;
 }
 
 void TBonus::SetPhase(uint8_t phase) {

@@ -142,12 +142,7 @@ TDouble::TDouble(slot::TSlotGame& game) : slot::TDoubleUp(game, kDouble) {
     FCharacter = std::make_unique<dbl::TTabbun>(&game);
     FCharacter->OnRedraw = [this] { FDirty = true; };
     FMarker = slot::NewAnim(&game, "Tabbun\\Graphics\\Double\\Pick.bmp", 5, 1, true);
-    SetMath(&game.Math());
-}
-
-void TDouble::SetMath(TBaseMath* math) {
-    FMath = math;
-    FCharacter->FMath = math;
+    FCharacter->FMath = FMath;
 }
 
 void TDouble::OnResult(uint8_t outcome) {
