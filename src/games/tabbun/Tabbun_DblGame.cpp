@@ -161,7 +161,7 @@ void TDouble::DrawMarker() {
     FMarker->Y = marker_y;
     DrawFrame(*FMarker, 0);
     if (FState == slot::dsPicked || FState == slot::dsResult || FState == slot::dsOpenAll) {
-        FMarker->X = picked_marker_x + 112 * FPicked;
+        FMarker->X = picked_marker_x + kDouble.card_dx * FPicked;
         DrawFrame(*FMarker, FPicked + 1);
     }
 }
