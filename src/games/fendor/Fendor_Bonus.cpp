@@ -75,7 +75,7 @@ int32_t TSuperKey::Y() const {
 }
 
 void TSuperKey::Draw() {
-    if (FVisible) Put(*FPicture, x, Y());
+    if (FVisible) DrawAt(*FPicture, x, Y());
 }
 
 // ---- TBonus ----------------------------------------------------------------------------------------
@@ -156,7 +156,6 @@ void TBonus::Begin(bool demo) {
     FRowOutcome.fill(empty_box);
     FRow = 0;
     FKeyUsed = false;
-    FWin = Math().FWin;
     StartTransition();
 }
 
@@ -249,13 +248,6 @@ void TBonus::LockOpened() {
     }
 }
 
-void TBonus::StartCount(int32_t amount) {
-    FCountPrize = amount;
-    FCount->Start(amount);
-    FPhase = phCounting;
-    FDirty = true;
-}
-
 void TBonus::CountNextPrize() {
     if (FCarStage) {
         FCountingRow = -1;
@@ -315,7 +307,7 @@ void TBonus::StopAll() {
 // ---- Drawing ---------------------------------------------------------------------------------------
 
 void TBonus::DrawScreen() {
-    Put(FCarStage ? (FCar == 0 ? *FCar1 : *FCar2) : *FBack, 0, 0);
+    DrawAt(FCarStage ? (FCar == 0 ? *FCar1 : *FCar2) : *FBack, 0, 0);
     DrawPanel();
     TMath& m = Math();
     if (FCarStage) {
@@ -329,15 +321,15 @@ void TBonus::DrawScreen() {
             const auto r = static_cast<size_t>(i);
             const int32_t y = 320 - 48 * i;
             // A row opened with the super key is marked, not left blank.
-            if (FRowOutcome[r] == opened_with_key && FRowState[r] != rsUntouched) Put(*FRedKey, 304, y);
+            if (FRowOutcome[r] == opened_with_key && FRowState[r] != rsUntouched) DrawAt(*FRedKey, 304, y);
             if (FRowState[r] == rsUntouched || FRowState[r] == rsCounted || FRowOutcome[r] < 0) continue;
-            Put(*FRedBar, 304, y);
+            DrawAt(*FRedBar, 304, y);
             const int64_t amount =
                 FRowState[r] == rsCounting ? FCount->FRemaining : m.BonusPrize(FRowOutcome[r]);
             FPrizeFont->DrawNumber(312, y, amount);
         }
     }
-    if (FDoors->IsPlaying()) PutAnim(*FDoors, 0, 32);
+    if (FDoors->IsPlaying()) DrawAt(*FDoors, 0, 32);
     if (FPhase != phDoors) DrawRows();
     FSuperKey->Draw();
     Man().Draw();
@@ -350,24 +342,24 @@ void TBonus::DrawRows() {
     const int32_t y = RowY(r);
     if (!FKeyUsed) {
         const int32_t hint_y = r == 0 ? 240 : 368 - 48 * r;
-        Put(*FPress3, 176, hint_y);
-        Put(*FPress7, 368, hint_y);
+        DrawAt(*FPress3, 176, hint_y);
+        DrawAt(*FPress7, 368, hint_y);
     }
     // While the current row's lock opens, its opening picture takes the closed lock's place.
-    for (int32_t i = FLockOpen->IsPlaying() ? r + 1 : r; i < rows; ++i) Put(*FLock, 288, 304 - 48 * i);
+    for (int32_t i = FLockOpen->IsPlaying() ? r + 1 : r; i < rows; ++i) DrawAt(*FLock, 288, 304 - 48 * i);
     if (!FKeyUsed) {
-        if (FPhase == phChoose || FSide == 0) Put(*FRightBox, right_box_x, y);
-        if (FPhase == phChoose || FSide == 1) Put(*FLeftBox, left_box_x, y);
+        if (FPhase == phChoose || FSide == 0) DrawAt(*FRightBox, right_box_x, y);
+        if (FPhase == phChoose || FSide == 1) DrawAt(*FLeftBox, left_box_x, y);
     }
     if (FPhase == phChoose) {
-        PutAnim(*FLeftArrw, 272, 288 - 48 * r);
+        DrawAt(*FLeftArrw, 272, 288 - 48 * r);
         PutFrame(*FRghtArrw, 1 - FLeftArrw->FFrame, 336, 288 - 48 * r);
-        PutAnim(*FFindAKey, 272, 352 - 48 * r);
+        DrawAt(*FFindAKey, 272, 352 - 48 * r);
     } else if (!FKeyUsed) {
-        PutAnim(BoxAnim(), FSide == 0 ? left_box_x : right_box_x, y);
+        DrawAt(BoxAnim(), FSide == 0 ? left_box_x : right_box_x, y);
     }
     if (FLockOpen->IsPlaying()) {
-        if (!FKeyUsed) Put(*FNullBox, 208 + 192 * FSide, 292 - 48 * r);
+        if (!FKeyUsed) DrawAt(*FNullBox, 208 + 192 * FSide, 292 - 48 * r);
         FLockOpen->Draw();
     }
 }

@@ -93,7 +93,6 @@ class TBonus final : public TBonusScreen {
     void StartLockOpen();
     void LockOpened();
     void CountNextPrize();
-    void StartCount(int32_t amount);
     void DoorsStage();
     TDXAnim& BoxAnim() const;
     void DrawRows();

@@ -80,10 +80,7 @@ void TBonus2::Begin(bool demo) {
     StartTransition();
 }
 
-void TBonus2::Entered() {
-    FBoxState.fill(bxClosed);
-    AwaitChoice();
-}
+void TBonus2::Entered() { AwaitChoice(); }
 
 void TBonus2::EndMath() { Math().EndBoxBonus(); }
 
@@ -160,7 +157,7 @@ void TBonus2::CountBoxes() {
 
 void TBonus2::CountNextPrize() {
     if (!FCountingBoxes) {
-        FCountPrize = Math().GameValue(FIndicator);
+        StartCount(Math().GameValue(FIndicator));
     } else {
         // The next opened prize box in the order of opening; the empty box is not counted.
         while (FCountIndex < FPickCount &&
@@ -172,11 +169,8 @@ void TBonus2::CountNextPrize() {
         }
         const auto b = static_cast<size_t>(FPickOrder[static_cast<size_t>(FCountIndex)]);
         FBoxState[b] = bxCounting;
-        FCountPrize = Math().BoxPrize(FBoxOutcome[b]);
+        StartCount(Math().BoxPrize(FBoxOutcome[b]));
     }
-    FCount->Start(FCountPrize);
-    FPhase = phCounting;
-    FDirty = true;
 }
 
 void TBonus2::CountDone() {
@@ -205,7 +199,7 @@ void TBonus2::StopAll() {
 // ---- Drawing ---------------------------------------------------------------------------------------
 
 void TBonus2::DrawScreen() {
-    Put(*FBack, 0, 0);
+    DrawAt(*FBack, 0, 0);
     DrawIndicators();
     DrawBoxes();
     DrawPanel();
@@ -232,23 +226,23 @@ void TBonus2::DrawBoxes() {
         const int32_t x = BoxX(i), outcome = FBoxOutcome[b];
         switch (FBoxState[b]) {
             case bxClosed:
-                Put(*FBox, x, box_y);
+                DrawAt(*FBox, x, box_y);
                 break;
             case bxOpening:
                 if (outcome < 0) {
-                    PutAnim(*FMent, x, 160);
+                    DrawAt(*FMent, x, 160);
                 } else if (FExplBox->IsPlaying()) {
-                    PutAnim(*FExplBox, x, box_y);
+                    DrawAt(*FExplBox, x, box_y);
                 } else {
-                    PutAnim(*FSymbolAnims[static_cast<size_t>(outcome)], x, box_y);
+                    DrawAt(*FSymbolAnims[static_cast<size_t>(outcome)], x, box_y);
                 }
                 break;
             case bxOpen:
-                Put(*FImages[static_cast<size_t>(outcome)], x, box_y);
+                DrawAt(*FImages[static_cast<size_t>(outcome)], x, box_y);
                 FAmountFont->DrawNumber(x + 42, 288, Math().BoxPrize(outcome));
                 break;
             case bxCounting:
-                Put(*FRedBar, x + 34, 288);
+                DrawAt(*FRedBar, x + 34, 288);
                 FAmountFont->DrawNumber(x + 42, 288, FCount->FRemaining);
                 break;
             default:

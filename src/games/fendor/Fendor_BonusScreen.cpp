@@ -113,6 +113,13 @@ void TBonusScreen::Finish() {
     FDirty = true;
 }
 
+void TBonusScreen::StartCount(int32_t amount) {
+    FCountPrize = amount;
+    FCount->Start(amount);
+    FPhase = phCounting;
+    FDirty = true;
+}
+
 void TBonusScreen::StopTimers() {
     for (TTimer* t : {FDemoTimer.get(), FTransitionTimer.get(), FFinishTimer.get(), FEmptyTimer.get(),
                       FCount->FTimer.get()})

@@ -63,6 +63,8 @@ class TBonusScreen : public slot::TFeature {
     void StartTransition();
     // Shows the final win, then the transition out of the game.
     void Finish();
+    // Counts amount (in multiples of the total bet when CountingInBets) up into the shown win.
+    void StartCount(int32_t amount);
     void TransitionEnded();
     // Stops the timers both games own.
     void StopTimers();

@@ -45,7 +45,7 @@ int32_t TBottomMessage::KeyFrame(int32_t parts, bool blink) {
 
 void TBottomMessage::Draw() {
     if (FKind == slot::bmInfo && FInfoIndex == 1) {
-        Put(*FInfo2, layout_.picture.x, layout_.picture.y);
+        DrawAt(*FInfo2, layout_.picture.x, layout_.picture.y);
         return;
     }
     if (FKind == bmSuperKey) {

@@ -1,18 +1,15 @@
-// Small drawing steps the game's screens share: a picture at a place, a strip's still frame at a
-// place (a strip used as a set of pictures), an animation where it stands.
+// Small drawing steps the game's screens share: a picture or an animation at a place (the
+// template's DrawAt), a strip's still frame at a place (a strip used as a set of pictures).
 #pragma once
 
 #include <cstdint>
 
 #include "engine/DXCore.h"
+#include "games/slot/Objects.h"
 
 namespace Fendor {
 
-inline void Put(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
+using slot::DrawAt;
 
 // Selects frame (by its first frame and a rewind, so -1 shows frame 0) and draws it at (x, y).
 inline void PutFrame(TDXAnim& strip, int32_t frame, int32_t x, int32_t y) {
@@ -20,15 +17,7 @@ inline void PutFrame(TDXAnim& strip, int32_t frame, int32_t x, int32_t y) {
     strip.FLastFrame = -1;
     strip.FForward = true;
     strip.Rewind();
-    strip.X = x;
-    strip.Y = y;
-    strip.Draw();
-}
-
-inline void PutAnim(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
+    DrawAt(strip, x, y);
 }
 
 }  // namespace Fendor

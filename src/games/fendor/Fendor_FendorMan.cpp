@@ -14,7 +14,6 @@ const std::string folder = "Fendor\\Graphics\\Man\\";
 
 // A still strip's frame at the strip's own place.
 void Still(TDXAnim& anim, int32_t frame) { PutFrame(anim, frame, anim.X, anim.Y); }
-void Place(TDXAnim& anim) { anim.Draw(); }
 }  // namespace
 
 TFendorMan::TFendorMan(TGameModule* module) {
@@ -147,26 +146,24 @@ void TFendorMan::Wake() {
     Redraw();
 }
 
-void TFendorMan::StartIdle(TDXAnim& anim) { slot::PlayFromStart(anim, true); }
-
 void TFendorMan::IdleTimer() {
     FIdleAction = Random(6);
     switch (FIdleAction) {
         case 0:
             FSmokeRepeats = Random(5) == 0 ? 1 + Random(3) : 1;
-            StartIdle(*FSmoke);
+            slot::PlayFromStart(*FSmoke, true);
             break;
         case 1:
-            StartIdle(*FDrink);
+            slot::PlayFromStart(*FDrink, true);
             break;
         case 2:
-            StartIdle(*FEyesUp);
+            slot::PlayFromStart(*FEyesUp, true);
             break;
         case 3:
-            StartIdle(*FEyesRun);
+            slot::PlayFromStart(*FEyesRun, true);
             break;
         default:
-            StartIdle(*FTrySleep);
+            slot::PlayFromStart(*FTrySleep, true);
             break;
     }
 }
@@ -174,7 +171,7 @@ void TFendorMan::IdleTimer() {
 void TFendorMan::SmokeEnded() {
     --FSmokeRepeats;
     if (FSmokeRepeats > 0) {
-        StartIdle(*FSmoke);
+        slot::PlayFromStart(*FSmoke, true);
     } else {
         Rest();
     }
@@ -184,7 +181,7 @@ void TFendorMan::TrySleepEnded() {
     if (FAwake) {
         Rest();
     } else {
-        StartIdle(*FSleep);
+        slot::PlayFromStart(*FSleep, true);
     }
 }
 
@@ -219,18 +216,18 @@ void TFendorMan::Draw() {
                 FSource->Draw();
             }
             if (smoking) {
-                Place(*FSmoke);
+                FSmoke->Draw();
                 Still(*FCapSmoke, CapSmokeFrame(FSmoke->FFrame));
             }
             if (drinking) {
-                Place(*FDrink);
+                FDrink->Draw();
                 Still(*FCapDrink, FDrink->FFrame);
             }
-            if (FEyesUp->IsPlaying()) Place(*FEyesUp);
-            if (FEyesRun->IsPlaying()) Place(*FEyesRun);
-            if (FTrySleep->IsPlaying()) Place(*FTrySleep);
+            if (FEyesUp->IsPlaying()) FEyesUp->Draw();
+            if (FEyesRun->IsPlaying()) FEyesRun->Draw();
+            if (FTrySleep->IsPlaying()) FTrySleep->Draw();
             if (sleeping) {
-                Place(*FSleep);
+                FSleep->Draw();
                 Still(*FCapSleep, CapSleepFrame(FSleep->FFrame));
             }
             break;
@@ -238,13 +235,13 @@ void TFendorMan::Draw() {
         case fmWinFirst:
         case fmWinSecond:
             FSource->Draw();
-            Place(*FWin);
+            FWin->Draw();
             FCap->Draw();
             break;
         case fmSpeaking:
         case fmPhrase:
             FSource->Draw();
-            Place(*FAnmFrase);
+            FAnmFrase->Draw();
             if (FMode == fmPhrase && FPhrase > 0) {
                 Still(*FFrases, FPhrase - 1);
             }

@@ -64,7 +64,6 @@ class TFendorMan {
         if (OnRedraw) OnRedraw();
     }
     void IdleTimer();
-    void StartIdle(TDXAnim& anim);
     void CatEnded();
     void SmokeEnded();
     void TrySleepEnded();

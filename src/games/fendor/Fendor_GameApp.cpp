@@ -91,7 +91,7 @@ void TGameApplication::KeyPartIntro() {
     FIntroRuns = 0;
     PlayFromStart(*FBonusAnim, true);
     GameMath().CountGame();
-    FState = gsKeyPartIntro;
+    SetState(gsKeyPartIntro);
     FDirty = true;
 }
 
@@ -124,7 +124,7 @@ void TGameApplication::Bonus2Intro() {
     FBoxesPending = false;
     PlayFromStart(*FBonus2Anim, true);
     TSoundTable::Play(FBoxIntroSound);
-    FState = gsBonus2Intro;
+    SetState(gsBonus2Intro);
     FDirty = true;
 }
 
@@ -146,11 +146,7 @@ void TGameApplication::BonusEnded() {
     FMan->Reset();
     TakeFocus();
     if (FDemo) {
-        if (FBonus->FRememberedKey != 0) {
-            KeyDown(FBonus->FRememberedKey);
-        } else {
-            StartBonus2();
-        }
+        ReplayOr(FBonus->FRememberedKey, [this] { StartBonus2(); });
     } else {
         CountUp(FBonus->TotalPrize());
     }
@@ -161,11 +157,7 @@ void TGameApplication::Bonus2Ended() {
     TakeFocus();
     TakeBackShared();
     if (FDemo) {
-        if (FBonus2->FRememberedKey != 0) {
-            KeyDown(FBonus2->FRememberedKey);
-        } else {
-            ShowHelp();
-        }
+        ReplayOr(FBonus2->FRememberedKey, [this] { ShowHelp(); });
     } else {
         CountUp(FBonus2->TotalPrize());
     }
@@ -183,32 +175,16 @@ void TGameApplication::CountUpDone() {
 
 // ---- Drawing ---------------------------------------------------------------------------------------
 
-void TGameApplication::DrawIntro(TDXAnim& anim, int32_t symbol) {
-    const ReelGeometry& g = kSlot.reels;
-    for (int r = 0; r < math::row_count; ++r) {
-        for (int j = 0; j < math::reel_count; ++j) {
-            if (FMath->Screen()[math::Cell(r, j)] != symbol) continue;
-            anim.X = g.x0 + g.dx * j;
-            anim.Y = g.y + g.cell_h * r;
-            anim.Draw();
-        }
-    }
-}
-
 void TGameApplication::DrawScreen() {
     DrawBackground();
     FReels->Draw(FSymbols);
-    if (FState == gsKeyPartIntro || FState == gsBonusIntro) DrawIntro(*FBonusAnim, FMath->FBonusSymbol);
-    if (FState == gsBonus2Intro) DrawIntro(*FBonus2Anim, FMath->FFeatureSymbolB);
+    if (FState == gsKeyPartIntro || FState == gsBonusIntro) DrawOverSymbols(*FBonusAnim, FMath->FBonusSymbol);
+    if (FState == gsBonus2Intro) DrawOverSymbols(*FBonus2Anim, FMath->FFeatureSymbolB);
     DrawNumbers();
     const PanelLayout& p = kSlot.panel;
     if ((FState == gsKeyPartIntro || FState == gsBonus2Intro) && !FDemo)
         FPanelFont->DrawNumber(p.win.x, p.win.y, FMath->FWin);
-    if (FState == gsKeyPartIntro) {
-        FWinCaption->X = p.caption.x;
-        FWinCaption->Y = p.caption.y;
-        FWinCaption->Draw();
-    }
+    if (FState == gsKeyPartIntro) DrawAt(*FWinCaption, p.caption.x, p.caption.y);
     DrawLinePictures();
     DrawLineLamps();
     DrawCharacter();
@@ -220,15 +196,7 @@ void TGameApplication::DrawLinePictures() {
         TSlotGame::DrawLinePictures();
         return;
     }
-    const LinesConfig& l = kSlot.lines;
-    for (int i = 0; i < FMath->FWinCount; ++i) {
-        const int line = FMath->WinLine(i);
-        if (line < 0 || line >= l.count) continue;
-        TDXBitmap& picture = *FWinLinePictures[static_cast<size_t>(line)];
-        picture.X = l.picture_x;
-        picture.Y = l.win_y[static_cast<size_t>(line)];
-        picture.Draw();
-    }
+    DrawWinLines(FMath->FWinCount);
 }
 
 }  // namespace Fendor

@@ -114,7 +114,6 @@ class TGameApplication final : public slot::TSlotGame {
     void FeatureAnimEnded();
     void KeyShown();
     void CountUpDone();
-    void DrawIntro(TDXAnim& anim, int32_t symbol);
 };
 
 }  // namespace Fendor

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/slot/BottomMessage.h"
+#include "games/slot/Objects.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SoundTable.h"
 #include "math/BaseMath.h"
@@ -20,21 +21,7 @@ std::unique_ptr<TTimer> NewTimer(TGameModule* module, int32_t interval, std::fun
     return timer;
 }
 
-std::unique_ptr<TDXBitmap> NewPicture(TGameModule* module, const std::string& path, bool transparent) {
-    auto picture = std::make_unique<TDXBitmap>(module);
-    picture->SetFileName(path);
-    if (transparent) {
-        picture->SetTransparentColor(clTransparentKey);
-        picture->SetTransparent(true);
-    }
-    return picture;
-}
-
-void Place(TDXBitmap& picture, Point at) {
-    picture.X = at.x;
-    picture.Y = at.y;
-    picture.Draw();
-}
+void Place(TDXBitmap& picture, Point at) { DrawAt(picture, at.x, at.y); }
 }  // namespace
 
 // ---- TCard -------------------------------------------------------------------------------------

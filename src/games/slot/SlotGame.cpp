@@ -674,11 +674,7 @@ void TSlotGame::Redraw(bool full) {
     DXApplication->Flip();
 }
 
-void TSlotGame::DrawPicture(TDXBitmap& picture, Point at) {
-    picture.X = at.x;
-    picture.Y = at.y;
-    picture.Draw();
-}
+void TSlotGame::DrawPicture(TDXBitmap& picture, Point at) { DrawAt(picture, at.x, at.y); }
 
 void TSlotGame::DrawLockScreen() {
     if (SDL_Surface* screen = DXApplication->BackBuffer()) SDL_FillRect(screen, nullptr, 0);
@@ -702,14 +698,14 @@ void TSlotGame::DrawScreen() {
 void TSlotGame::DrawBackground() { DrawPicture(*FBackground, {0, 0}); }
 
 void TSlotGame::DrawBonusSymbols() {
-    if (FState != gsBonusIntro) return;
+    if (FState == gsBonusIntro) DrawOverSymbols(*FBonusAnim, FMath->FBonusSymbol);
+}
+
+void TSlotGame::DrawOverSymbols(TDXAnim& anim, int32_t symbol) {
     const ReelGeometry& g = config_.reels;
     for (int r = 0; r < math::row_count; ++r) {
         for (int j = 0; j < math::reel_count; ++j) {
-            if (FMath->Screen()[math::Cell(r, j)] != FMath->FBonusSymbol) continue;
-            FBonusAnim->X = g.x0 + g.dx * j;
-            FBonusAnim->Y = g.y + g.cell_h * r;
-            FBonusAnim->Draw();
+            if (FMath->Screen()[math::Cell(r, j)] == symbol) DrawAt(anim, g.x0 + g.dx * j, g.y + g.cell_h * r);
         }
     }
 }
@@ -746,13 +742,17 @@ void TSlotGame::DrawNumbers() {
         DrawPicture(*FWinCaption, p.caption);
 }
 
+void TSlotGame::DrawWinLines(int count) {
+    const LinesConfig& l = config_.lines;
+    for (int i = 0; i < count && i < FMath->FWinCount; ++i) {
+        const int line = FMath->WinLine(i);
+        if (line < 0 || line >= l.count) continue;
+        DrawPicture(*FWinLinePictures[static_cast<size_t>(line)], {l.picture_x, l.win_y[static_cast<size_t>(line)]});
+    }
+}
+
 void TSlotGame::DrawLinePictures() {
     const LinesConfig& l = config_.lines;
-    auto win_line = [&](int i) {
-        const int line = FMath->WinLine(i);
-        if (line < 0 || line >= l.count) return;
-        DrawPicture(*FWinLinePictures[static_cast<size_t>(line)], {l.picture_x, l.win_y[static_cast<size_t>(line)]});
-    };
     switch (FState) {
         case gsIdle:
             if (!FShowLines) break;
@@ -761,11 +761,11 @@ void TSlotGame::DrawLinePictures() {
                             {l.picture_x, l.selection_y[static_cast<size_t>(line)]});
             break;
         case gsPrizeLines:
-            for (int i = 0; i <= FPrizeIndex && i < FMath->FWinCount; ++i) win_line(i);
+            DrawWinLines(FPrizeIndex + 1);
             break;
         case gsBonusIntro:
         case gsTakeOrRisk:
-            for (int i = 0; i < FMath->FWinCount; ++i) win_line(i);
+            DrawWinLines(FMath->FWinCount);
             break;
         default: break;
     }

@@ -256,7 +256,12 @@ class TSlotGame : public TGameModule {
     virtual void DrawLinePictures();
     virtual void DrawLineLamps();
     void DrawBackground();
+    // The bonus intro's strip over every bonus symbol (only during the intro).
     void DrawBonusSymbols();
+    // anim drawn over every cell of the screen that shows symbol.
+    void DrawOverSymbols(TDXAnim& anim, int32_t symbol);
+    // The win-line pictures of the first count wins.
+    void DrawWinLines(int count);
     void DrawOverlays();
     void DrawNumbers();
     void DrawHighBet();

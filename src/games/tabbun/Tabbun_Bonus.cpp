@@ -12,23 +12,12 @@
 
 namespace Tabbun {
 
+using slot::DrawAt;
 using slot::DrawFrame;
 
 namespace {
 const std::string kBonus = "Tabbun\\Graphics\\Bonus\\";
 const std::string kExtra = "Tabbun\\Graphics\\Extra\\";
-
-void DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
-
-void DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
-}
 }  // namespace
 
 // ---- The character ---------------------------------------------------------------------------------
@@ -245,11 +234,9 @@ void TTabbun::ShowSuperLoss(int32_t side) {
 void TTabbun::Sway(TDXAnim& anim) {
     if (FAction != acSuperLost) return;
     anim.SetPlaying(false);
-    anim.FForward = !anim.FForward;
     anim.FFirstFrame = 4;
     anim.FLastFrame = 6;
-    anim.Rewind();
-    anim.SetPlaying(true);
+    slot::PlayFromStart(anim, !anim.FForward);
 }
 
 void TTabbun::DrawIdle() {
@@ -334,11 +321,9 @@ TBonus::TBonus(slot::TSlotGame& game)
         rope->OnFrame = [this](TDXAnim*) { FDirty = true; };
         // At either end the rope swings back over its whole strip.
         rope->OnEnd = [](TDXAnim* a) {
-            a->FForward = !a->FForward;
             a->FFirstFrame = -1;
             a->FLastFrame = -1;
-            a->Rewind();
-            a->SetPlaying(true);
+            slot::PlayFromStart(*a, !a->FForward);
         };
     }
     FCharacter = std::make_unique<bonus::TTabbun>(m);
@@ -351,12 +336,7 @@ TBonus::TBonus(slot::TSlotGame& game)
     FCount->OnDone = [this] { PrizeCounted(); };
     FSuperWinTimer = slot::OneShot(m, super_win_hold, [this] { SuperHeld(); });
     FSuperLossTimer = slot::OneShot(m, super_loss_hold, [this] { SuperHeld(); });
-    SetMath(&game.Math());
-}
-
-void TBonus::SetMath(TBaseMath* math) {
-    FMath = math;
-    FCharacter->FMath = math;
+    FCharacter->FMath = FMath;
 }
 
 void TBonus::SetPhase(uint8_t phase) {
@@ -399,12 +379,10 @@ void TBonus::Begin(bool demo) {
     Open(demo);
     FWin = FMath->FWin;
     for (auto& rope : FRopes) {
-        // Forward first, or a rope left swinging back would ignore its first frame.
-        rope->FForward = true;
+        // Forward, or a rope left swinging back would ignore its first frame.
         rope->FLastFrame = -1;
         rope->FFirstFrame = Random(rope_frames);
-        rope->Rewind();
-        rope->SetPlaying(true);
+        slot::PlayFromStart(*rope, true);
     }
     FRopeState.fill(rsUntouched);
     ToBlank();

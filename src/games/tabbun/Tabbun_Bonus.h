@@ -129,8 +129,6 @@ class TBonus final : public slot::TBonusBase {
 
     explicit TBonus(slot::TSlotGame& game);
 
-    // Stores the math in the bonus and its character.
-    void SetMath(TBaseMath* math);
     void Begin(bool demo) override;
     void Deactivated() override;
 

@@ -142,12 +142,7 @@ TDouble::TDouble(slot::TSlotGame& game) : slot::TDoubleUp(game, kDouble) {
     FCharacter = std::make_unique<dbl::TTabbun>(&game);
     FCharacter->OnRedraw = [this] { FDirty = true; };
     FMarker = slot::NewAnim(&game, "Tabbun\\Graphics\\Double\\Pick.bmp", 5, 1, true);
-    SetMath(&game.Math());
-}
-
-void TDouble::SetMath(TBaseMath* math) {
-    FMath = math;
-    FCharacter->FMath = math;
+    FCharacter->FMath = FMath;
 }
 
 void TDouble::OnResult(uint8_t outcome) {
@@ -166,7 +161,7 @@ void TDouble::DrawMarker() {
     FMarker->Y = marker_y;
     DrawFrame(*FMarker, 0);
     if (FState == slot::dsPicked || FState == slot::dsResult || FState == slot::dsOpenAll) {
-        FMarker->X = picked_marker_x + 112 * FPicked;
+        FMarker->X = picked_marker_x + kDouble.card_dx * FPicked;
         DrawFrame(*FMarker, FPicked + 1);
     }
 }

@@ -83,9 +83,6 @@ class TDouble final : public slot::TDoubleUp {
 
     explicit TDouble(slot::TSlotGame& game);
 
-    // The math of the double-up and of its character.
-    void SetMath(TBaseMath* math);
-
     std::unique_ptr<dbl::TTabbun> FCharacter;
     std::unique_ptr<TDXAnim> FMarker;  // Pick.bmp: frame 0 the dealer's card, k + 1 the picked card k
 

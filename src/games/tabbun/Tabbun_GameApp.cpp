@@ -27,15 +27,4 @@ void TGameApplication::DrawCharacter() {
     FCharacter->Draw();
 }
 
-void TGameApplication::DrawScreen() {
-    DrawBackground();
-    FReels->Draw(FSymbols);
-    DrawBonusSymbols();
-    DrawNumbers();
-    DrawLinePictures();
-    DrawLineLamps();
-    DrawCharacter();
-    FBottomMessage->Draw();
-}
-
 }  // namespace Tabbun

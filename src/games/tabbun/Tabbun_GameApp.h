@@ -1,5 +1,6 @@
-// Game 3, Tabbun: nine lines on the reference screen, painted its own way: one background, the
-// reels, the digits and lines, then the character below the reels and the framed bottom message.
+// Game 3, Tabbun: nine lines on the reference screen, painted in the template's order with no
+// button overlays and no high-bet picture: one background, the reels, the digits and lines, then
+// the character below the reels and the framed bottom message.
 // The character (TTabbun) follows the round: he works a lever while the reels spin, cheers every
 // prize line, stands still after the last one, waves the bonus in and goes idle again. His helmet
 // shows whether the bet earns the rope bonus's helmet. The double-up and the rope bonus have
@@ -74,7 +75,6 @@ class TGameApplication final : public slot::TSlotGame {
     void OnPrizeLinesEnd() override { FCharacter->FreezePlay(); }
     void OnBonusIntro() override { FCharacter->ShowBonus(); }
     void OnBonusIntroEnded() override;
-    void DrawScreen() override;
     void DrawCharacter() override;
 };
 
