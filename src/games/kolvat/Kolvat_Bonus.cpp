@@ -531,18 +531,6 @@ void TBonus::Deactivated() {
 
 // ---- Drawing ---------------------------------------------------------------------------------------
 
-void TBonus::DrawAt(TDXAnim& anim, int32_t x, int32_t y) {
-    anim.X = x;
-    anim.Y = y;
-    anim.Draw();
-}
-
-void TBonus::DrawAt(TDXBitmap& picture, int32_t x, int32_t y) {
-    picture.X = x;
-    picture.Y = y;
-    picture.Draw();
-}
-
 int32_t TBonus::SafePrizeValue(int32_t s) const {
     return FMath->BonusPrize(FSafePrizes[static_cast<size_t>(s)]);
 }
@@ -552,7 +540,7 @@ void TBonus::DrawStage() {
         ClearScreen();
         return;
     }
-    DrawAt(FExtraStage ? *FExtraBackground : *FBackground, 0, 0);
+    slot::DrawAt(FExtraStage ? *FExtraBackground : *FBackground, 0, 0);
     DrawPanel(FMath->TotalBet(), PanelWin());
     if (FExtraStage) {
         DrawExtraStage();
@@ -572,21 +560,21 @@ void TBonus::DrawContent(int32_t s) {
     const auto k = static_cast<size_t>(s);
     if (FSafePrizes[k] == spBlownOut) {
         if (s == FCurrentSafe) {
-            DrawAt(*FFoamAnim, ContentX(s), 192);
+            slot::DrawAt(*FFoamAnim, ContentX(s), 192);
         } else {
-            DrawAt(*FFoam, ContentX(s), 192);
+            slot::DrawAt(*FFoam, ContentX(s), 192);
         }
         return;
     }
-    DrawAt(*FPrizes[static_cast<size_t>(FSafeContents[k])], ContentX(s), 192);
+    slot::DrawAt(*FPrizes[static_cast<size_t>(FSafeContents[k])], ContentX(s), 192);
 }
 
 // The man before the current safe: his beating animation, still on frame 3 between the blows,
 // holding the fire blower while he has one.
 void TBonus::DrawMan(int32_t frame_if_still) {
     if (!FManBeat->IsPlaying()) FManBeat->FFrame = frame_if_still;
-    DrawAt(*FManBeat, ManX(FCurrentSafe), 64);
-    if (FMath->BonusLives > 0) DrawAt(*FFireBlower, ManX(FCurrentSafe), 64 + 128);
+    slot::DrawAt(*FManBeat, ManX(FCurrentSafe), 64);
+    if (FMath->BonusLives > 0) slot::DrawAt(*FFireBlower, ManX(FCurrentSafe), 64 + 128);
 }
 
 void TBonus::DrawMainStage() {
@@ -607,8 +595,8 @@ void TBonus::DrawMainStage() {
         case bsPicked:
             if (!has_safe) break;
             FManBeat->FFrame = 0;
-            DrawAt(*FManBeat, ManX(s), 64);
-            if (FMath->BonusLives > 0) DrawAt(*FFireBlower, ManX(s), 64 + 128);
+            slot::DrawAt(*FManBeat, ManX(s), 64);
+            if (FMath->BonusLives > 0) slot::DrawAt(*FFireBlower, ManX(s), 64 + 128);
             break;
         case bsOpening:
             if (!has_safe) break;
@@ -619,7 +607,7 @@ void TBonus::DrawMainStage() {
                 DrawMan(3);
             if (FSafeOpening->IsPlaying()) {
                 if (FSafePrizes[static_cast<size_t>(s)] == spDynamite) {
-                    DrawAt(*FDynamite, ContentX(s), 192);
+                    slot::DrawAt(*FDynamite, ContentX(s), 192);
                 } else {
                     DrawContent(s);
                 }
@@ -631,21 +619,21 @@ void TBonus::DrawMainStage() {
             FSafeOpening->Draw();
             DrawMan(3);
             FSafeFont->DrawNumber(FDigitsX, FDigitsY, FPrizeValue);
-            if (FSmileTimer->Enabled()) DrawAt(*FManSmile, ManX(s) + 64, 64 + 64);
+            if (FSmileTimer->Enabled()) slot::DrawAt(*FManSmile, ManX(s) + 64, 64 + 64);
             break;
         case bsDynamite:
             if (!has_safe) break;
             FSafeOpening->Draw();
-            if (FDynamite->IsPlaying() || FManBlow->IsPlaying()) DrawAt(*FDynamite, ContentX(s), 192);
+            if (FDynamite->IsPlaying() || FManBlow->IsPlaying()) slot::DrawAt(*FDynamite, ContentX(s), 192);
             if (!FManBlow->IsPlaying()) DrawMan(3);
             break;
         case bsBlowOut:
             if (!has_safe) break;
             DrawFrame(*FOpenedSafes, s, SafeX(s), 160);
             if (FManBlow->IsPlaying() && FManBlow->FFrame <= 3) {
-                DrawAt(*FDynamite, ContentX(s), 192);
+                slot::DrawAt(*FDynamite, ContentX(s), 192);
             } else {
-                DrawAt(*FFoamAnim, ContentX(s), 192);
+                slot::DrawAt(*FFoamAnim, ContentX(s), 192);
             }
             FManBlow->Draw();
             break;
@@ -688,15 +676,15 @@ void TBonus::DrawExtraStage() {
                 FRadist->Draw();
                 FBreathing->Draw();
                 FEyes->Draw();
-                DrawAt(*FHeart, 192 + 320 * side, 208 - 3 * FHeart->FFrame);
+                slot::DrawAt(*FHeart, 192 + 320 * side, 208 - 3 * FHeart->FFrame);
                 const int32_t panel_x = 144 + 316 * side;
-                DrawAt(*FPrizePanel, panel_x, 112);
+                slot::DrawAt(*FPrizePanel, panel_x, 112);
                 if (FSuperIndex >= 0)
                     FSuperFont->DrawNumber(
                         panel_x + 56, 112,
                         static_cast<int64_t>(FMath->SuperPrize(FSuperIndex)) * FMath->TotalBet());
             } else {
-                DrawAt(*FBackdrop, 144 + 320 * side, 144);
+                slot::DrawAt(*FBackdrop, 144 + 320 * side, 144);
                 FGorvikPlay->Draw();
             }
             FCharacter->Draw();

@@ -189,8 +189,6 @@ class TBonus final : public slot::TBonusBase {
     void DrawMainStage();
     void DrawExtraStage();
     void DrawMan(int32_t frame_if_still);
-    void DrawAt(TDXAnim& anim, int32_t x, int32_t y);
-    void DrawAt(TDXBitmap& picture, int32_t x, int32_t y);
     void DrawContent(int32_t s);
     int32_t SafePrizeValue(int32_t s) const;
     std::vector<TDXAnim*> StoryAnims() const;

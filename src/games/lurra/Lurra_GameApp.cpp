@@ -138,11 +138,9 @@ void TGameApplication::CountFeatures(int32_t last_win) { CountUp(FFeaturesPaid +
 void TGameApplication::BonusEnded() {
     TakeFocus();
     if (FDemo) {
-        if (FBonus->FRememberedKey != 0) {
-            KeyDown(FBonus->FRememberedKey);
-        } else if (!StartFeatures()) {
-            ToIdle();
-        }
+        ReplayOr(FBonus->FRememberedKey, [this] {
+            if (!StartFeatures()) ToIdle();
+        });
     } else {
         // The bonus has paid its win into the credit; the pick, if any, adds to it.
         FFeaturesPaid += FBonus->TotalPrize();
@@ -230,10 +228,8 @@ void TGameApplication::ExtraEnded() {
     TakeFocus();
     if (!FDemo) {
         CountFeatures(FExtra->FShownWin);
-    } else if (FExtra->FRememberedKey != 0) {
-        KeyDown(FExtra->FRememberedKey);
     } else {
-        ToIdle();
+        ReplayOr(FExtra->FRememberedKey, [this] { ToIdle(); });
     }
     if (FActive && FState != slot::gsLocked) CheckPlayable();
 }
